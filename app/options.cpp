@@ -1,0 +1,48 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: skyrend [--headless] [--scene NAME] [--frames N] [--seed S] [--input FILE]\n"
+           "               [--screenshot PATH] [--frames-out DIR --every K] [--data-dir DIR] [--log FILE]\n";
+}
+
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& dst) -> bool {
+            if (i + 1 >= args.size()) return false;
+            dst = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--scene") { if (!value(o.scene)) return "--scene needs a name"; }
+        else if (a == "--frames") {
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return "--frames needs a whole number >= 0";
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseNumber(v, o.seed)) return "--seed needs a whole number";
+        } else if (a == "--input") { if (!value(o.inputFile)) return "--input needs a file"; }
+        else if (a == "--screenshot") { if (!value(o.screenshot)) return "--screenshot needs a path"; }
+        else if (a == "--frames-out") { if (!value(o.framesOutDir)) return "--frames-out needs a folder"; }
+        else if (a == "--every") {
+            if (!value(v) || !ParseNumber(v, o.every) || o.every < 1) return "--every needs a whole number >= 1";
+        } else if (a == "--data-dir") { if (!value(o.dataDir)) return "--data-dir needs a folder"; }
+        else if (a == "--log") { if (!value(o.logFile)) return "--log needs a file"; }
+        else return "unknown argument: " + a;
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

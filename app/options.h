@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string scene;          // empty: the first scene of the build list
+    int frames = -1;            // -1: until the window closes (headless default 600)
+    uint64_t seed = 1;
+    std::string inputFile;
+    std::string screenshot;
+    std::string framesOutDir;
+    int every = 1;
+    std::string dataDir;
+    std::string logFile;
+    bool help = false;
+};
+
+// Parses the command line; returns an error text on bad arguments.
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out);
+std::string UsageText();
+
+}  // namespace app

@@ -1,0 +1,314 @@
+#pragma once
+// The engine context: it owns the objects, the clocks, the scenes, the
+// routines and delayed calls, and the modules (physics, rendering, audio,
+// input...). Static facades (Time::, Scenes::, Physics::) forward to the
+// current context. Tests make a fresh context each.
+//
+// One frame, in this order (game logic depends on it):
+//   1. clocks: unscaled delta capped at MaximumDeltaTime; scaled = unscaled x time scale
+//   2. input polled once; its edges are shared by every physics step of the frame
+//   3. physics phase, for each whole fixed step of scaled time (none at time scale 0):
+//        first-frame steps still due, every PhysicsStep, the modules' simulation
+//        (transforms to bodies, the world step, bodies to transforms, contacts
+//        dispatched), then routines waiting for a physics step
+//   4. first-frame steps of components created or enabled since
+//   5. UI pointer events
+//   6. FrameStep
+//   7. routines whose waits are over (start order), then delayed calls that came due
+//   8. animators, timelines, particles
+//   9. the camera director
+//  10. AfterFrameStep by execution order, then the late after-frame slot
+//  11. destroy flush
+//  12. presentation preparation: trails, layouts, text meshes, audio voices
+//  13. render
+//  14. end-of-frame routines, then a second flush
+//  15. activation of a finished scene load
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+
+namespace sky {
+
+// A platform module, called by the engine at its points of the frame.
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    // Lower runs first at each point.
+    virtual int Priority() const { return 0; }
+    virtual void PollInput() {}
+    virtual void PhysicsSimulate(float fixedDelta) {}
+    virtual void UIEvents() {}
+    virtual void Animate(float delta, float unscaledDelta) {}
+    virtual void CameraDirector(float delta) {}
+    virtual void PresentPrep(float delta, float unscaledDelta) {}
+    virtual void Render() {}
+    virtual void EndOfFrame() {}
+};
+
+struct TimeState {
+    double gameTime = 0;        // scaled
+    double frameStartTime = 0;  // scaled time at the start of the frame
+    double unscaledTime = 0;
+    double realTime = 0;
+    double fixedTime = 0;
+    double accumulator = 0;
+    float delta = 0;
+    float unscaledDelta = 0;
+    float timeScale = 1;
+    float fixedDelta = 0.02f;
+    float maximumDelta = 1.0f / 3.0f;
+    int frameCount = 0;
+    int targetFrameRate = -1;
+    bool inPhysicsStep = false;
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // Runs the launch hooks and loads the first scene (or the first of the build list).
+    void Launch(std::string_view firstScene = {});
+    // One frame with the given unscaled delta.
+    void Tick(float unscaledDelta);
+    void StepFrames(int frames, float unscaledDelta = 1.0f / 60.0f);
+
+    // Modules are made on first use.
+    template <class M>
+    M& Module() {
+        auto it = m_moduleIndex.find(std::type_index(typeid(M)));
+        if (it != m_moduleIndex.end()) return *static_cast<M*>(it->second);
+        auto m = std::make_unique<M>();
+        M* raw = m.get();
+        AddModule(std::type_index(typeid(M)), std::move(m));
+        return *raw;
+    }
+    template <class M>
+    M* FindModule() const {
+        auto it = m_moduleIndex.find(std::type_index(typeid(M)));
+        return it == m_moduleIndex.end() ? nullptr : static_cast<M*>(it->second);
+    }
+
+    TimeState& time() { return m_time; }
+    const TimeState& time() const { return m_time; }
+    void SetTimeScale(float s) { m_time.timeScale = s > 0 ? s : 0; }
+
+    // Objects.
+    SceneObject* CreateObject(std::string_view name, Transform* parent = nullptr);
+    void Destroy(Object* obj, float delaySeconds = 0);
+    // Frees at once; refused inside physics callbacks (it then acts as Destroy).
+    void DestroyImmediate(Object* obj);
+    SceneObject* Instantiate(const SceneObject& source, Transform* parent = nullptr, bool keepWorld = false);
+    SceneObject* Instantiate(const SceneObject& source, const Vec3& position, const Quat& rotation,
+                             Transform* parent = nullptr);
+    SceneObject* FindWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+    SceneObject* FindByName(std::string_view name) const;
+    // Every object of every loaded scene, the persistent one included, in creation order.
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return m_objects; }
+    int AliveObjectCount() const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : m_objects) {
+            if (o->IsDestroyed() || o->IsTemplate()) continue;
+            if (!includeInactive && !o->activeInHierarchy()) continue;
+            for (const auto& c : o->components())
+                if (!c->IsDestroyed())
+                    if (T* t = dynamic_cast<T*>(c.get())) {
+                        if (includeInactive || c->enabled()) return t;
+                    }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : m_objects) {
+            if (o->IsDestroyed() || o->IsTemplate()) continue;
+            if (!includeInactive && !o->activeInHierarchy()) continue;
+            for (const auto& c : o->components())
+                if (!c->IsDestroyed())
+                    if (T* t = dynamic_cast<T*>(c.get())) {
+                        if (includeInactive || c->enabled()) out.push_back(t);
+                    }
+        }
+        return out;
+    }
+
+    // Focus and pause notifications to every component with the step.
+    void NotifyFocus(bool focused);
+    void NotifyPause(bool paused);
+    bool InPhysicsCallback() const { return m_physicsCallbackDepth > 0; }
+    void EnterPhysicsCallback() { ++m_physicsCallbackDepth; }
+    void LeavePhysicsCallback() { --m_physicsCallbackDepth; }
+
+    // Scenes.
+    Scene& activeScene() { return *m_activeScene; }
+    Scene& persistentScene() { return *m_persistentScene; }
+    Scene& templateStore() { return *m_templateStore; }
+    void LoadSceneNow(std::string_view name);
+    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name);
+    bool IsLoadingScene() const { return m_pendingLoad != nullptr; }
+    Event<Scene&, LoadMode>& sceneLoaded() { return m_sceneLoaded; }
+    void MakePersistent(SceneObject* obj);
+    SceneObject* GetTemplate(std::string_view name);
+
+    // Lifecycle batches: inside one, new objects and components wait; at its end
+    // every touched tree runs its creation and enabled steps in hierarchy order.
+    void BeginBatch() { ++m_batchDepth; }
+    void EndBatch();
+
+    // Routines and delayed calls.
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopRoutines(const Component& owner);
+    void StopRoutinesOfObject(const SceneObject& obj);
+    void Invoke(Component& owner, std::string_view method, float delay, float repeatRate);
+    void CancelInvoke(const Component& owner, std::string_view method);
+    bool IsInvoking(const Component& owner, std::string_view method) const;
+    uint64_t NextWaitSerial() const { return m_waitSerial; }
+
+    // Engine internals used by SceneObject and Component.
+    void OnComponentAttached(Component& c);
+    void RefreshTree(SceneObject& obj);
+    void RefreshComponent(Component& c);
+    void OnTagChanged(SceneObject& obj, const std::string& oldTag);
+    // Runs a callback, logging an exception instead of letting it leave the frame.
+    template <class F>
+    void Guard(const Object* context, const char* what, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ReportException(context, what, e.what());
+        } catch (...) {
+            ReportException(context, what, "unknown exception");
+        }
+    }
+    void ReportException(const Object* context, const char* what, const char* message);
+    // Builds into this scene instead of the active one (templates, scene loads).
+    Scene* buildScene() { return m_buildScene; }
+
+private:
+    void AddModule(std::type_index type, std::unique_ptr<EngineModule> m);
+    void MergePendingLive();
+    void RunPendingStarts();
+    template <class F>
+    void ForEachRunnable(const char* step, F&& f);
+    void RunRoutines(WaitKind phase);
+    void RunInvokes();
+    void RunDelayedDestroys();
+    void Flush();
+    void MarkDestroyed(SceneObject& obj);
+    void FreeObject(SceneObject& obj);
+    void AdvanceLoad();
+    void DestroySceneObjects(Scene& scene);
+    SceneObject* CopyTree(const SceneObject& src, Transform* parent,
+                          std::unordered_map<const Object*, Object*>& map);
+    void AddRoot(Scene& scene, SceneObject& obj);
+    void RemoveRoot(SceneObject& obj);
+    friend class SceneObject;
+
+    TimeState m_time;
+    std::vector<std::unique_ptr<EngineModule>> m_modules;
+    std::unordered_map<std::type_index, EngineModule*> m_moduleIndex;
+
+    std::vector<std::unique_ptr<SceneObject>> m_objects;
+    std::vector<Component*> m_live;  // sorted by (execution order, id)
+    std::vector<Component*> m_pendingLive;
+    std::vector<Ref<Component>> m_startQueue;
+    std::vector<Object*> m_destroyQueue;
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double due;
+    };
+    std::vector<DelayedDestroy> m_delayedDestroys;
+    std::unordered_map<std::string, std::vector<SceneObject*>> m_tagIndex;
+    int m_batchDepth = 0;
+    std::vector<Ref<SceneObject>> m_batchTouched;
+    int m_iterating = 0;
+    int m_physicsCallbackDepth = 0;
+
+    std::vector<std::shared_ptr<RoutineEntry>> m_routines;
+    uint64_t m_waitSerial = 1;
+    struct InvokeEntry {
+        Ref<Component> owner;
+        std::string method;
+        double due;
+        float repeat;
+        uint64_t seq;
+    };
+    std::vector<InvokeEntry> m_invokes;
+    uint64_t m_invokeSeq = 0;
+
+    std::unique_ptr<Scene> m_activeScene;
+    std::unique_ptr<Scene> m_persistentScene;
+    std::unique_ptr<Scene> m_templateStore;
+    Scene* m_buildScene = nullptr;
+    std::unordered_map<std::string, SceneObject*> m_templates;
+    std::shared_ptr<SceneLoadOperation> m_pendingLoad;
+    Event<Scene&, LoadMode> m_sceneLoaded;
+    int m_nextSceneHandle = 1;
+
+    Engine* m_previous = nullptr;
+};
+
+// Shorthands over the current context.
+inline void Destroy(Object* obj, float delaySeconds = 0) { Engine::Current().Destroy(obj, delaySeconds); }
+inline void DestroyImmediate(Object* obj) { Engine::Current().DestroyImmediate(obj); }
+inline SceneObject* Instantiate(const SceneObject& src, const Vec3& pos, const Quat& rot = Quat::Identity(),
+                                Transform* parent = nullptr) {
+    return Engine::Current().Instantiate(src, pos, rot, parent);
+}
+inline SceneObject* Instantiate(const SceneObject& src, Transform* parent = nullptr, bool keepWorld = false) {
+    return Engine::Current().Instantiate(src, parent, keepWorld);
+}
+template <class T>
+T* Instantiate(const T& component, const Vec3& pos, const Quat& rot = Quat::Identity(),
+               Transform* parent = nullptr) {
+    SceneObject* copy = Engine::Current().Instantiate(*component.gameObject(), pos, rot, parent);
+    return copy ? copy->template GetComponent<T>() : nullptr;
+}
+inline SceneObject* FindWithTag(std::string_view tag) { return Engine::Current().FindWithTag(tag); }
+inline std::vector<SceneObject*> FindAllWithTag(std::string_view tag) {
+    return Engine::Current().FindAllWithTag(tag);
+}
+inline SceneObject* FindObjectByName(std::string_view name) { return Engine::Current().FindByName(name); }
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Engine::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Engine::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+// The 32 named layers, shared by physics, cameras and rendering.
+class Layers {
+public:
+    static constexpr int kCount = 32;
+    static void SetName(int layer, const std::string& name);
+    static const std::string& Name(int layer);
+    // -1 when no layer has that name.
+    static int NameToLayer(std::string_view name);
+    static uint32_t Mask(std::initializer_list<std::string_view> names);
+    static void ResetToDefaults();
+};
+
+}  // namespace sky

@@ -1,0 +1,93 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "engine/core/object.h"
+
+namespace sky {
+
+namespace {
+struct LogState {
+    int errors = 0;
+    int warnings = 0;
+    bool echo = true;
+    std::function<void(const LogLine&)> sink;
+    LogCapture* capture = nullptr;
+    std::set<std::string, std::less<>> onceKeys;
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+const char* LevelName(LogLevel l) {
+    switch (l) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text, const Object* context) {
+    LogState& s = State();
+    if (level == LogLevel::Error) ++s.errors;
+    if (level == LogLevel::Warning) ++s.warnings;
+    LogLine line{level, std::string(text)};
+    if (context) line.text += " (" + context->DebugName() + ")";
+    if (s.capture) s.capture->m_lines.push_back(line);
+    if (s.sink) s.sink(line);
+    if (s.echo && !s.capture) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.text.c_str());
+}
+
+void Log::Info(std::string_view t, const Object* c) { Write(LogLevel::Info, t, c); }
+void Log::Warning(std::string_view t, const Object* c) { Write(LogLevel::Warning, t, c); }
+void Log::Error(std::string_view t, const Object* c) { Write(LogLevel::Error, t, c); }
+
+void Log::WarningOnce(std::string_view key, std::string_view text, const Object* context) {
+    auto& keys = State().onceKeys;
+    if (keys.find(key) != keys.end()) return;
+    keys.emplace(key);
+    Warning(text, context);
+}
+
+int Log::ErrorCount() { return State().errors; }
+int Log::WarningCount() { return State().warnings; }
+void Log::ResetCounts() {
+    State().errors = 0;
+    State().warnings = 0;
+}
+void Log::SetSink(std::function<void(const LogLine&)> sink) { State().sink = std::move(sink); }
+void Log::SetEcho(bool echo) { State().echo = echo; }
+
+LogCapture::LogCapture() {
+    m_previous = State().capture;
+    State().capture = this;
+}
+LogCapture::~LogCapture() { State().capture = m_previous; }
+
+bool LogCapture::Contains(std::string_view fragment) const {
+    for (const auto& l : m_lines)
+        if (l.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+int LogCapture::Count(LogLevel level) const {
+    int n = 0;
+    for (const auto& l : m_lines) n += l.level == level;
+    return n;
+}
+
+void AssertFailed(const char* expr, const char* file, int line) {
+    std::fprintf(stderr, "assertion failed: %s at %s:%d\n", expr, file, line);
+    std::abort();
+}
+
+bool FailOnce(const char* expr, const char* file, int line) {
+    std::string key = std::string(file) + ":" + std::to_string(line);
+    Log::WarningOnce(key, std::string("refused: ") + expr + " at " + file + ":" + std::to_string(line));
+    return true;
+}
+
+}  // namespace sky

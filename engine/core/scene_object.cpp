@@ -1,0 +1,116 @@
+#include "engine/core/scene_object.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+
+namespace sky {
+
+SceneObject::SceneObject(std::string_view name, Scene* scene) : m_name(name), m_scene(scene) {}
+
+SceneObject::~SceneObject() {
+    // Components go before the transform they may read.
+    for (size_t i = m_components.size(); i-- > 0;)
+        if (m_components[i].get() != m_transform) m_components[i].reset();
+    m_components.clear();
+}
+
+SceneObject* SceneObject::Create(std::string_view name, Transform* parent) {
+    return Engine::Current().CreateObject(name, parent);
+}
+
+void SceneObject::SetTag(std::string_view t) {
+    if (m_tag == t) return;
+    std::string old = m_tag;
+    m_tag = t.empty() ? "Untagged" : std::string(t);
+    if (Engine* e = Engine::TryCurrent()) e->OnTagChanged(*this, old);
+}
+
+void SceneObject::SetLayer(int layer) {
+    SKY_FAIL_IF(layer < 0 || layer >= Layers::kCount);
+    m_layer = layer;
+}
+
+bool SceneObject::activeInHierarchy() const {
+    for (const Transform* t = m_transform; t; t = t->parent())
+        if (!t->gameObject()->m_activeSelf) return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (m_activeSelf == active) return;
+    m_activeSelf = active;
+    if (IsTemplate() || IsDestroyed()) return;
+    Engine& e = Engine::Current();
+    if (e.m_batchDepth > 0) e.m_batchTouched.emplace_back(this);
+    else e.RefreshTree(*this);
+}
+
+bool SceneObject::IsTemplate() const { return m_scene && m_scene->IsTemplateStore(); }
+
+void SceneObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->m_object = this;
+    m_components.push_back(std::move(c));
+    if (Engine* e = Engine::TryCurrent()) e->OnComponentAttached(*raw);
+}
+
+int SceneObject::SendMessage(std::string_view method, const CallArg& arg, bool requireReceiver) {
+    int received = 0;
+    Engine& e = Engine::Current();
+    // Index loop: a receiver may add components.
+    for (size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i].get();
+        if (c->IsDestroyed()) continue;
+        const MethodTable* t = c->Methods();
+        const MethodTable::Entry* entry = t ? t->Find(method) : nullptr;
+        if (!entry) continue;
+        ++received;
+        e.Guard(c, "call by name", [&] { entry->invoke(*c, arg); });
+    }
+    if (received == 0 && requireReceiver)
+        Log::WarningOnce(m_name + "." + std::string(method), "no receiver for " + std::string(method), this);
+    return received;
+}
+
+int SceneObject::RootIndex() const {
+    if (!m_scene) return 0;
+    auto& r = m_scene->m_roots;
+    return static_cast<int>(std::find(r.begin(), r.end(), this) - r.begin());
+}
+
+void SceneObject::SetRootIndex(int index) {
+    if (!m_scene) return;
+    auto& r = m_scene->m_roots;
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    index = std::clamp(index, 0, static_cast<int>(r.size()));
+    r.insert(r.begin() + index, this);
+}
+
+void SceneObject::OnParentChanged(bool wasRoot) {
+    Transform* p = m_transform->parent();
+    if (wasRoot && p && m_scene) {
+        auto& r = m_scene->m_roots;
+        r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    }
+    if (p) {
+        Scene* s = p->gameObject()->m_scene;
+        if (s != m_scene)
+            VisitTree([&](SceneObject* o) {
+                o->m_scene = s;
+                o->m_persistent = s && s->IsPersistent();
+                return true;
+            });
+    } else if (!wasRoot && m_scene) {
+        m_scene->m_roots.push_back(this);
+    }
+    if (!IsTemplate() && !IsDestroyed())
+        if (Engine* e = Engine::TryCurrent()) {
+            if (e->m_batchDepth > 0) e->m_batchTouched.emplace_back(this);
+            else e->RefreshTree(*this);
+        }
+}
+
+}  // namespace sky

@@ -1,0 +1,163 @@
+// The frame order and the lifecycle of objects and components.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
+
+using namespace sky;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Recorder : public Behaviour {
+public:
+    SKY_COMPONENT(Recorder)
+    Recorder() = default;
+    explicit Recorder(std::string l) : label(std::move(l)) {}
+    std::string label = "r";
+    void CreationStep() override { g_log.push_back(label + ":create"); }
+    void EnabledStep() override { g_log.push_back(label + ":enable"); }
+    void FirstFrameStep() override { g_log.push_back(label + ":first"); }
+    void PhysicsStep() override { g_log.push_back(label + ":physics"); }
+    void FrameStep() override { g_log.push_back(label + ":frame"); }
+    void AfterFrameStep() override { g_log.push_back(label + ":after"); }
+    void DisabledStep() override { g_log.push_back(label + ":disable"); }
+    void DestroyedStep() override { g_log.push_back(label + ":destroyed"); }
+};
+
+class Early : public Recorder {
+public:
+    SKY_COMPONENT(Early)
+    using Recorder::Recorder;
+    int ExecutionOrder() const override { return -100; }
+};
+
+struct LifecycleTest : ::testing::Test {
+    Engine engine;
+    void SetUp() override { g_log.clear(); }
+};
+
+TEST_F(LifecycleTest, OneFrameWithTwoPhysicsStepsRunsStepsInOrder) {
+    auto* o = SceneObject::Create("a");
+    o->AddComponent<Recorder>("a");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a:create", "a:enable"}));
+    g_log.clear();
+    engine.Tick(0.04f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a:first", "a:physics", "a:physics", "a:frame", "a:after"}));
+}
+
+TEST_F(LifecycleTest, ExecutionOrderRunsLowerFirstAndTiesKeepCreationOrder) {
+    SceneObject::Create("a")->AddComponent<Recorder>("a");
+    SceneObject::Create("e")->AddComponent<Early>("e");
+    SceneObject::Create("b")->AddComponent<Recorder>("b");
+    engine.Tick(0.0f);
+    g_log.clear();
+    engine.Tick(0.0f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"e:frame", "a:frame", "b:frame", "e:after", "a:after", "b:after"}));
+}
+
+TEST_F(LifecycleTest, ObjectCreatedMidFrameStartsBeforeItsFirstStepAndDestroyedMidFrameStops) {
+    class Spawner : public Behaviour {
+    public:
+        SKY_COMPONENT(Spawner)
+        Ref<SceneObject> victim;
+        void FrameStep() override {
+            if (Time::FrameCount() == 2) {
+                SceneObject::Create("late")->AddComponent<Recorder>("late");
+                Destroy(victim.Get());
+            }
+        }
+    };
+    auto* victim = SceneObject::Create("v");
+    victim->AddComponent<Recorder>("v");
+    SceneObject::Create("s")->AddComponent<Spawner>()->victim = victim;
+    engine.Tick(0.02f);  // frame 1
+    g_log.clear();
+    engine.Tick(0.02f);  // frame 2: spawn and destroy during frame steps
+    std::vector<std::string> expect{"v:physics", "v:frame", "late:create", "late:enable", "v:disable", "v:destroyed"};
+    EXPECT_EQ(g_log, expect);
+    g_log.clear();
+    engine.Tick(0.02f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"late:first", "late:physics", "late:frame", "late:after"}));
+}
+
+TEST_F(LifecycleTest, NoPhysicsStepAtTimeScaleZero) {
+    SceneObject::Create("a")->AddComponent<Recorder>("a");
+    engine.Tick(0.02f);
+    Time::SetTimeScale(0);
+    g_log.clear();
+    engine.StepFrames(5, 0.1f);
+    for (const auto& l : g_log) EXPECT_NE(l, "a:physics");
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "a:frame"), 5);
+}
+
+TEST_F(LifecycleTest, CopyUnderInactiveParentInitialisesOnlyWhenActivated) {
+    auto* tmpl = SceneObject::Create("t");
+    tmpl->AddComponent<Recorder>("t");
+    auto* parent = SceneObject::Create("p");
+    parent->SetActive(false);
+    g_log.clear();
+    SceneObject* copy = Instantiate(*tmpl, parent->transform());
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_EQ(copy->name(), "t(Clone)");
+    parent->SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"t:create", "t:enable"}));
+}
+
+TEST_F(LifecycleTest, CreationStepRunsInsideInstantiateBeforeItReturns) {
+    auto* tmpl = SceneObject::Create("t");
+    tmpl->AddComponent<Recorder>("t");
+    g_log.clear();
+    Instantiate(*tmpl, Vec3{1, 2, 0});
+    EXPECT_EQ(g_log, (std::vector<std::string>{"t:create", "t:enable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentCreatesAtFirstEnable) {
+    auto* o = SceneObject::Create("a");
+    o->SetActive(false);
+    auto* r = o->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    o->SetActive(true);
+    EXPECT_TRUE(g_log.empty());
+    r->SetEnabled(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r:create", "r:enable"}));
+}
+
+TEST_F(LifecycleTest, StaleRefReadsNullButKeepsItsMapEntry) {
+    auto* o = SceneObject::Create("a");
+    Ref<SceneObject> ref(o);
+    uint32_t slot = ref.RawSlot();
+    std::unordered_map<Ref<SceneObject>, int> ledger{{ref, 7}};
+    Destroy(o);
+    EXPECT_FALSE(ref.Alive());  // null from the call on
+    engine.Tick(0.0f);
+    auto* again = SceneObject::Create("b");
+    Ref<SceneObject> fresh(again);
+    EXPECT_EQ(fresh.RawSlot(), slot);  // the slot is reused...
+    EXPECT_NE(fresh, ref);             // ...the identity is not
+    EXPECT_FALSE(ref.Alive());
+    EXPECT_EQ(ledger.at(ref), 7);
+    EXPECT_EQ(ledger.count(fresh), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyInsideCreationStepStopsLaterSteps) {
+    class SelfDestroy : public Recorder {
+    public:
+        SKY_COMPONENT(SelfDestroy)
+        using Recorder::Recorder;
+        void CreationStep() override {
+            Recorder::CreationStep();
+            Destroy(gameObject());
+        }
+    };
+    SceneObject::Create("a")->AddComponent<SelfDestroy>("a");
+    engine.Tick(0.02f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a:create", "a:destroyed"}));
+}
+
+}  // namespace
