@@ -1,0 +1,44 @@
+#pragma once
+// The software renderer: draws the scene into an RGBA float frame at the
+// internal resolution (480 x 270); the hosts present it or write it as PNG.
+// It knows nothing of windows or devices.
+//
+// Implemented:
+//   - CPU textures (RGBA8, point and bilinear sampling, clamp or repeat), sprites
+//     (rect, pivot, pixels per unit, rect mesh, alpha trim), sprite renderers
+//     (colour, flip, sorting, own and shared materials, property blocks, sprite-change event)
+//   - one draw list per camera sorted by sorting layer value, order, creation order
+//   - materials with named float, colour, vector, vector-array and texture values,
+//     keywords, tags; shaders as registered C++ programs with declared properties;
+//     global shader values; the default, unlit, lit, pixel, flash, shock-wave,
+//     boss-fill, particle and vertex-colour programs
+//   - blending by factors (alpha, premultiplied, additive above 1, multiply),
+//     accumulated in float and clamped only when read back or written to PNG
+//   - render textures, temporary targets, copy, read back, screen capture
+//   - cameras: size, position, rotation, background, culling mask, depth, viewport
+//     rect, target texture, overlay stacks, conversions, single-camera renders,
+//     begin/end camera events, render counts
+//   - line, trail and mesh renderers; 2D global and point lights on lit programs
+//   - screen-space overlays after the world (for canvases), features queuing passes
+//     per camera, a post-processing volume of stored overrides
+//
+// Not yet:
+//   - sliced and tiled sprite draw modes (drawn as simple), light cookies, shadows
+//   - sprite libraries and resolvers, the later named programs (each with the
+//     feature that needs it), the effects of post-processing overrides
+//   - perspective projection (a perspective camera draws as orthographic)
+#include "engine/render/camera.h"
+#include "engine/render/curve.h"
+#include "engine/render/light2d.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/painter.h"
+#include "engine/render/pipeline.h"
+#include "engine/render/render_module.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/trail_renderer.h"

@@ -1,0 +1,110 @@
+#pragma once
+// The render module: each frame it renders every enabled base camera (by
+// depth; its overlay stack after it), then the screen-space overlays, into the
+// screen target at the internal resolution. Also the sorting-layer registry.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/pipeline.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+
+namespace sky {
+
+// The game's internal resolution: a 16:9 pixel-art frame, the capture size of the entity pixelation.
+inline constexpr int kInternalWidth = 480;
+inline constexpr int kInternalHeight = 270;
+
+// Named sorting layers in draw order. Ids are stable; values follow the order.
+class SortingLayers {
+public:
+    // The ids of "Default", "ground", "Entity", "Front", "UI" (in that order).
+    static int NameToID(std::string_view name);  // -1 when unknown
+    static std::string IDToName(int id);         // "" when unknown
+    static int Value(int id);                    // draw position; unknown ids draw as Default
+    static bool IsValid(int id);
+    // Appends a layer after the last one (or returns the existing id).
+    static int Add(std::string_view name);
+    static std::vector<std::string> Names();
+    static void ResetToDefaults();
+};
+
+class RenderModule final : public EngineModule {
+public:
+    RenderModule();
+    ~RenderModule() override;
+    int Priority() const override { return 100; }
+    void PresentPrep(float delta, float unscaledDelta) override;
+    void Render() override;
+    void EndOfFrame() override;
+
+    // The screen: what the window shows and the screenshot writes.
+    RenderTexture& screen() { return *m_screen; }
+    const RenderTexturePtr& screenPtr() const { return m_screen; }
+    void SetScreenSize(int width, int height);
+    // The last presented frame as a CPU texture (taken at end of frame).
+    std::shared_ptr<Texture> CaptureScreen() const;
+    int framesRendered() const { return m_framesRendered; }
+
+    // Renders one camera now into its target (or the screen): a single-camera request.
+    void RenderCamera(Camera& camera);
+    Event<Camera&>& beginCameraRendering() { return m_beginCamera; }
+    Event<Camera&>& endCameraRendering() { return m_endCamera; }
+
+    // Screen-space drawing after the world, ordered by sortingOrder then registration.
+    // The painter is in pixel space of the screen.
+    using OverlayFn = std::function<void(Painter&)>;
+    int AddOverlay(Object* owner, int sortingOrder, OverlayFn draw);
+    void SetOverlayOrder(int token, int sortingOrder);
+    void RemoveOverlay(int token);
+
+    void AddFeature(std::shared_ptr<RenderFeature> f);
+    void RemoveFeature(const RenderFeature* f);
+    const std::vector<std::shared_ptr<RenderFeature>>& features() const { return m_features; }
+    PostProcessVolume& volume() { return m_volume; }
+
+    // Engine bookkeeping.
+    void RegisterRenderer(Renderer* r);
+    void RegisterCamera(Camera* c);
+    // Live renderers in creation order (destroyed ones pruned).
+    std::vector<Renderer*> renderers();
+    std::vector<Camera*> cameras();
+
+private:
+    void DrawWorld(Camera& camera, RenderTexture& target);
+    void RunPasses(Camera& camera, RenderTexture& target, PassEvent when,
+                   const std::vector<RenderPass*>& queue);
+    void DrawOverlays();
+    struct Overlay {
+        int token;
+        Ref<Object> owner;
+        bool hasOwner;
+        int order;
+        OverlayFn draw;
+    };
+    RenderTexturePtr m_screen;
+    std::vector<Ref<Renderer>> m_renderers;
+    std::vector<Ref<Camera>> m_cameras;
+    std::vector<Overlay> m_overlays;
+    int m_nextToken = 0;
+    std::vector<std::shared_ptr<RenderFeature>> m_features;
+    PostProcessVolume m_volume;
+    Event<Camera&> m_beginCamera;
+    Event<Camera&> m_endCamera;
+    std::shared_ptr<Texture> m_captured;
+    int m_framesRendered = 0;
+    int m_depth = 0;  // nesting of camera renders (a request inside a hook)
+};
+
+// The render module of the current engine.
+RenderModule& Rendering();
+
+}  // namespace sky

@@ -1,0 +1,39 @@
+#pragma once
+// Leaves a fading strip behind its moving object: points are added once the
+// object has moved minVertexDistance and expire after `time` seconds.
+#include <vector>
+
+#include "engine/render/curve.h"
+#include "engine/render/renderer.h"
+
+namespace sky {
+
+class TrailRenderer : public Renderer {
+public:
+    SKY_COMPONENT(TrailRenderer)
+    float time = 5;
+    float minVertexDistance = 0.1f;
+    bool emitting = true;
+    bool autodestruct = false;
+    Curve widthCurve{1.0f};
+    float widthMultiplier = 1;
+    Gradient colorGradient;
+    int numCapVertices = 0;
+
+    void Clear() { m_points.clear(); }
+    int positionCount() const { return static_cast<int>(m_points.size()); }
+    Vec3 GetPosition(int i) const;
+
+    void PrepareFrame(float delta, float unscaledDelta) override;
+    Bounds bounds() const override;
+    void Draw(DrawContext& ctx) override;
+
+private:
+    struct Point {
+        Vec2 position;
+        float age;
+    };
+    std::vector<Point> m_points;  // oldest first
+};
+
+}  // namespace sky
