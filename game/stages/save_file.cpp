@@ -1,0 +1,49 @@
+#include "game/stages/save_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/storage/files.h"
+#include "engine/storage/user_folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiskSaveFileIo final : public SaveFileIo {
+public:
+    SaveFileRead Read(const std::string& path) override {
+        SaveFileRead r;
+        if (!sky::Files::Exists(path)) return r;
+        std::optional<std::string> text = sky::Files::ReadAllText(path, sky::Files::kDefaultReadLimit, &r.error);
+        if (!text) {
+            r.status = SaveFileRead::Status::Unreadable;
+            return r;
+        }
+        r.status = SaveFileRead::Status::Ok;
+        r.text = std::move(*text);
+        return r;
+    }
+
+    bool Replace(const std::string& path, const std::string& text, std::string& error) override {
+        if (sky::Files::WriteAllTextAtomic(path, text)) return true;
+        error = "cannot replace " + path;
+        return false;
+    }
+
+    bool MoveAside(const std::string& path, const std::string& newPath, std::string& error) override {
+        std::error_code ec;
+        fs::rename(path, newPath, ec);
+        if (!ec) return true;
+        error = ec.message();
+        return false;
+    }
+
+    bool Exists(const std::string& path) override { return sky::Files::Exists(path); }
+
+    std::string DataFolder() override { return sky::UserFolders::DataFolder().string(); }
+};
+
+}  // namespace
+
+std::shared_ptr<SaveFileIo> MakeDiskSaveFileIo() { return std::make_shared<DiskSaveFileIo>(); }
