@@ -1,0 +1,114 @@
+#include "engine/storage/json_io.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/storage/files.h"
+
+namespace sky {
+
+namespace {
+
+const Json* Field(const Json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::optional<Json> JsonIo::Parse(std::string_view text, std::string* error, std::size_t maxBytes) {
+    if (text.size() > maxBytes) {
+        if (error) *error = "text longer than " + std::to_string(maxBytes) + " bytes";
+        return std::nullopt;
+    }
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
+        if (error) *error = e.what();
+    }
+    return std::nullopt;
+}
+
+std::string JsonIo::Pretty(const Json& value) {
+    return value.dump(4, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string JsonIo::Compact(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<Json> JsonIo::ReadFile(const std::filesystem::path& path, std::string* error, std::size_t maxBytes) {
+    auto text = Files::ReadAllText(path, maxBytes, error);
+    if (!text) return std::nullopt;
+    return Parse(*text, error, maxBytes);
+}
+
+bool JsonIo::WriteFile(const std::filesystem::path& path, const Json& value, bool pretty) {
+    return Files::WriteAllTextAtomic(path, pretty ? Pretty(value) : Compact(value));
+}
+
+std::optional<double> JsonIo::AsNumber(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    double d = value.get<double>();
+    if (!std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+std::optional<int> JsonIo::AsInt(const Json& value) {
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned()) {
+            auto u = value.get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+            return static_cast<int>(u);
+        }
+        auto i = value.get<std::int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(i);
+    }
+    auto d = AsNumber(value);
+    if (!d || std::trunc(*d) != *d) return std::nullopt;
+    if (*d < std::numeric_limits<int>::min() || *d > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(*d);
+}
+
+int JsonIo::GetInt(const Json& object, std::string_view key, int fallback) {
+    const Json* f = Field(object, key);
+    auto v = f ? AsInt(*f) : std::nullopt;
+    return v ? *v : fallback;
+}
+
+double JsonIo::GetDouble(const Json& object, std::string_view key, double fallback) {
+    const Json* f = Field(object, key);
+    auto v = f ? AsNumber(*f) : std::nullopt;
+    return v ? *v : fallback;
+}
+
+float JsonIo::GetFloat(const Json& object, std::string_view key, float fallback) {
+    const Json* f = Field(object, key);
+    auto v = f ? AsNumber(*f) : std::nullopt;
+    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return fallback;
+    return static_cast<float>(*v);
+}
+
+bool JsonIo::GetBool(const Json& object, std::string_view key, bool fallback) {
+    const Json* f = Field(object, key);
+    return f && f->is_boolean() ? f->get<bool>() : fallback;
+}
+
+std::string JsonIo::GetString(const Json& object, std::string_view key, std::string fallback) {
+    const Json* f = Field(object, key);
+    return f && f->is_string() ? f->get<std::string>() : fallback;
+}
+
+const Json* JsonIo::GetArray(const Json& object, std::string_view key) {
+    const Json* f = Field(object, key);
+    return f && f->is_array() ? f : nullptr;
+}
+
+const Json* JsonIo::GetObject(const Json& object, std::string_view key) {
+    const Json* f = Field(object, key);
+    return f && f->is_object() ? f : nullptr;
+}
+
+}  // namespace sky

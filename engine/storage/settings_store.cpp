@@ -1,0 +1,192 @@
+#include "engine/storage/settings_store.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json_io.h"
+#include "engine/storage/user_folders.h"
+
+namespace sky {
+
+namespace {
+
+// A float goes out in its shortest decimal form, so 0.1f is written "0.1" and
+// reads back as the same float.
+double ShortestDouble(float value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double d = value;
+    if (ec == std::errc()) std::from_chars(buffer, end, d);
+    return d;
+}
+
+}  // namespace
+
+bool MemorySettingsBackend::Write(std::string_view t) {
+    if (failWrites) return false;
+    text = std::string(t);
+    ++writes;
+    return true;
+}
+
+std::string MemorySettingsBackend::SetAside() {
+    setAside = text;
+    text.reset();
+    return "memory (set aside)";
+}
+
+std::optional<std::string> FileSettingsBackend::Read(bool* unreadable, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(m_path, ec)) return std::nullopt;
+    auto text = Files::ReadAllText(m_path, SettingsStore::kMaxFileBytes, error);
+    if (!text && unreadable) *unreadable = true;
+    return text;
+}
+
+bool FileSettingsBackend::Write(std::string_view text) { return Files::WriteAllTextAtomic(m_path, text); }
+
+std::string FileSettingsBackend::SetAside() {
+    auto moved = Files::MoveAside(m_path);
+    return moved ? moved->string() : std::string();
+}
+
+SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend) : m_backend(std::move(backend)) {
+    if (!m_backend) m_backend = std::make_unique<MemorySettingsBackend>();
+    Load();
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path& path) {
+    return std::make_unique<SettingsStore>(std::make_unique<FileSettingsBackend>(path));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
+    return std::make_unique<SettingsStore>(std::make_unique<MemorySettingsBackend>());
+}
+
+void SettingsStore::Load() {
+    bool unreadable = false;
+    std::string error;
+    auto text = m_backend->Read(&unreadable, &error);
+    if (!text && !unreadable) return;
+    std::optional<Json> json;
+    if (text) json = JsonIo::Parse(*text, &error, kMaxFileBytes);
+    if (json && json->is_object()) {
+        Parse(*text);
+        return;
+    }
+    if (json) error = "the top level is not an object";
+    std::string aside = m_backend->SetAside();
+    Log::Error("settings " + m_backend->Describe() + " are damaged (" + error + "); " +
+               (aside.empty() ? std::string("could not move them aside") : "moved to " + aside) +
+               "; using defaults");
+}
+
+void SettingsStore::Parse(const std::string& text) {
+    Json json = *JsonIo::Parse(text, nullptr, kMaxFileBytes);
+    for (auto& [key, value] : json.items()) {
+        if (value.is_string()) m_values[key] = value.get<std::string>();
+        else if (value.is_number_integer() && JsonIo::AsInt(value)) m_values[key] = *JsonIo::AsInt(value);
+        else if (value.is_number_float() && std::isfinite(value.get<double>()) &&
+                 std::fabs(value.get<double>()) <= std::numeric_limits<float>::max())
+            m_values[key] = static_cast<float>(value.get<double>());
+        else
+            Log::Warning("settings " + m_backend->Describe() + ": key \"" + key +
+                         "\" holds no int, float or string; ignored");
+    }
+}
+
+std::string SettingsStore::Serialize() const {
+    Json json = Json::object();
+    for (const auto& [key, value] : m_values) {
+        if (auto* i = std::get_if<int>(&value)) json[key] = *i;
+        else if (auto* f = std::get_if<float>(&value)) json[key] = ShortestDouble(*f);
+        else json[key] = std::get<std::string>(value);
+    }
+    return JsonIo::Pretty(json);
+}
+
+int SettingsStore::GetInt(std::string_view key, int fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return fallback;
+    auto* v = std::get_if<int>(&it->second);
+    return v ? *v : fallback;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return fallback;
+    auto* v = std::get_if<float>(&it->second);
+    return v ? *v : fallback;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return fallback;
+    auto* v = std::get_if<std::string>(&it->second);
+    return v ? *v : fallback;
+}
+
+void SettingsStore::Set(std::string_view key, Value value) {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) {
+        m_values.emplace(std::string(key), std::move(value));
+        m_dirty = true;
+    } else if (it->second != value) {
+        it->second = std::move(value);
+        m_dirty = true;
+    }
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    // NaN and infinities cannot be written as JSON; they would be lost on reload.
+    if (!std::isfinite(value)) {
+        Log::WarningOnce("settings-nonfinite", "settings: a non-finite float for \"" + std::string(key) +
+                                                   "\" is stored as 0");
+        value = 0.0f;
+    }
+    Set(key, value);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool SettingsStore::HasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return;
+    m_values.erase(it);
+    m_dirty = true;
+}
+
+void SettingsStore::DeleteAll() {
+    if (m_values.empty()) return;
+    m_values.clear();
+    m_dirty = true;
+}
+
+bool SettingsStore::Save() {
+    if (!m_dirty) return true;
+    if (!m_backend->Write(Serialize())) {
+        Log::Error("settings could not be saved to " + m_backend->Describe() + "; changes kept in memory");
+        return false;
+    }
+    m_dirty = false;
+    return true;
+}
+
+SettingsStore& Settings::Store() {
+    Settings& module = Engine::Current().Module<Settings>();
+    if (!module.m_store) module.m_store = SettingsStore::InMemory();
+    return *module.m_store;
+}
+
+void Settings::OpenUserFile() { Use(SettingsStore::OpenFile(UserFolders::SettingsFile())); }
+
+void Settings::Use(std::unique_ptr<SettingsStore> store) { Engine::Current().Module<Settings>().m_store = std::move(store); }
+
+}  // namespace sky

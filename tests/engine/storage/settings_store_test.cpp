@@ -1,0 +1,154 @@
+#include "engine/storage/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "temp_folder.h"
+
+using namespace sky;
+
+namespace {
+
+std::unique_ptr<SettingsStore> MemoryStore(MemorySettingsBackend*& backend, std::optional<std::string> text = {}) {
+    auto b = std::make_unique<MemorySettingsBackend>();
+    b->text = std::move(text);
+    backend = b.get();
+    return std::make_unique<SettingsStore>(std::move(b));
+}
+
+}  // namespace
+
+TEST(SettingsStore, ReadsOfAnotherTypeOrMissingKeysGiveTheFallback) {
+    auto store = SettingsStore::InMemory();
+    store->SetInt("KeyBinding.Jump", 119);
+    store->SetFloat("Settings.UISize", 1.25f);
+    store->SetString("Selection.LastTeam.v1", "duz,白厄");
+    EXPECT_EQ(store->GetInt("KeyBinding.Jump", 0), 119);
+    EXPECT_EQ(store->GetFloat("KeyBinding.Jump", -1.0f), -1.0f);
+    EXPECT_EQ(store->GetString("KeyBinding.Jump", "fb"), "fb");
+    EXPECT_EQ(store->GetFloat("Settings.UISize", 0.0f), 1.25f);
+    EXPECT_EQ(store->GetInt("Settings.UISize", 7), 7);
+    EXPECT_EQ(store->GetString("Selection.LastTeam.v1"), "duz,白厄");
+    EXPECT_EQ(store->GetInt("Selection.LastTeam.v1", 3), 3);
+    EXPECT_EQ(store->GetInt("KeyBinding.Dash", 304), 304);
+    EXPECT_TRUE(store->HasKey("Settings.UISize"));
+    store->DeleteKey("Settings.UISize");
+    EXPECT_FALSE(store->HasKey("Settings.UISize"));
+    store->SetString("KeyBinding.Jump", "W");  // a set replaces the type too
+    EXPECT_EQ(store->GetInt("KeyBinding.Jump", 0), 0);
+}
+
+TEST(SettingsStore, SavedFileReloadsWithTypesAndExactFloats) {
+    test::TempFolder dir;
+    auto path = dir / "cfg/settings.json";
+    {
+        auto store = SettingsStore::OpenFile(path);
+        store->SetInt("HeroUpgrade.duz.Level", 3);
+        store->SetFloat("Settings.MasterVolume", 0.1f);
+        store->SetFloat("MobileLayout.Canvas/Attack.x", 2.0f);
+        store->SetString("名前", "ok");
+        ASSERT_TRUE(store->Save());
+    }
+    EXPECT_EQ(Files::ReadAllText(path).value(),
+              "{\n    \"HeroUpgrade.duz.Level\": 3,\n    \"MobileLayout.Canvas/Attack.x\": 2.0,\n"
+              "    \"Settings.MasterVolume\": 0.1,\n    \"名前\": \"ok\"\n}\n");
+    auto again = SettingsStore::OpenFile(path);
+    EXPECT_EQ(again->GetInt("HeroUpgrade.duz.Level", 0), 3);
+    EXPECT_EQ(again->GetFloat("Settings.MasterVolume", 0), 0.1f);
+    EXPECT_EQ(again->GetFloat("MobileLayout.Canvas/Attack.x", 0), 2.0f);  // 2.0 stays a float
+    EXPECT_EQ(again->GetInt("MobileLayout.Canvas/Attack.x", -1), -1);
+    EXPECT_EQ(again->GetString("名前"), "ok");
+}
+
+TEST(SettingsStore, SaveWritesOnlyWhenSomethingChanged) {
+    MemorySettingsBackend* backend = nullptr;
+    auto store = MemoryStore(backend);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(backend->writes, 0);
+    store->SetFloat("MobileLayout.a.x", 10.0f);
+    EXPECT_TRUE(store->Save());
+    store->SetFloat("MobileLayout.a.x", 10.0f);  // same value: nothing to write
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(backend->writes, 1);
+    store->SetFloat("Settings.EntityPixelation", 1);  // written without a save: stays in memory
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    EXPECT_EQ(backend->text->find("EntityPixelation"), std::string::npos);
+}
+
+TEST(SettingsStore, FailedSaveReportsFalseAndKeepsTheChangesPending) {
+    MemorySettingsBackend* backend = nullptr;
+    auto store = MemoryStore(backend);
+    backend->failWrites = true;
+    store->SetInt("KeyBinding.Jump", 32);
+    LogCapture log;
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(log.Contains("could not be saved"));
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    backend->failWrites = false;
+    EXPECT_TRUE(store->Save());
+    EXPECT_NE(backend->text->find("\"KeyBinding.Jump\": 32"), std::string::npos);
+}
+
+TEST(SettingsStore, DamagedTextIsSetAsideLoggedAndReplacedByDefaults) {
+    const char* damaged[] = {"{", "[]", "\"just a string\"", "\x01\x02garbage", "{\"a\": 1,}"};
+    for (const char* text : damaged) {
+        MemorySettingsBackend* backend = nullptr;
+        LogCapture log;
+        auto store = MemoryStore(backend, std::string(text));
+        EXPECT_EQ(store->Count(), 0u) << text;
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << text;
+        EXPECT_TRUE(log.Contains("using defaults")) << text;
+        EXPECT_EQ(backend->setAside.value(), text);
+    }
+}
+
+TEST(SettingsStore, DamagedFileIsMovedAsideAndNeverOverwritten) {
+    test::TempFolder dir;
+    auto path = dir / "settings.json";
+    ASSERT_TRUE(Files::WriteAllTextAtomic(path, "{\"KeyBinding.Jump\": 119"));
+    LogCapture log;
+    auto store = SettingsStore::OpenFile(path);
+    EXPECT_FALSE(store->HasKey("KeyBinding.Jump"));
+    EXPECT_TRUE(log.Contains("settings.json.corrupt"));
+    store->SetInt("KeyBinding.Jump", 119);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(Files::ReadAllText(dir / "settings.json.corrupt").value(), "{\"KeyBinding.Jump\": 119");
+    EXPECT_EQ(SettingsStore::OpenFile(path)->GetInt("KeyBinding.Jump", 0), 119);
+}
+
+TEST(SettingsStore, UnusableValuesAreSkippedOthersKept) {
+    MemorySettingsBackend* backend = nullptr;
+    LogCapture log;
+    auto store = MemoryStore(backend, R"({"a": 1, "b": [1], "c": true, "d": 99999999999, "e": "x", "f": 1e300})");
+    EXPECT_EQ(store->GetInt("a", 0), 1);
+    EXPECT_EQ(store->GetString("e"), "x");
+    EXPECT_FALSE(store->HasKey("b"));
+    EXPECT_FALSE(store->HasKey("c"));
+    EXPECT_FALSE(store->HasKey("d"));
+    EXPECT_FALSE(store->HasKey("f"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+    EXPECT_FALSE(backend->setAside);  // the file as a whole was fine
+}
+
+TEST(SettingsStore, NonFiniteFloatIsStoredAsZero) {
+    auto store = SettingsStore::InMemory();
+    LogCapture log;
+    store->SetFloat("x", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(store->GetFloat("x", 5.0f), 0.0f);
+    EXPECT_NE(store->Serialize().find("\"x\": 0.0"), std::string::npos);
+}
+
+TEST(Settings, ContextStoreIsInMemoryUntilAFileIsOpened) {
+    test::TempFolder dir;
+    Engine engine;
+    Settings::SetInt("a", 1);
+    EXPECT_TRUE(Settings::Save());
+    EXPECT_EQ(Settings::GetInt("a"), 1);
+    Settings::Use(SettingsStore::OpenFile(dir / "s.json"));
+    EXPECT_FALSE(Settings::HasKey("a"));
+    Settings::SetString("b", "two");
+    EXPECT_TRUE(Settings::Save());
+    EXPECT_EQ(SettingsStore::OpenFile(dir / "s.json")->GetString("b"), "two");
+}
