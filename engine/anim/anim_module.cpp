@@ -1,0 +1,32 @@
+#include "engine/anim/anim_module.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+
+namespace sky {
+
+void AnimModule::Register(Animator& a) {
+    Ref<Animator> r(&a);
+    if (std::find(m_animators.begin(), m_animators.end(), r) == m_animators.end()) m_animators.push_back(r);
+}
+
+void AnimModule::Unregister(Animator& a) {
+    Ref<Animator> r(&a);
+    m_animators.erase(std::remove(m_animators.begin(), m_animators.end(), r), m_animators.end());
+}
+
+void AnimModule::Animate(float delta, float unscaledDelta) {
+    // A copy: events may enable, disable or destroy animators.
+    std::vector<Ref<Animator>> list = m_animators;
+    for (const Ref<Animator>& r : list) {
+        Animator* a = r.Get();
+        if (!a || !a->isActiveAndEnabled()) continue;
+        a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDelta : delta);
+    }
+    m_animators.erase(std::remove_if(m_animators.begin(), m_animators.end(),
+                                     [](const Ref<Animator>& r) { return !r.Alive(); }),
+                      m_animators.end());
+}
+
+}  // namespace sky
