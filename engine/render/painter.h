@@ -3,6 +3,7 @@
 // transform (world to target pixels, or target pixels directly for overlays),
 // running the material's pixel function and blending in float.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,8 +25,10 @@ struct DrawState {
     const MaterialPropertyBlock* block = nullptr;
     const TextureBase* texture = nullptr;            // the sprite's; null: "_MainTex" or white
     Color tint = Color::White();                     // multiplies the vertex colours
-    bool lit = false;                                // set by the module when lights apply
-    Color light = Color::White();                    // ambient light for lit programs
+    bool lit = false;                                // force lighting on (lit programs always are)
+    Color light = Color::White();                    // light for lit draws when no lighting function
+    // Light arriving at a world point, for lit draws; null: `light` everywhere.
+    const std::function<Color(Vec2)>* lighting = nullptr;
 };
 
 class Painter {
@@ -56,7 +59,14 @@ public:
     uint64_t pixelsShaded() const { return m_pixelsShaded; }
 
 private:
-    struct Prepared;
+    struct Prepared {
+        BlendState blend;
+        FragmentFn fn;  // empty: texture x colour
+        const TextureBase* texture;
+        bool lit;
+        Color light;
+        const std::function<Color(Vec2)>* lighting;
+    };
     void Raster(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Prepared& p);
     RenderTexture& m_target;
     float m_view[6] = {1, 0, 0, 0, 1, 0};  // 2x3 affine: px = m0 x + m1 y + m2, py = m3 x + m4 y + m5

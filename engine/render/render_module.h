@@ -12,6 +12,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
+#include "engine/render/light2d.h"
 #include "engine/render/painter.h"
 #include "engine/render/pipeline.h"
 #include "engine/render/render_texture.h"
@@ -44,7 +45,6 @@ public:
     int Priority() const override { return 100; }
     void PresentPrep(float delta, float unscaledDelta) override;
     void Render() override;
-    void EndOfFrame() override;
 
     // The screen: what the window shows and the screenshot writes.
     RenderTexture& screen() { return *m_screen; }
@@ -74,6 +74,11 @@ public:
     // Engine bookkeeping.
     void RegisterRenderer(Renderer* r);
     void RegisterCamera(Camera* c);
+    void RegisterLight(Light2D* l);
+    std::vector<Light2D*> lights();
+    // The light arriving at a world point while a camera draws; null when no point light is on.
+    const std::function<Color(Vec2)>* lightingFunction() const { return m_lightingActive ? &m_lighting : nullptr; }
+    Color ambient() const { return m_ambient; }
     // Live renderers in creation order (destroyed ones pruned).
     std::vector<Renderer*> renderers();
     std::vector<Camera*> cameras();
@@ -83,6 +88,8 @@ private:
     void RunPasses(Camera& camera, RenderTexture& target, PassEvent when,
                    const std::vector<RenderPass*>& queue);
     void DrawOverlays();
+    void PrepareLights();
+    void Guard(Object* context, const std::function<void()>& f);
     struct Overlay {
         int token;
         Ref<Object> owner;
@@ -93,13 +100,17 @@ private:
     RenderTexturePtr m_screen;
     std::vector<Ref<Renderer>> m_renderers;
     std::vector<Ref<Camera>> m_cameras;
+    std::vector<Ref<Light2D>> m_lights;
+    std::vector<Light2D*> m_activePoints;
+    std::function<Color(Vec2)> m_lighting;
+    bool m_lightingActive = false;
+    Color m_ambient = Color::White();
     std::vector<Overlay> m_overlays;
     int m_nextToken = 0;
     std::vector<std::shared_ptr<RenderFeature>> m_features;
     PostProcessVolume m_volume;
     Event<Camera&> m_beginCamera;
     Event<Camera&> m_endCamera;
-    std::shared_ptr<Texture> m_captured;
     int m_framesRendered = 0;
     int m_depth = 0;  // nesting of camera renders (a request inside a hook)
 };

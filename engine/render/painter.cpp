@@ -1,0 +1,153 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sky {
+
+namespace {
+
+float Factor(BlendFactor f, const Color& s, const Color& d, int channel) {
+    auto ch = [channel](const Color& c) { return channel == 0 ? c.r : channel == 1 ? c.g : channel == 2 ? c.b : c.a; };
+    switch (f) {
+        case BlendFactor::Zero: return 0;
+        case BlendFactor::One: return 1;
+        case BlendFactor::DstColor: return ch(d);
+        case BlendFactor::SrcColor: return ch(s);
+        case BlendFactor::OneMinusDstColor: return 1 - ch(d);
+        case BlendFactor::SrcAlpha: return s.a;
+        case BlendFactor::OneMinusSrcColor: return 1 - ch(s);
+        case BlendFactor::DstAlpha: return d.a;
+        case BlendFactor::OneMinusDstAlpha: return 1 - d.a;
+        case BlendFactor::SrcAlphaSaturate: return channel == 3 ? 1 : std::min(s.a, 1 - d.a);
+        case BlendFactor::OneMinusSrcAlpha: return 1 - s.a;
+    }
+    return 0;
+}
+
+const TextureBase* ResolveTexture(const DrawState& s, const PropertyReader& props, TextureBasePtr& keep) {
+    static const int mainTex = Shader::PropertyToID("_MainTex"), baseMap = Shader::PropertyToID("_BaseMap");
+    if (s.texture) return s.texture;
+    keep = props.Texture(mainTex);
+    if (!keep) keep = props.Texture(baseMap);
+    return keep ? keep.get() : Texture::White().get();
+}
+
+}  // namespace
+
+Color Blend(const BlendState& s, const Color& src, const Color& dst) {
+    if (s.src == BlendFactor::SrcAlpha && s.dst == BlendFactor::OneMinusSrcAlpha) {
+        const float a = src.a, ia = 1 - src.a;
+        // Coverage composes "over", so a target cleared to transparent reads back the true alpha.
+        return {src.r * a + dst.r * ia, src.g * a + dst.g * ia, src.b * a + dst.b * ia, a + dst.a * ia};
+    }
+    Color out;
+    out.r = src.r * Factor(s.src, src, dst, 0) + dst.r * Factor(s.dst, src, dst, 0);
+    out.g = src.g * Factor(s.src, src, dst, 1) + dst.g * Factor(s.dst, src, dst, 1);
+    out.b = src.b * Factor(s.src, src, dst, 2) + dst.b * Factor(s.dst, src, dst, 2);
+    out.a = src.a * Factor(s.src, src, dst, 3) + dst.a * Factor(s.dst, src, dst, 3);
+    return out;
+}
+
+Painter::Painter(RenderTexture& target) : m_target(target) {
+    m_target.Create();
+    SetPixelSpace();
+}
+
+void Painter::SetPixelSpace() {
+    const float v[6] = {1, 0, 0, 0, 1, 0};
+    std::copy(v, v + 6, m_view);
+    std::copy(v, v + 6, m_inverse);
+    m_clip = {0, 0, static_cast<float>(m_target.width()), static_cast<float>(m_target.height())};
+}
+
+void Painter::SetOrthographicView(Vec2 center, float halfHeight, float rotationDeg, Rect vp) {
+    const float s = vp.height / (2.0f * std::max(halfHeight, 1e-6f));
+    const float c = std::cos(-rotationDeg * kDeg2Rad), n = std::sin(-rotationDeg * kDeg2Rad);
+    // px = vp.centre + s * R(-rot) * (p - center)
+    m_view[0] = s * c, m_view[1] = -s * n;
+    m_view[3] = s * n, m_view[4] = s * c;
+    m_view[2] = vp.x + vp.width * 0.5f - (m_view[0] * center.x + m_view[1] * center.y);
+    m_view[5] = vp.y + vp.height * 0.5f - (m_view[3] * center.x + m_view[4] * center.y);
+    const float det = m_view[0] * m_view[4] - m_view[1] * m_view[3];
+    const float id = 1.0f / det;
+    m_inverse[0] = m_view[4] * id, m_inverse[1] = -m_view[1] * id;
+    m_inverse[3] = -m_view[3] * id, m_inverse[4] = m_view[0] * id;
+    m_inverse[2] = -(m_inverse[0] * m_view[2] + m_inverse[1] * m_view[5]);
+    m_inverse[5] = -(m_inverse[3] * m_view[2] + m_inverse[4] * m_view[5]);
+    SetClipRect(vp);
+}
+
+void Painter::SetClipRect(Rect r) {
+    const float w = static_cast<float>(m_target.width()), h = static_cast<float>(m_target.height());
+    const float x0 = std::clamp(r.x, 0.0f, w), y0 = std::clamp(r.y, 0.0f, h);
+    const float x1 = std::clamp(r.xMax(), 0.0f, w), y1 = std::clamp(r.yMax(), 0.0f, h);
+    m_clip = {x0, y0, x1 - x0, y1 - y0};
+}
+
+Vec2 Painter::WorldToPixel(Vec3 p) const {
+    return {m_view[0] * p.x + m_view[1] * p.y + m_view[2], m_view[3] * p.x + m_view[4] * p.y + m_view[5]};
+}
+
+void Painter::DrawTriangles(const DrawVertex* v, size_t vertexCount, const uint32_t* idx, size_t indexCount,
+                            const DrawState& state) {
+    const Material* mat = state.material ? state.material : Material::DefaultSprite().get();
+    PropertyReader props(state.block ? &state.block->sheet() : nullptr, &mat->sheet(), &Shader::globals());
+    TextureBasePtr keep;
+    Prepared p{mat->blend(), {}, ResolveTexture(state, props, keep), state.lit || (mat->shader() && mat->shader()->program().lit),
+               state.light, state.lighting};
+    if (mat->shader() && mat->shader()->program().bind) {
+        ShaderBinding binding{props, p.texture, m_target.width(), m_target.height()};
+        p.fn = mat->shader()->program().bind(binding);
+    }
+    std::vector<DrawVertex> tinted;
+    const bool tint = !(state.tint == Color::White());
+    for (size_t i = 0; i + 2 < indexCount; i += 3) {
+        if (idx[i] >= vertexCount || idx[i + 1] >= vertexCount || idx[i + 2] >= vertexCount) continue;
+        DrawVertex a = v[idx[i]], b = v[idx[i + 1]], c = v[idx[i + 2]];
+        if (tint) a.color = a.color * state.tint, b.color = b.color * state.tint, c.color = c.color * state.tint;
+        Raster(a, b, c, p);
+    }
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Mat4& m, bool flipX, bool flipY, const DrawState& state) {
+    const auto& verts = sprite.vertices();
+    const auto& uvs = sprite.uv();
+    DrawVertex dv[8];
+    const size_t n = std::min<size_t>(verts.size(), 8);
+    for (size_t i = 0; i < n; ++i) {
+        Vec3 local{flipX ? -verts[i].x : verts[i].x, flipY ? -verts[i].y : verts[i].y, 0};
+        dv[i].position = m.MultiplyPoint(local);
+        dv[i].uv = {uvs[i].x, uvs[i].y, 0, 0};
+        dv[i].color = Color::White();
+    }
+    std::vector<uint32_t> idx(sprite.triangles().begin(), sprite.triangles().end());
+    DrawState s = state;
+    if (!s.texture) s.texture = sprite.texture().get();
+    DrawTriangles(dv, n, idx.data(), idx.size(), s);
+}
+
+void Painter::DrawQuad(const Vec3 corners[4], const DrawState& state, Rect uv) {
+    DrawVertex dv[4];
+    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.xMax(), uv.y}, {uv.xMax(), uv.yMax()}, {uv.x, uv.yMax()}};
+    for (int i = 0; i < 4; ++i) dv[i] = {corners[i], {uvs[i].x, uvs[i].y, 0, 0}, Color::White()};
+    static const uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(dv, 4, idx, 6, state);
+}
+
+void Painter::FillRect(Rect r, Color color, BlendMode mode) {
+    const BlendState b = BlendState::From(mode);
+    const int x0 = std::max(static_cast<int>(std::ceil(r.x - 0.5f)), static_cast<int>(m_clip.x));
+    const int y0 = std::max(static_cast<int>(std::ceil(r.y - 0.5f)), static_cast<int>(m_clip.y));
+    const int x1 = std::min(static_cast<int>(std::ceil(r.xMax() - 0.5f)), static_cast<int>(m_clip.xMax()));
+    const int y1 = std::min(static_cast<int>(std::ceil(r.yMax() - 0.5f)), static_cast<int>(m_clip.yMax()));
+    auto& px = m_target.pixels();
+    const int w = m_target.width();
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            Color& d = px[static_cast<size_t>(y) * w + x];
+            d = Blend(b, color, d);
+        }
+}
+
+}  // namespace sky

@@ -1,0 +1,97 @@
+// Triangle rasterisation: edge functions over the clipped bounding box, pixel
+// centres sampled, the top-left fill rule so shared edges are drawn once.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/painter.h"
+
+namespace sky {
+
+namespace {
+
+struct Edge {
+    float a, b, c;  // w(x, y) = a x + b y + c
+    bool inclusive;
+    float At(float x, float y) const { return a * x + b * y + c; }
+};
+
+// Edge from p to q of a counter-clockwise triangle: positive inside.
+Edge MakeEdge(Vec2 p, Vec2 q) {
+    Edge e{-(q.y - p.y), (q.x - p.x), 0, false};
+    e.c = -(e.a * p.x + e.b * p.y);
+    const float dy = q.y - p.y, dx = q.x - p.x;
+    e.inclusive = dy < 0 || (dy == 0 && dx < 0);
+    return e;
+}
+
+inline bool Inside(const Edge& e, float w) { return w > 0 || (w == 0 && e.inclusive); }
+
+bool SkipsTransparent(const BlendState& b) {
+    return b.src == BlendFactor::SrcAlpha && (b.dst == BlendFactor::One || b.dst == BlendFactor::OneMinusSrcAlpha);
+}
+
+}  // namespace
+
+void Painter::Raster(const DrawVertex& va, const DrawVertex& vb0, const DrawVertex& vc0, const Prepared& p) {
+    const DrawVertex* vb = &vb0;
+    const DrawVertex* vc = &vc0;
+    Vec2 a = WorldToPixel(va.position), b = WorldToPixel(vb->position), c = WorldToPixel(vc->position);
+    float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (!(std::abs(area) > 1e-12f)) return;
+    if (area < 0) {
+        std::swap(b, c);
+        std::swap(vb, vc);
+        area = -area;
+    }
+    const Edge e0 = MakeEdge(b, c), e1 = MakeEdge(c, a), e2 = MakeEdge(a, b);
+    const int x0 = std::max(static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))), static_cast<int>(m_clip.x));
+    const int y0 = std::max(static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))), static_cast<int>(m_clip.y));
+    const int x1 = std::min(static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))), static_cast<int>(m_clip.xMax()));
+    const int y1 = std::min(static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))), static_cast<int>(m_clip.yMax()));
+    if (x0 >= x1 || y0 >= y1) return;
+    const float inv = 1.0f / area;
+    const bool skipClear = SkipsTransparent(p.blend);
+    const bool alphaBlend = p.blend == BlendState::From(BlendMode::Alpha);
+    auto& px = m_target.pixels();
+    const int tw = m_target.width();
+    Fragment f;
+    for (int y = y0; y < y1; ++y) {
+        const float cy = static_cast<float>(y) + 0.5f;
+        for (int x = x0; x < x1; ++x) {
+            const float cx = static_cast<float>(x) + 0.5f;
+            const float w0 = e0.At(cx, cy), w1 = e1.At(cx, cy), w2 = e2.At(cx, cy);
+            if (!Inside(e0, w0) || !Inside(e1, w1) || !Inside(e2, w2)) continue;
+            const float l0 = w0 * inv, l1 = w1 * inv, l2 = w2 * inv;
+            f.uv = {va.uv.x * l0 + vb->uv.x * l1 + vc->uv.x * l2, va.uv.y * l0 + vb->uv.y * l1 + vc->uv.y * l2,
+                    va.uv.z * l0 + vb->uv.z * l1 + vc->uv.z * l2, va.uv.w * l0 + vb->uv.w * l1 + vc->uv.w * l2};
+            f.color = va.color * l0 + vb->color * l1 + vc->color * l2;
+            Color src;
+            if (p.fn) {
+                f.pixel = {cx, cy};
+                f.world = {m_inverse[0] * cx + m_inverse[1] * cy + m_inverse[2], m_inverse[3] * cx + m_inverse[4] * cy + m_inverse[5]};
+                if (!p.fn(f, src)) continue;
+            } else {
+                src = p.texture->Sample({f.uv.x, f.uv.y}) * f.color;
+            }
+            ++m_pixelsShaded;
+            if (skipClear && src.a <= 0) continue;
+            if (p.lit) {
+                Color l = p.light;
+                if (p.lighting) {
+                    const Vec2 w{m_inverse[0] * cx + m_inverse[1] * cy + m_inverse[2], m_inverse[3] * cx + m_inverse[4] * cy + m_inverse[5]};
+                    l = (*p.lighting)(w);
+                }
+                src = {src.r * l.r, src.g * l.g, src.b * l.b, src.a};
+            }
+            Color& d = px[static_cast<size_t>(y) * tw + x];
+            if (alphaBlend) {
+                const float sa = src.a, ia = 1 - sa;
+                d = {src.r * sa + d.r * ia, src.g * sa + d.g * ia, src.b * sa + d.b * ia, sa + d.a * ia};
+            } else {
+                d = Blend(p.blend, src, d);
+            }
+        }
+    }
+}
+
+}  // namespace sky

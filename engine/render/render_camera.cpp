@@ -1,0 +1,147 @@
+// Rendering one camera: clear, the sorted world, its passes, its overlay stack.
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/render_module.h"
+
+namespace sky {
+
+void RenderModule::RenderCamera(Camera& camera) {
+    SKY_FAIL_IF(m_depth > 4, );  // a camera hook that renders cameras without end
+    RenderTexture& target = camera.targetTexture ? *camera.targetTexture : *m_screen;
+    target.Create();
+    ++m_depth;
+    Ref<Camera> self(&camera);
+    Guard(&camera, [&] { m_beginCamera.Raise(camera); });
+    if (!self) return (void)--m_depth;
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        Painter clear(target);
+        Rect r = camera.pixelRect();
+        clear.FillRect(r, camera.backgroundColor, BlendMode::Opaque);
+    }
+    std::vector<RenderPass*> queue;
+    if (camera.renderType == CameraRenderType::Base)
+        for (auto& f : m_features)
+            if (f->active) Guard(&camera, [&] { f->AddRenderPasses(camera, queue); });
+    DrawWorld(camera, target);
+    RunPasses(camera, target, PassEvent::AfterWorld, queue);
+    for (const Ref<Camera>& over : camera.cameraStack)
+        if (Camera* o = over.Get(); o && o != &camera && o->isActiveAndEnabled() && o->renderType == CameraRenderType::Overlay)
+            DrawWorld(*o, target);
+    RunPasses(camera, target, PassEvent::BeforePostProcessing, queue);
+    RunPasses(camera, target, PassEvent::AfterPostProcessing, queue);
+    ++camera.renderCount;
+    Guard(&camera, [&] { m_endCamera.Raise(camera); });
+    --m_depth;
+}
+
+void RenderModule::RunPasses(Camera& camera, RenderTexture& target, PassEvent when, const std::vector<RenderPass*>& queue) {
+    for (RenderPass* p : queue)
+        if (p && p->event == when) {
+            PassContext ctx{camera, target, *this};
+            Guard(&camera, [&] { p->Execute(ctx); });
+        }
+}
+
+void RenderModule::PrepareLights() {
+    m_ambient = Color::Black();
+    bool anyGlobal = false;
+    m_activePoints.clear();
+    for (Light2D* l : lights()) {
+        if (!l->isActiveAndEnabled()) continue;
+        if (l->lightType == Light2DType::Global) {
+            anyGlobal = true;
+            m_ambient = m_ambient + l->color * l->intensity;
+        } else {
+            m_activePoints.push_back(l);
+        }
+    }
+    // Without a global light the scene reads at full colour, as if lit by a white one.
+    if (!anyGlobal) m_ambient = Color::White();
+    m_ambient.a = 1;
+    m_lightingActive = !m_activePoints.empty();
+    if (m_lightingActive)
+        m_lighting = [this](Vec2 w) {
+            Color c = m_ambient;
+            for (const Light2D* l : m_activePoints) c = c + l->Contribution(w);
+            c.a = 1;
+            return c;
+        };
+}
+
+void RenderModule::DrawWorld(Camera& camera, RenderTexture& target) {
+    PrepareLights();
+    const Bounds view = camera.ViewBounds();
+    struct Item {
+        int layer;
+        int order;
+        uint64_t seq;
+        Renderer* r;
+    };
+    std::vector<Item> items;
+    for (Renderer* r : renderers()) {
+        if (!r->ShouldDraw()) continue;
+        const int objLayer = r->gameObject()->layer();
+        if (objLayer >= 0 && objLayer < 32 && !(camera.cullingMask & (1u << objLayer))) continue;
+        const Bounds b = r->bounds();
+        if ((b.extents.x > 0 || b.extents.y > 0) && !b.Intersects(view)) continue;
+        items.push_back({SortingLayers::Value(r->sortingLayerID()), r->sortingOrder, r->sequence(), r});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.seq < b.seq;
+    });
+    Painter painter(target);
+    const Vec3 pos = camera.transform() ? camera.transform()->position() : Vec3{};
+    const float rot = camera.transform() ? camera.transform()->eulerAngles().z : 0.0f;
+    painter.SetOrthographicView({pos.x, pos.y}, camera.EffectiveSize(), rot, camera.pixelRect());
+    DrawContext ctx{painter, camera, *this, m_ambient};
+    for (const Item& it : items) {
+        Ref<Renderer> keep(it.r);
+        if (!keep) continue;  // destroyed by an earlier draw's hook
+        Guard(it.r, [&] { it.r->Draw(ctx); });
+        ++it.r->drawCount;
+    }
+}
+
+int RenderModule::AddOverlay(Object* owner, int sortingOrder, OverlayFn draw) {
+    const int token = ++m_nextToken;
+    m_overlays.push_back({token, Ref<Object>(owner), owner != nullptr, sortingOrder, std::move(draw)});
+    return token;
+}
+
+void RenderModule::SetOverlayOrder(int token, int sortingOrder) {
+    for (Overlay& o : m_overlays)
+        if (o.token == token) o.order = sortingOrder;
+}
+
+void RenderModule::RemoveOverlay(int token) {
+    std::erase_if(m_overlays, [&](const Overlay& o) { return o.token == token; });
+}
+
+void RenderModule::DrawOverlays() {
+    std::erase_if(m_overlays, [](const Overlay& o) { return o.hasOwner && !o.owner.Alive(); });
+    std::vector<Overlay> sorted = m_overlays;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    for (const Overlay& o : sorted) {
+        Painter painter(*m_screen);
+        Guard(o.owner.Get(), [&] { o.draw(painter); });
+    }
+}
+
+void RenderModule::AddFeature(std::shared_ptr<RenderFeature> f) {
+    if (!f) return;
+    f->Create();
+    m_features.push_back(std::move(f));
+}
+
+void RenderModule::RemoveFeature(const RenderFeature* f) {
+    for (auto& p : m_features)
+        if (p.get() == f) p->Dispose();
+    std::erase_if(m_features, [&](const std::shared_ptr<RenderFeature>& p) { return p.get() == f; });
+}
+
+}  // namespace sky

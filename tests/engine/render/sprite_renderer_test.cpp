@@ -1,0 +1,194 @@
+// Sprites drawn into small frames: sorting, flip and pivot, blending, materials.
+#include <gtest/gtest.h>
+
+#include "tests/engine/render/golden.h"
+
+using namespace sky;
+using skytest::FrameMatches;
+
+namespace {
+
+struct SpriteFrameTest : skytest::RenderFixture {};
+
+TEST_F(SpriteFrameTest, SpriteCoversItsPixelsAtItsPosition) {
+    AddSprite("red", Solid({255, 0, 0, 255}), {0, 0});
+    AddSprite("green", Solid({0, 255, 0, 255}, 1, 1), {-3.5f, 3.5f});
+    EXPECT_TRUE(FrameMatches(Frame(),
+                             {"G.......",
+                              "........",
+                              "........",
+                              "...RR...",
+                              "...RR...",
+                              "........",
+                              "........",
+                              "........"},
+                             "sprite_position"));
+}
+
+struct SortCase {
+    const char* name;
+    const char* layerA;
+    int orderA;
+    const char* layerB;
+    int orderB;
+    char top;  // 'R' for A, 'B' for B
+};
+
+class SortingTest : public skytest::RenderFixture, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(SortingTest, HigherLayerThenHigherOrderThenLaterCreationDrawsOnTop) {
+    const SortCase& c = GetParam();
+    SpriteRenderer* a = AddSprite("a", Solid({255, 0, 0, 255}), {0, 0});
+    SpriteRenderer* b = AddSprite("b", Solid({0, 0, 255, 255}), {0, 0});
+    a->SetSortingLayerName(c.layerA);
+    a->sortingOrder = c.orderA;
+    b->SetSortingLayerName(c.layerB);
+    b->sortingOrder = c.orderB;
+    RenderTexture& f = Frame();
+    EXPECT_EQ(ToColor32(f.GetPixel(4, 4)), skytest::Legend().at(c.top)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortingTest,
+    ::testing::Values(SortCase{"layer beats order", "Front", -31, "Entity", 500, 'R'},
+                      SortCase{"ground under Entity", "ground", 5, "Entity", 0, 'B'},
+                      SortCase{"UI above Front", "UI", 0, "Front", 100, 'R'},
+                      SortCase{"order within a layer", "Entity", 3, "Entity", 2, 'R'},
+                      SortCase{"negative order below", "Default", -1, "Default", 0, 'B'},
+                      SortCase{"tie keeps creation order", "Entity", 7, "Entity", 7, 'B'}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST_F(SpriteFrameTest, UnknownSortingLayerNameLogsAndKeepsTheLayer) {
+    LogCapture log;
+    SpriteRenderer* r = AddSprite("a", Solid({255, 0, 0, 255}), {0, 0});
+    r->SetSortingLayerName("Entity");
+    r->SetSortingLayerName("NoSuchLayer");
+    EXPECT_EQ(r->sortingLayerName(), "Entity");
+    EXPECT_TRUE(log.Contains("NoSuchLayer"));
+}
+
+TEST_F(SpriteFrameTest, FlipMirrorsAboutThePivot) {
+    // Left texel red, right texel green, pivot on the left edge at world (0, 0).
+    auto t = Texture::Create(2, 1);
+    t->SetPixel32(0, 0, {255, 0, 0, 255});
+    t->SetPixel32(1, 0, {0, 255, 0, 255});
+    auto s = Sprite::Create(t, {0, 0, 2, 1}, {0, 0}, 1);
+    SpriteRenderer* r = AddSprite("s", s, {0, 0});
+    EXPECT_TRUE(FrameMatches(Frame(), {"........", "........", "........", "....RG..", "........", "........", "........", "........"}, "unflipped"));
+    r->flipX = true;
+    EXPECT_TRUE(FrameMatches(Frame(), {"........", "........", "........", "..GR....", "........", "........", "........", "........"}, "flipped_x"));
+    r->flipY = true;
+    EXPECT_TRUE(FrameMatches(Frame(), {"........", "........", "........", "........", "..GR....", "........", "........", "........"}, "flipped_xy"));
+}
+
+TEST_F(SpriteFrameTest, RotationAndNegativeScaleFollowTheTransform) {
+    auto t = Texture::Create(2, 1);
+    t->SetPixel32(0, 0, {255, 0, 0, 255});
+    t->SetPixel32(1, 0, {0, 255, 0, 255});
+    SpriteRenderer* r = AddSprite("s", Sprite::Create(t, {0, 0, 2, 1}, {0, 0}, 1), {0, 0});
+    r->transform()->SetEulerAngles({0, 0, 90});
+    // Rotated a quarter turn counter-clockwise: the strip runs up from the pivot, left of x = 0.
+    EXPECT_TRUE(FrameMatches(Frame(), {"........", "........", "...G....", "...R....", "........", "........", "........", "........"}, "rotated"));
+    r->transform()->SetEulerAngles({0, 0, 0});
+    r->transform()->SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(FrameMatches(Frame(), {"........", "........", "........", "..GR....", "........", "........", "........", "........"}, "mirrored"));
+}
+
+TEST_F(SpriteFrameTest, AlphaBlendsOverWhatIsBelow) {
+    AddSprite("white", Solid({255, 255, 255, 255}), {0, 0})->sortingOrder = 0;
+    SpriteRenderer* half = AddSprite("half", Solid({255, 0, 0, 255}, 4, 4), {0, 0});
+    half->color = {1, 1, 1, 0.5f};
+    half->sortingOrder = 1;
+    RenderTexture& f = Frame();
+    EXPECT_EQ(ToColor32(f.GetPixel(4, 4)), (Color32{255, 128, 128, 255}));  // half red over white
+    EXPECT_EQ(ToColor32(f.GetPixel(2, 2)), (Color32{128, 0, 0, 255}));      // half red over black
+}
+
+TEST_F(SpriteFrameTest, AdditiveGlowsAccumulateAboveOneAndClampOnlyWhenRead) {
+    auto add = Material::Create(Shader::Find(shaders::kDefaultSprite));
+    add->SetFloat("_SrcBlend", static_cast<float>(BlendFactor::SrcAlpha));
+    add->SetFloat("_DstBlend", static_cast<float>(BlendFactor::One));
+    for (int i = 0; i < 3; ++i) {
+        SpriteRenderer* r = AddSprite("glow", Solid({255, 255, 255, 255}), {0, 0});
+        r->color = {0.6f, 0.3f, 0.1f, 1};
+        r->SetSharedMaterial(add);
+    }
+    RenderTexture& f = Frame();
+    const Color c = f.pixels()[4 * 8 + 4];
+    EXPECT_NEAR(c.r, 1.8f, 1e-4f);  // kept above 1 in the frame
+    EXPECT_NEAR(c.g, 0.9f, 1e-4f);
+    EXPECT_NEAR(c.b, 0.3f, 1e-4f);
+    const Color32 read = f.ToTexture()->GetPixel32(4, 4);
+    EXPECT_EQ(read.r, 255);  // clamped on the way out
+    EXPECT_EQ(read.g, 230);
+}
+
+struct BlendCase {
+    BlendMode mode;
+    Color src;
+    Color dst;
+    Color expected;
+};
+
+TEST(BlendTest, ModesCombineSourceAndDestination) {
+    const BlendCase cases[] = {
+        {BlendMode::Alpha, {1, 0, 0, 0.25f}, {0, 0, 1, 0.5f}, {0.25f, 0, 0.75f, 0.625f}},
+        {BlendMode::Premultiplied, {0.5f, 0, 0, 0.5f}, {0, 0, 1, 1}, {0.5f, 0, 0.5f, 1}},
+        {BlendMode::Additive, {2, 1, 0, 0.5f}, {0.5f, 0.5f, 0.5f, 1}, {1.5f, 1, 0.5f, 1.25f}},
+        {BlendMode::Multiply, {0.5f, 1, 0, 1}, {0.8f, 0.6f, 1, 1}, {0.4f, 0.6f, 0, 1}},
+        {BlendMode::Opaque, {0.1f, 0.2f, 0.3f, 0.4f}, {1, 1, 1, 1}, {0.1f, 0.2f, 0.3f, 0.4f}},
+    };
+    for (const BlendCase& c : cases) {
+        Color out = Blend(BlendState::From(c.mode), c.src, c.dst);
+        EXPECT_NEAR(out.r, c.expected.r, 1e-5f) << static_cast<int>(c.mode);
+        EXPECT_NEAR(out.g, c.expected.g, 1e-5f) << static_cast<int>(c.mode);
+        EXPECT_NEAR(out.b, c.expected.b, 1e-5f) << static_cast<int>(c.mode);
+        EXPECT_NEAR(out.a, c.expected.a, 1e-5f) << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(SpriteFrameTest, SpriteChangeRaisesOnlyOnARealChange) {
+    SpriteRenderer* r = AddSprite("s", nullptr, {0, 0});
+    int raised = 0;
+    r->spriteChanged.Connect([&](SpriteRenderer& who) {
+        EXPECT_EQ(&who, r);
+        ++raised;
+    });
+    SpritePtr s = Solid({1, 2, 3, 255});
+    r->SetSprite(s);
+    r->SetSprite(s);
+    r->SetSprite(nullptr);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(SpriteFrameTest, DisabledForcedOffInactiveAndDestroyedRenderersDrawNothing) {
+    SpriteRenderer* a = AddSprite("a", Solid({255, 0, 0, 255}), {-2, 0});
+    SpriteRenderer* b = AddSprite("b", Solid({255, 0, 0, 255}), {2, 0});
+    SpriteRenderer* c = AddSprite("c", Solid({255, 0, 0, 255}), {0, 2});
+    SpriteRenderer* d = AddSprite("d", Solid({255, 0, 0, 255}), {0, -2});
+    a->SetEnabled(false);
+    b->forceRenderingOff = true;
+    c->gameObject()->SetActive(false);
+    Destroy(d->gameObject());
+    RenderTexture& f = Frame();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) ASSERT_EQ(ToColor32(f.GetPixel(x, y)), (Color32{0, 0, 0, 255})) << x << "," << y;
+}
+
+TEST_F(SpriteFrameTest, WorldBoundsFollowPivotScaleAndFlip) {
+    auto t = Texture::Create(4, 2);
+    SpriteRenderer* r = AddSprite("s", Sprite::Create(t, {0, 0, 4, 2}, {0, 0}, 2), {1, 1});
+    r->transform()->SetLocalScale({2, 2, 1});
+    Bounds b = r->bounds();
+    EXPECT_EQ(b.min(), (Vec3{1, 1, 0}));
+    EXPECT_EQ(b.max(), (Vec3{5, 3, 0}));
+    r->flipX = true;
+    EXPECT_EQ(r->bounds().min(), (Vec3{-3, 1, 0}));
+}
+
+}  // namespace
