@@ -1,0 +1,201 @@
+#include "engine/ui/rect_transform.h"
+
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+
+namespace sky {
+
+RectTransform::RectTransform(const RectTransform& o)
+    : Component(o),
+      m_anchorMin(o.m_anchorMin),
+      m_anchorMax(o.m_anchorMax),
+      m_pivot(o.m_pivot),
+      m_sizeDelta(o.m_sizeDelta),
+      m_anchoredPosition(o.anchoredPosition()),
+      m_written(o.m_written),
+      m_writtenReference(o.m_writtenReference),
+      m_hasWritten(o.m_hasWritten),
+      m_rootDriven(o.m_rootDriven),
+      m_rootSize(o.m_rootSize) {}
+
+void RectTransform::CreationStep() {
+    // Adopt whatever position the Transform already has.
+    Vec2 local(transform()->localPosition());
+    m_writtenReference = AnchorReference();
+    m_written = local;
+    m_anchoredPosition = local - m_writtenReference;
+    m_hasWritten = true;
+    m_lastSize = size();
+}
+
+RectTransform* RectTransform::parentRect() const {
+    Transform* t = transform();
+    if (!t || !t->parent()) return nullptr;
+    return t->parent()->gameObject()->GetComponent<RectTransform>();
+}
+
+Rect RectTransform::ParentRect() const {
+    if (RectTransform* p = parentRect()) return p->rect();
+    return {0, 0, 0, 0};
+}
+
+Vec2 RectTransform::size() const {
+    if (m_rootDriven) return m_rootSize;
+    if (!parentRect()) return m_sizeDelta;
+    Rect pr = ParentRect();
+    return {pr.width * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
+            pr.height * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
+}
+
+Rect RectTransform::rect() const {
+    Vec2 s = size();
+    return {-m_pivot.x * s.x, -m_pivot.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+    if (!parentRect()) return {0, 0};
+    Rect pr = ParentRect();
+    Vec2 a{m_anchorMin.x + (m_anchorMax.x - m_anchorMin.x) * m_pivot.x,
+           m_anchorMin.y + (m_anchorMax.y - m_anchorMin.y) * m_pivot.y};
+    return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
+}
+
+void RectTransform::SyncFromTransform() const {
+    Transform* t = transform();
+    if (!t || !m_hasWritten) return;
+    Vec2 local(t->localPosition());
+    // Game code moved the Transform directly: that move is the anchored position's.
+    if (local != m_written) {
+        m_anchoredPosition += local - m_written;
+        m_written = local;
+    }
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    SyncFromTransform();
+    return m_anchoredPosition;
+}
+
+void RectTransform::Apply() {
+    Transform* t = transform();
+    if (!t) return;
+    SyncFromTransform();
+    Vec2 ref = AnchorReference();
+    Vec2 local = ref + m_anchoredPosition;
+    Vec3 lp = t->localPosition();
+    if (lp.x != local.x || lp.y != local.y) t->SetLocalPosition({local.x, local.y, lp.z});
+    m_written = local;
+    m_writtenReference = ref;
+    m_hasWritten = true;
+    Vec2 s = size();
+    bool changed = s != m_lastSize;
+    m_lastSize = s;
+    ApplyChildren();
+    if (changed) sizeChanged.Raise();
+}
+
+void RectTransform::ApplyChildren() {
+    for (Transform* c : transform()->children())
+        if (RectTransform* r = c->gameObject()->GetComponent<RectTransform>()) r->Apply();
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) { SetAnchors(v, m_anchorMax); }
+void RectTransform::SetAnchorMax(Vec2 v) { SetAnchors(m_anchorMin, v); }
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    SyncFromTransform();
+    m_anchorMin = min;
+    m_anchorMax = max;
+    Apply();
+}
+
+void RectTransform::SetPivot(Vec2 v) {
+    SyncFromTransform();
+    m_pivot = v;
+    Apply();
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    SyncFromTransform();
+    m_anchoredPosition = v;
+    Apply();
+}
+
+void RectTransform::SetSizeDelta(Vec2 v) {
+    SyncFromTransform();
+    m_sizeDelta = v;
+    Apply();
+}
+
+Vec2 RectTransform::offsetMin() const {
+    Vec2 ap = anchoredPosition();
+    return {ap.x - m_sizeDelta.x * m_pivot.x, ap.y - m_sizeDelta.y * m_pivot.y};
+}
+
+Vec2 RectTransform::offsetMax() const {
+    Vec2 ap = anchoredPosition();
+    return {ap.x + m_sizeDelta.x * (1 - m_pivot.x), ap.y + m_sizeDelta.y * (1 - m_pivot.y)};
+}
+
+void RectTransform::SetOffsetMin(Vec2 v) {
+    Vec2 d = v - offsetMin();
+    m_sizeDelta -= d;
+    m_anchoredPosition += Vec2{d.x * (1 - m_pivot.x), d.y * (1 - m_pivot.y)};
+    Apply();
+}
+
+void RectTransform::SetOffsetMax(Vec2 v) {
+    Vec2 d = v - offsetMax();
+    m_sizeDelta += d;
+    m_anchoredPosition += Vec2{d.x * m_pivot.x, d.y * m_pivot.y};
+    Apply();
+}
+
+void RectTransform::Stretch() {
+    SyncFromTransform();
+    m_anchorMin = {0, 0};
+    m_anchorMax = {1, 1};
+    m_anchoredPosition = {0, 0};
+    m_sizeDelta = {0, 0};
+    Apply();
+}
+
+bool RectTransform::IsStretched() const {
+    return m_anchorMin == Vec2{0, 0} && m_anchorMax == Vec2{1, 1} && offsetMin() == Vec2{0, 0} &&
+           offsetMax() == Vec2{0, 0};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float value) {
+    SKY_FAIL_IF(axis != 0 && axis != 1);
+    Rect pr = ParentRect();
+    Vec2 sd = m_sizeDelta;
+    if (axis == 0)
+        sd.x = value - (parentRect() ? pr.width * (m_anchorMax.x - m_anchorMin.x) : 0);
+    else
+        sd.y = value - (parentRect() ? pr.height * (m_anchorMax.y - m_anchorMin.y) : 0);
+    SetSizeDelta(sd);
+}
+
+void RectTransform::SetDrivenRootSize(Vec2 s, bool driven) {
+    m_rootDriven = driven;
+    m_rootSize = s;
+    Apply();
+}
+
+void RectTransform::GetLocalCorners(Vec3 out[4]) const {
+    Rect r = rect();
+    out[0] = {r.x, r.y, 0};
+    out[1] = {r.x, r.yMax(), 0};
+    out[2] = {r.xMax(), r.yMax(), 0};
+    out[3] = {r.xMax(), r.y, 0};
+}
+
+void RectTransform::GetWorldCorners(Vec3 out[4]) const {
+    GetLocalCorners(out);
+    const Mat4& m = transform()->localToWorldMatrix();
+    for (int i = 0; i < 4; ++i) out[i] = m.MultiplyPoint(out[i]);
+}
+
+}  // namespace sky
