@@ -21,7 +21,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
-#include "engine/render/curve.h"
+#include "engine/core/curve.h"
+#include "engine/core/gradient.h"
 #include "engine/render/renderer.h"
 
 namespace sky {
@@ -31,13 +32,13 @@ struct MinMaxCurve {
     enum class Mode { Constant, Curve, TwoConstants, TwoCurves };
     Mode mode = Mode::Constant;
     float constantMin = 0, constantMax = 0;  // Constant uses constantMax
-    Curve curveMin, curveMax;                // Curve uses curveMax
+    AnimationCurve curveMin, curveMax;       // Curve uses curveMax
     float multiplier = 1;
     MinMaxCurve() = default;
     MinMaxCurve(float c) : constantMin(c), constantMax(c) {}  // NOLINT
     static MinMaxCurve Between(float a, float b);
-    static MinMaxCurve FromCurve(Curve c, float mult = 1);
-    static MinMaxCurve BetweenCurves(Curve a, Curve b, float mult = 1);
+    static MinMaxCurve FromCurve(AnimationCurve c, float mult = 1);
+    static MinMaxCurve BetweenCurves(AnimationCurve a, AnimationCurve b, float mult = 1);
     // t: normalised time 0..1, r: the particle's random 0..1.
     float Evaluate(float t, float r) const;
 };
@@ -46,7 +47,7 @@ struct MinMaxGradient {
     enum class Mode { Color, TwoColors, Gradient };
     Mode mode = Mode::Color;
     Color colorMin = Color::White(), colorMax = Color::White();
-    sky::Gradient gradient;
+    ColorGradient gradient;
     MinMaxGradient() = default;
     MinMaxGradient(Color c) : colorMin(c), colorMax(c) {}  // NOLINT
     static MinMaxGradient Between(Color a, Color b);
@@ -141,7 +142,7 @@ public:
         bool enabled = false;
         int numTilesX = 1, numTilesY = 1;
         std::vector<SpritePtr> sprites;  // sprite mode when not empty
-        MinMaxCurve frameOverTime = MinMaxCurve::FromCurve(Curve::Linear(0, 0, 1, 1));
+        MinMaxCurve frameOverTime = MinMaxCurve::FromCurve(AnimationCurve::Linear(0, 0, 1, 1));
         int cycleCount = 1;
     } textureSheetAnimation;
     struct TrailModule {

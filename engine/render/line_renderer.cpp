@@ -86,7 +86,7 @@ Vec3 LineRenderer::GetPosition(int index) const {
 }
 
 float LineRenderer::WidthAt(float t) const {
-    const float w = widthCurve.empty() ? startWidth + (endWidth - startWidth) * t : widthCurve.Evaluate(t);
+    const float w = widthCurve.keys().empty() ? startWidth + (endWidth - startWidth) * t : widthCurve.Evaluate(t);
     return w * widthMultiplier;
 }
 

@@ -2,7 +2,8 @@
 // A polyline with a width curve and a colour gradient along its length.
 #include <vector>
 
-#include "engine/render/curve.h"
+#include "engine/core/curve.h"
+#include "engine/core/gradient.h"
 #include "engine/render/renderer.h"
 
 namespace sky {
@@ -15,10 +16,10 @@ public:
     bool useWorldSpace = true;
     bool loop = false;
     float startWidth = 1, endWidth = 1;  // set both through SetWidth, or use widthCurve
-    Curve widthCurve;                    // empty: start to end width; else times widthMultiplier
+    AnimationCurve widthCurve;           // no keys: start to end width; else times widthMultiplier
     float widthMultiplier = 1;
     Color startColor = Color::White(), endColor = Color::White();
-    Gradient colorGradient;              // used when useGradient
+    ColorGradient colorGradient;         // used when useGradient
     bool useGradient = false;
     int numCapVertices = 0;
     int numCornerVertices = 0;
@@ -31,7 +32,7 @@ public:
     Vec3 GetPosition(int index) const;
     void SetPositions(const std::vector<Vec3>& points) { m_positions = points; }
     const std::vector<Vec3>& positions() const { return m_positions; }
-    void SetWidth(float start, float end) { startWidth = start; endWidth = end; widthCurve = Curve(); }
+    void SetWidth(float start, float end) { startWidth = start; endWidth = end; widthCurve = AnimationCurve(); }
     float WidthAt(float t) const;
     Color ColorAt(float t) const;
 

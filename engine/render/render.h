@@ -28,7 +28,6 @@
 //     feature that needs it), the effects of post-processing overrides
 //   - perspective projection (a perspective camera draws as orthographic)
 #include "engine/render/camera.h"
-#include "engine/render/curve.h"
 #include "engine/render/light2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"

@@ -17,16 +17,6 @@ int WrapIndex(int i, int n, WrapMode mode) {
 }
 }  // namespace
 
-Color32 ToColor32(const Color& c) {
-    auto q = [](float v) { return static_cast<uint8_t>(std::nearbyint(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return {q(c.r), q(c.g), q(c.b), q(c.a)};
-}
-
-Color ToColor(Color32 c) {
-    constexpr float k = 1.0f / 255.0f;
-    return {c.r * k, c.g * k, c.b * k, c.a * k};
-}
-
 Color TextureBase::Sample(Vec2 uv, FilterMode filter) const {
     const int w = width(), h = height();
     if (w <= 0 || h <= 0) return Color::Clear();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/colour.h"
 #include "engine/core/math.h"
 
 namespace sky {
@@ -72,9 +73,5 @@ private:
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
-
-// Colour conversions between float and 8-bit channels (clamped, rounded).
-Color32 ToColor32(const Color& c);
-Color ToColor(Color32 c);
 
 }  // namespace sky

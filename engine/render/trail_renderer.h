@@ -3,7 +3,8 @@
 // object has moved minVertexDistance and expire after `time` seconds.
 #include <vector>
 
-#include "engine/render/curve.h"
+#include "engine/core/curve.h"
+#include "engine/core/gradient.h"
 #include "engine/render/renderer.h"
 
 namespace sky {
@@ -15,9 +16,9 @@ public:
     float minVertexDistance = 0.1f;
     bool emitting = true;
     bool autodestruct = false;
-    Curve widthCurve{1.0f};
+    AnimationCurve widthCurve = AnimationCurve::Constant(0, 1, 1);
     float widthMultiplier = 1;
-    Gradient colorGradient;
+    ColorGradient colorGradient;
     int numCapVertices = 0;
 
     void Clear() { m_points.clear(); }
