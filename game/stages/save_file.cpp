@@ -14,7 +14,15 @@ class DiskSaveFileIo final : public SaveFileIo {
 public:
     SaveFileRead Read(const std::string& path) override {
         SaveFileRead r;
-        if (!sky::Files::Exists(path)) return r;
+        std::error_code ec;
+        fs::file_status st = fs::status(path, ec);
+        if (st.type() == fs::file_type::not_found) return r;
+        // Something is there that is not a readable file: never treat it as "no save".
+        if (ec || st.type() != fs::file_type::regular) {
+            r.status = SaveFileRead::Status::Unreadable;
+            r.error = ec ? ec.message() : "not a regular file";
+            return r;
+        }
         std::optional<std::string> text = sky::Files::ReadAllText(path, sky::Files::kDefaultReadLimit, &r.error);
         if (!text) {
             r.status = SaveFileRead::Status::Unreadable;
@@ -39,7 +47,10 @@ public:
         return false;
     }
 
-    bool Exists(const std::string& path) override { return sky::Files::Exists(path); }
+    bool Exists(const std::string& path) override {
+        std::error_code ec;
+        return fs::exists(fs::symlink_status(path, ec));
+    }
 
     std::string DataFolder() override { return sky::UserFolders::DataFolder().string(); }
 };
