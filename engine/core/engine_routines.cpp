@@ -110,8 +110,17 @@ void Engine::RunRoutines(WaitKind phase) {
         }
         const WaitState& w = e->leaf.promise().wait;
         if (w.serial > sweep || !InPhase(w.kind, phase)) continue;
-        bool ready = false;
-        Guard(e->owner.Get(), "routine wait", [&] { ready = Satisfied(w, m_time); });
+        bool ready = false, threw = true;
+        Guard(e->owner.Get(), "routine wait", [&] {
+            ready = Satisfied(w, m_time);
+            threw = false;
+        });
+        if (threw) {
+            // A condition that throws would throw every frame: the routine ends here.
+            e->stopped = true;
+            e->top = Routine();
+            continue;
+        }
         if (!ready) continue;
         Resume(*this, *e);
     }
