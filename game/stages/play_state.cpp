@@ -1,13 +1,14 @@
 #include "game/stages/play_state.h"
 
 #include "engine/core/time.h"
+#include "game/team/gameplay_panel_input_lock.h"
 
-// Player control is being written beside this code; until its classes land
-// the calls into it are empty and only the time scale is restored.
+// The game manager and the player input are being written beside this code;
+// until they land, the calls into them are empty.
 namespace play_state {
 
 void ResumeGame() {}
-void ForceResetPanelLock() {}
+void ForceResetPanelLock() { GameplayPanelInputLock::ForceResetForPlayMode(); }
 void ClearPressedInput() {}
 
 void ResetForSceneChange() {

@@ -42,6 +42,7 @@ void RegisterTestScenes() {
     sky::Scenes::Register("StagesLast", Empty);
     sky::Scenes::Register("RougelikeRoom", Empty);
     sky::Scenes::Register("实战演练", Empty);
+    sky::Scenes::Register("实战模拟区", Empty);
     sky::Scenes::Register("爬塔", Empty);
 }
 

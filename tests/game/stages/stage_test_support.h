@@ -58,7 +58,7 @@ struct StageWorld {
 
 // Registers the test scenes once per process, in this build-list order:
 // "StagesMenu", "StagesFight", "StagesBeforeLoading", "加载场景", "StagesLast",
-// "RougelikeRoom", "实战演练", "爬塔".
+// "RougelikeRoom", "实战演练", "实战模拟区", "爬塔".
 void RegisterTestScenes();
 
 // Steps frames until pred holds or the frame budget runs out.
