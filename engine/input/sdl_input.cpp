@@ -1,0 +1,207 @@
+#include "engine/input/sdl_input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/input/input.h"
+
+namespace sky {
+
+namespace {
+
+ScreenMapping g_mapping;
+// SDL finger ids are large and reused unpredictably; the game sees small ids,
+// the lowest free one first.
+std::unordered_map<SDL_FingerID, int> g_fingers;
+struct AppliedCursor {
+    bool valid = false;
+    bool grab = false;
+    bool visible = true;
+} g_applied;
+
+int FreeFingerId() {
+    for (int id = 0;; ++id) {
+        bool used = std::any_of(g_fingers.begin(), g_fingers.end(), [id](const auto& p) { return p.second == id; });
+        if (!used) return id;
+    }
+}
+
+ScreenMapping MappingFor(Uint32 windowId) {
+    if (g_mapping.viewWidth > 0 && g_mapping.viewHeight > 0 && g_mapping.screenWidth > 0 && g_mapping.screenHeight > 0)
+        return g_mapping;
+    ScreenMapping m;
+    if (SDL_Window* w = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(w, &m.viewWidth, &m.viewHeight);
+    m.screenWidth = m.viewWidth;
+    m.screenHeight = m.viewHeight;
+    return m;
+}
+
+// Window coordinates (origin top-left) to screen pixels (origin bottom-left).
+Vec2 ToScreen(float windowX, float windowY, Uint32 windowId) {
+    ScreenMapping m = MappingFor(windowId);
+    if (m.viewWidth <= 0 || m.viewHeight <= 0) return {windowX, windowY};
+    float sx = static_cast<float>(m.screenWidth) / static_cast<float>(m.viewWidth);
+    float sy = static_cast<float>(m.screenHeight) / static_cast<float>(m.viewHeight);
+    return {(windowX - static_cast<float>(m.viewX)) * sx,
+            (static_cast<float>(m.viewY + m.viewHeight) - windowY) * sy};
+}
+
+Vec2 FingerToScreen(const SDL_TouchFingerEvent& f) {
+    ScreenMapping m = MappingFor(f.windowID);
+    // Finger coordinates are normalised to the window.
+    int ww = 0, wh = 0;
+    if (SDL_Window* w = SDL_GetWindowFromID(f.windowID)) SDL_GetWindowSize(w, &ww, &wh);
+    if (ww <= 0 || wh <= 0) {  // no window to ask: take the view as centred in it
+        ww = m.viewWidth + 2 * m.viewX;
+        wh = m.viewHeight + 2 * m.viewY;
+    }
+    return ToScreen(f.x * static_cast<float>(ww), f.y * static_cast<float>(wh), f.windowID);
+}
+
+// SDL numbers buttons 1 left, 2 middle, 3 right, 4 and 5 extra.
+int ButtonIndex(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        case SDL_BUTTON_X1: return 3;
+        case SDL_BUTTON_X2: return 4;
+        default: return sdlButton >= 6 && sdlButton <= 7 ? sdlButton - 1 : -1;
+    }
+}
+
+void HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
+    Vec2 p = FingerToScreen(f);
+    auto it = g_fingers.find(f.fingerId);
+    if (type == SDL_FINGERDOWN) {
+        int id = it != g_fingers.end() ? it->second : (g_fingers[f.fingerId] = FreeFingerId());
+        Input::InjectTouch(id, TouchPhase::Began, p);
+    } else if (it != g_fingers.end()) {
+        bool up = type == SDL_FINGERUP;
+        Input::InjectTouch(it->second, up ? TouchPhase::Ended : TouchPhase::Moved, p);
+        if (up) g_fingers.erase(it);
+    }
+}
+
+bool HandleWindowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Input::InjectFocus(true); return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Input::InjectFocus(false); return true;
+        case SDL_WINDOWEVENT_MINIMIZED: Input::InjectPause(true); return true;
+        case SDL_WINDOWEVENT_RESTORED: Input::InjectPause(false); return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+KeyCode SdlInput::FromSdlKeycode(int sym) {
+    if (sym > 0 && sym < 128) {
+        int c = sym >= 'A' && sym <= 'Z' ? sym - 'A' + 'a' : sym;
+        return KeyCodes::IsDefined(c) ? static_cast<KeyCode>(c) : KeyCode::None;
+    }
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return static_cast<KeyCode>(282 + (sym - SDLK_F1));
+    if (sym >= SDLK_F13 && sym <= SDLK_F15) return static_cast<KeyCode>(294 + (sym - SDLK_F13));
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return static_cast<KeyCode>(257 + (sym - SDLK_KP_1));
+    switch (sym) {
+        case SDLK_KP_0: return KeyCode::Keypad0;
+        case SDLK_KP_PERIOD: return KeyCode::KeypadPeriod;
+        case SDLK_KP_DIVIDE: return KeyCode::KeypadDivide;
+        case SDLK_KP_MULTIPLY: return KeyCode::KeypadMultiply;
+        case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
+        case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
+        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+        case SDLK_KP_EQUALS: return KeyCode::KeypadEquals;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_INSERT: return KeyCode::Insert;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        case SDLK_PAGEUP: return KeyCode::PageUp;
+        case SDLK_PAGEDOWN: return KeyCode::PageDown;
+        case SDLK_NUMLOCKCLEAR: return KeyCode::Numlock;
+        case SDLK_CAPSLOCK: return KeyCode::CapsLock;
+        case SDLK_SCROLLLOCK: return KeyCode::ScrollLock;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RGUI: return KeyCode::RightSuper;
+        case SDLK_LGUI: return KeyCode::LeftSuper;
+        case SDLK_MODE: return KeyCode::AltGr;
+        case SDLK_HELP: return KeyCode::Help;
+        case SDLK_PRINTSCREEN: return KeyCode::Print;
+        case SDLK_SYSREQ: return KeyCode::SysReq;
+        case SDLK_PAUSE: return KeyCode::Pause;
+        case SDLK_MENU: return KeyCode::Menu;
+        case SDLK_CLEAR: return KeyCode::Clear;
+        default: return KeyCode::None;
+    }
+}
+
+bool SdlInput::HandleEvent(const void* sdlEvent) {
+    if (!sdlEvent) return false;
+    const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) return true;
+            KeyCode k = FromSdlKeycode(e.key.keysym.sym);
+            if (k != KeyCode::None) Input::InjectKey(k, e.type == SDL_KEYDOWN);
+            return true;
+        }
+        case SDL_MOUSEMOTION:
+            // Touches also arrive as mouse events; they are taken as touches only.
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            Input::InjectMouseMove(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), e.motion.windowID));
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+            Input::InjectMouseMove(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), e.button.windowID));
+            int b = ButtonIndex(e.button.button);
+            if (b >= 0) Input::InjectMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+            return true;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::InjectWheel({static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
+            return true;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(e.tfinger, e.type); return true;
+        case SDL_WINDOWEVENT: return HandleWindowEvent(e.window);
+        case SDL_APP_WILLENTERBACKGROUND: Input::InjectPause(true); return true;
+        case SDL_APP_DIDENTERFOREGROUND: Input::InjectPause(false); return true;
+        default: return false;
+    }
+}
+
+void SdlInput::SetScreenMapping(const ScreenMapping& mapping) { g_mapping = mapping; }
+
+void SdlInput::ApplyCursorState(void* sdlWindow) {
+    auto* window = static_cast<SDL_Window*>(sdlWindow);
+    if (!window) return;
+    bool grab = Input::CursorLock() != CursorLockMode::None;
+    bool visible = Input::CursorVisible();
+    if (g_applied.valid && g_applied.grab == grab && g_applied.visible == visible) return;
+    SDL_SetWindowGrab(window, grab ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    g_applied = {true, grab, visible};
+}
+
+void SdlInput::Reset() {
+    g_mapping = {};
+    g_fingers.clear();
+    g_applied = {};
+}
+
+}  // namespace sky
