@@ -1,5 +1,6 @@
 // The headless host: a fixed frame time of 1/60 s, no devices, a JSON summary at exit.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,11 @@ int RunHeadless(const Options& options) {
     nlohmann::ordered_json j = session.Summary();
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
+    // A screenshot that was asked for and not written fails the run.
+    if (!options.screenshot.empty() && !std::filesystem::exists(options.screenshot)) {
+        std::fprintf(stderr, "screenshot %s was not written\n", options.screenshot.c_str());
+        return 1;
+    }
     return 0;
 }
 

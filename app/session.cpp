@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -9,12 +10,25 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/render_module.h"
 
 namespace app {
 
 namespace {
 std::shared_ptr<std::ofstream> g_logFile;
+
+// Frames written by --frames-out DIR --every K: DIR/frame_000120.png for frame 120.
+void WriteFrameOut(sky::Engine& engine, const Options& o, int frame) {
+    if (o.framesOutDir.empty() || o.every < 1 || frame % o.every != 0) return;
+    std::error_code ec;
+    std::filesystem::create_directories(o.framesOutDir, ec);
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06d.png", frame);
+    const std::string path = (std::filesystem::path(o.framesOutDir) / name).string();
+    if (!engine.Module<sky::RenderModule>().screen().WritePng(path))
+        sky::Log::WarningOnce("frames-out", "frames are not being written to " + o.framesOutDir);
 }
+}  // namespace
 
 Session::Session(const Options& options) : m_options(options) {}
 Session::~Session() {
@@ -50,9 +64,13 @@ bool Session::Start() {
 void Session::Frame(float dt) {
     m_engine->Tick(dt);
     ++m_frames;
+    WriteFrameOut(*m_engine, m_options, m_frames);
 }
 
-void Session::Finish() {}
+// The screenshot is the last rendered frame; a failure is logged and counted in the summary.
+void Session::Finish() {
+    if (!m_options.screenshot.empty()) m_engine->Module<sky::RenderModule>().screen().WritePng(m_options.screenshot);
+}
 
 nlohmann::ordered_json Session::Summary() const {
     nlohmann::ordered_json j;

@@ -1,15 +1,107 @@
-// The windowed host. Until the renderer presents frames it falls back to a headless run.
+// The windowed host: an SDL2 window showing the internal frame scaled with
+// nearest filtering (letterboxed to keep 16:9), ticked with real frame time.
+// Without a usable display it falls back to a headless run.
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "app/host.h"
+#include "app/session.h"
+#include "engine/core/engine.h"
+#include "engine/render/render_module.h"
 
 namespace app {
 
+namespace {
+
+constexpr int kWindowScale = 3;
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int texW = 0, texH = 0;
+    ~Window() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+bool Open(Window& w, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    w.window = SDL_CreateWindow("skyrend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * kWindowScale,
+                                height * kWindowScale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w.window) return false;
+    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) return false;
+    SDL_RenderSetLogicalSize(w.renderer, width, height);
+    return true;
+}
+
+// Copies the frame into the streaming texture (re-made when the frame size changes).
+void Present(Window& w, const sky::RenderTexture& frame, std::vector<uint8_t>& bytes) {
+    if (!w.texture || w.texW != frame.width() || w.texH != frame.height()) {
+        if (w.texture) SDL_DestroyTexture(w.texture);
+        w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),
+                                      frame.height());
+        w.texW = frame.width(), w.texH = frame.height();
+        SDL_RenderSetLogicalSize(w.renderer, w.texW, w.texH);
+    }
+    if (!w.texture) return;
+    bytes.resize(static_cast<size_t>(w.texW) * w.texH * 4);
+    frame.CopyRgba8TopRowFirst(bytes.data(), w.texW * 4);
+    SDL_UpdateTexture(w.texture, nullptr, bytes.data(), w.texW * 4);
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w.renderer);
+    SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+    SDL_RenderPresent(w.renderer);
+}
+
+// Drains the event queue; false once the window is closed or the app asked to quit.
+bool PumpEvents(Session& session) {
+    SDL_Event e;
+    bool running = true;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) running = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+        // INPUT HOOK: every event goes to the input module's SDL translation here once
+        // engine/input provides it (keys, mouse in frame pixels, touches, focus).
+        (void)session;
+    }
+    return running;
+}
+
+}  // namespace
+
 int RunWindowed(const Options& options) {
-    std::fprintf(stderr, "no window host yet; running headless\n");
-    Options o = options;
-    o.headless = true;
-    return RunHeadless(o);
+    Window w;
+    if (!Open(w, sky::kInternalWidth, sky::kInternalHeight)) {
+        std::fprintf(stderr, "no display (%s); running headless\n", SDL_GetError());
+        Options o = options;
+        o.headless = true;
+        return RunHeadless(o);
+    }
+    Session session(options);
+    if (!session.Start()) return 2;
+    std::vector<uint8_t> bytes;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (options.frames < 0 || session.frames() < options.frames) {
+        if (!PumpEvents(session)) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = static_cast<float>(static_cast<double>(now - last) / freq);
+        last = now;
+        session.Frame(dt);
+        Present(w, session.engine().Module<sky::RenderModule>().screen(), bytes);
+    }
+    session.Finish();
+    return 0;
 }
 
 }  // namespace app

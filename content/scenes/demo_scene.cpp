@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace content {
 
@@ -50,15 +52,39 @@ private:
 
 SKY_DEFINE_METHODS(DemoDirector, sky::Behaviour, SKY_METHOD(DemoDirector, ChangeScene))
 
+// A flat-coloured block sprite, w x h texels at 16 texels per unit, pivot at its centre.
+sky::SpritePtr Block(sky::Color32 c, int w, int h) {
+    auto t = sky::Texture::Create(w, h, "Block");
+    t->Fill(c);
+    for (int x = 0; x < w; ++x) t->SetPixel32(x, h - 1, {255, 255, 255, 255});  // a lit top edge
+    return sky::Sprite::CreateNormalized(t, {0, 0, float(w), float(h)}, {0.5f, 0.5f}, 16);
+}
+
+void AddBlock(sky::SceneObject* o, sky::Color32 c, int w, int h, const char* layer, int order) {
+    auto* r = o->AddComponent<sky::SpriteRenderer>();
+    r->SetSprite(Block(c, w, h));
+    r->SetSortingLayerName(layer);
+    r->sortingOrder = order;
+}
+
 void BuildDemo(sky::Scene&, const char* next, int movers) {
     auto* cam = sky::SceneObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform()->SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<sky::Camera>();
+    camera->orthographicSize = 5;
+    camera->backgroundColor = {0.10f, 0.12f, 0.20f, 1};
+    auto* ground = sky::SceneObject::Create("Ground");
+    ground->transform()->SetPosition({0, -4.25f, 0});
+    AddBlock(ground, {70, 110, 60, 255}, 288, 24, "ground", 0);
     auto* director = sky::SceneObject::Create("Director");
     director->AddComponent<DemoDirector>()->nextScene = next;
     for (int i = 0; i < movers; ++i) {
         auto* o = sky::SceneObject::Create("Mover" + std::to_string(i));
         o->transform()->SetPosition({0, static_cast<float>(i) - movers / 2.0f, 0});
+        static const sky::Color32 kColours[] = {{220, 70, 60, 255}, {240, 190, 60, 255}, {80, 170, 230, 255},
+                                                {170, 90, 210, 255}, {90, 210, 140, 255}};
+        AddBlock(o, kColours[i % 5], 12, 12, "Entity", i);
         auto* s = o->AddComponent<DemoSwing>();
         s->speed = 1.0f + 0.3f * static_cast<float>(i);
     }

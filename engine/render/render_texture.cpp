@@ -132,14 +132,23 @@ std::shared_ptr<Texture> RenderTexture::ToTexture() const {
     return t;
 }
 
+void RenderTexture::CopyRgba8TopRowFirst(uint8_t* out, int pitch) const {
+    for (int y = 0; y < m_height; ++y) {
+        uint8_t* row = out + static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(pitch);
+        for (int x = 0; x < m_width; ++x) {
+            const Color32 c = ToColor32(Texel(x, y));
+            row[4 * x] = c.r, row[4 * x + 1] = c.g, row[4 * x + 2] = c.b, row[4 * x + 3] = c.a;
+        }
+    }
+}
+
 bool RenderTexture::WritePng(const std::string& path) const {
     if (m_width <= 0 || m_height <= 0) {
         Log::Error("cannot write '" + path + "': the frame is empty");
         return false;
     }
     std::vector<Color32> rows(static_cast<size_t>(m_width) * m_height);
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x) rows[static_cast<size_t>(m_height - 1 - y) * m_width + x] = ToColor32(Texel(x, y));
+    CopyRgba8TopRowFirst(reinterpret_cast<uint8_t*>(rows.data()), m_width * 4);
     if (!stbi_write_png(path.c_str(), m_width, m_height, 4, rows.data(), m_width * 4)) {
         Log::Error("cannot write PNG '" + path + "'");
         return false;

@@ -55,6 +55,9 @@ public:
     void ReadPixels(Rect region, Texture& dst, int dstX, int dstY) const;
     // The whole target as an RGBA8 texture.
     std::shared_ptr<Texture> ToTexture() const;
+    // RGBA bytes, top row first (what windows and image files expect), clamped.
+    // pitch: bytes per output row.
+    void CopyRgba8TopRowFirst(uint8_t* out, int pitch) const;
     // Writes a PNG (top row first as image files are); false with a log line on failure.
     bool WritePng(const std::string& path) const;
 
