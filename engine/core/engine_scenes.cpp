@@ -102,7 +102,8 @@ void Engine::LoadSceneNow(std::string_view name) {
     Guard(nullptr, ("scene builder " + entry.name).c_str(), [&] { entry.builder(*m_activeScene); });
     m_buildScene = saved == m_templateStore.get() ? saved : m_activeScene.get();
     EndBatch();
-    Guard(nullptr, "scene-loaded handler", [&] { m_sceneLoaded.Raise(*m_activeScene, LoadMode::Single); });
+    m_sceneLoaded.RaiseWith([&](auto&& call) { Guard(nullptr, "scene-loaded handler", call); }, *m_activeScene,
+                            LoadMode::Single);
 }
 
 std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(std::string_view name) {

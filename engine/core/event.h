@@ -47,6 +47,18 @@ public:
             s.handler(args...);
         }
     }
+    // Like Raise, but each handler runs inside wrap(call), so a dispatch point can
+    // catch and log per handler: one failing handler does not silence the rest.
+    template <class Wrap>
+    void RaiseWith(Wrap&& wrap, Args... args) {
+        std::erase_if(m_slots, [](const Slot& s) { return s.owner.IsSet() && !s.owner.Alive(); });
+        std::vector<Slot> snapshot = m_slots;
+        for (const Slot& s : snapshot) {
+            if (s.owner.IsSet() && !s.owner.Alive()) continue;
+            if (!Contains(s.token)) continue;
+            wrap([&] { s.handler(args...); });
+        }
+    }
     void operator()(Args... args) { Raise(args...); }
     EventToken operator+=(Handler h) { return Connect(std::move(h)); }
 
