@@ -1,0 +1,205 @@
+#include "engine/input/input_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/log.h"
+
+namespace sky {
+
+namespace {
+
+// A damaged or binary file should not flood the log.
+constexpr int kMaxLoggedBadLines = 20;
+constexpr float kMaxCoordinate = 1e6f;
+constexpr int kMaxFrame = 1000000000;
+constexpr int kMaxTouchId = 1000000;
+
+std::vector<std::string_view> Tokens(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+bool ParseInt(std::string_view s, int lo, int hi, int& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && out >= lo && out <= hi;
+}
+
+bool ParseFloat(std::string_view s, float& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out) && std::fabs(out) <= kMaxCoordinate;
+}
+
+bool ParseOnOff(std::string_view s, bool& out) {
+    if (s == "on") out = true;
+    else if (s == "off") out = false;
+    else return false;
+    return true;
+}
+
+bool ParseUpDown(std::string_view s, bool& out) {
+    if (s == "down") out = true;
+    else if (s == "up") out = false;
+    else return false;
+    return true;
+}
+
+bool ParseTouchPhase(std::string_view s, TouchPhase& out) {
+    if (s == "begin") out = TouchPhase::Began;
+    else if (s == "move") out = TouchPhase::Moved;
+    else if (s == "end") out = TouchPhase::Ended;
+    else if (s == "cancel") out = TouchPhase::Canceled;
+    else return false;
+    return true;
+}
+
+using Kind = ScriptedInput::Kind;
+
+// Fills e from the words after the frame number; an error text when they are wrong.
+std::string ParseEvent(const std::vector<std::string_view>& t, ScriptedInput& e) {
+    auto count = [&](std::size_t n, const char* form) -> std::string {
+        return t.size() == n ? std::string() : std::string("expected \"FRAME ") + form + "\"";
+    };
+    std::string_view kind = t[1];
+    if (kind == "key") {
+        e.kind = Kind::Key;
+        if (auto err = count(4, "key down|up KEY"); !err.empty()) return err;
+        if (!ParseUpDown(t[2], e.on)) return "key needs down or up";
+        auto key = KeyCodes::Parse(t[3]);
+        if (!key || *key == KeyCode::None) return "no key named \"" + std::string(t[3]) + "\"";
+        e.key = *key;
+        return {};
+    }
+    if (kind == "mouse") {
+        if (t.size() >= 3 && t[2] == "move") {
+            e.kind = Kind::MouseMove;
+            if (auto err = count(5, "mouse move X Y"); !err.empty()) return err;
+            return ParseFloat(t[3], e.value.x) && ParseFloat(t[4], e.value.y) ? "" : "bad mouse position";
+        }
+        e.kind = Kind::MouseButton;
+        if (auto err = count(4, "mouse down|up BUTTON"); !err.empty()) return err;
+        if (!ParseUpDown(t[2], e.on)) return "mouse needs move, down or up";
+        return ParseInt(t[3], 0, KeyCodes::kMouseButtonCount - 1, e.index) ? "" : "mouse button must be 0 to 6";
+    }
+    if (kind == "wheel") {
+        e.kind = Kind::Wheel;
+        if (t.size() != 3 && t.size() != 4) return "expected \"FRAME wheel DY [DX]\"";
+        if (!ParseFloat(t[2], e.value.y) || (t.size() == 4 && !ParseFloat(t[3], e.value.x))) return "bad wheel amount";
+        return {};
+    }
+    if (kind == "touch") {
+        e.kind = Kind::Touch;
+        if (auto err = count(6, "touch begin|move|end|cancel ID X Y"); !err.empty()) return err;
+        if (!ParseTouchPhase(t[2], e.phase)) return "touch needs begin, move, end or cancel";
+        if (!ParseInt(t[3], 0, kMaxTouchId, e.index)) return "touch id must be a whole number from 0";
+        return ParseFloat(t[4], e.value.x) && ParseFloat(t[5], e.value.y) ? "" : "bad touch position";
+    }
+    if (kind == "focus" || kind == "pause") {
+        e.kind = kind == "focus" ? Kind::Focus : Kind::Pause;
+        if (auto err = count(3, kind == "focus" ? "focus on|off" : "pause on|off"); !err.empty()) return err;
+        return ParseOnOff(t[2], e.on) ? "" : std::string(kind) + " needs on or off";
+    }
+    return "unknown event \"" + std::string(kind) + "\"";
+}
+
+}  // namespace
+
+bool InputScript::ParseLine(std::string_view line, int lineNumber, std::string& error) {
+    if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    auto t = Tokens(line);
+    if (t.empty()) return true;
+    ScriptedInput e;
+    e.line = lineNumber;
+    if (!ParseInt(t[0], 0, kMaxFrame, e.frame)) {
+        error = "the line must start with a frame number from 0";
+        return false;
+    }
+    if (t.size() < 2) {
+        error = "no event after the frame number";
+        return false;
+    }
+    error = ParseEvent(t, e);
+    if (!error.empty()) return false;
+    if (m_events.size() >= kMaxEvents) {
+        error = "more than " + std::to_string(kMaxEvents) + " events";
+        return false;
+    }
+    m_events.push_back(e);
+    return true;
+}
+
+InputScript InputScript::Parse(std::string_view text, std::string_view source) {
+    InputScript script;
+    int lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        ++lineNumber;
+        std::string error;
+        if (!script.ParseLine(text.substr(pos, end - pos), lineNumber, error)) {
+            if (++script.m_skipped <= kMaxLoggedBadLines)
+                Log::Warning(std::string(source) + " line " + std::to_string(lineNumber) + ": " + error + "; skipped");
+        }
+        pos = end + 1;
+    }
+    if (script.m_skipped > kMaxLoggedBadLines)
+        Log::Warning(std::string(source) + ": " + std::to_string(script.m_skipped) + " bad lines skipped in all");
+    std::stable_sort(script.m_events.begin(), script.m_events.end(),
+                     [](const ScriptedInput& a, const ScriptedInput& b) { return a.frame < b.frame; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(path, ec)) {
+        Log::Error("cannot read the input file " + path.string());
+        return std::nullopt;
+    }
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileBytes) {
+        Log::Error("the input file " + path.string() + " is larger than 16 MiB; not played");
+        return std::nullopt;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Parse(text, path.string());
+}
+
+void InputScriptPlayer::Play(InputScript script) {
+    Engine& engine = Engine::Current();
+    engine.Module<Input>();  // made now, not while the modules are being polled
+    InputScriptPlayer& player = engine.Module<InputScriptPlayer>();
+    player.m_script = std::move(script);
+    player.m_next = 0;
+    player.m_frame = 0;
+}
+
+void InputScriptPlayer::PollInput() {
+    const auto& events = m_script.events();
+    while (m_next < events.size() && events[m_next].frame <= m_frame) {
+        const ScriptedInput& e = events[m_next++];
+        switch (e.kind) {
+            case Kind::Key: Input::InjectKey(e.key, e.on); break;
+            case Kind::MouseMove: Input::InjectMouseMove(e.value); break;
+            case Kind::MouseButton: Input::InjectMouseButton(e.index, e.on); break;
+            case Kind::Wheel: Input::InjectWheel(e.value); break;
+            case Kind::Touch: Input::InjectTouch(e.index, e.phase, e.value); break;
+            case Kind::Focus: Input::InjectFocus(e.on); break;
+            case Kind::Pause: Input::InjectPause(e.on); break;
+        }
+    }
+    ++m_frame;
+}
+
+}  // namespace sky

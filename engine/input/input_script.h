@@ -1,0 +1,80 @@
+#pragma once
+// Recorded input for headless runs (`skyrend --input FILE`): a small line-based
+// text, one event per line, played frame by frame into Input.
+//
+//   # comment (from '#' to the end of the line); blank lines are ignored
+//   FRAME key down|up KEY            KEY: a name from the key table (A, Space,
+//                                    LeftShift, Mouse0; case ignored) or a number (97)
+//   FRAME mouse move X Y             screen pixels, origin bottom-left
+//   FRAME mouse down|up BUTTON       0 left, 1 right, 2 middle, up to 6
+//   FRAME wheel DY [DX]              DY < 0 scrolls towards the user
+//   FRAME touch begin|move|end|cancel ID X Y      ID >= 0
+//   FRAME focus on|off
+//   FRAME pause on|off
+//
+// FRAME is the 0-based index of the frame whose input poll applies the event
+// (0 = the first frame played). Events of one frame apply in file order; lines
+// need not be sorted. A bad line is logged with its line number and skipped.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/input/input.h"
+
+namespace sky {
+
+struct ScriptedInput {
+    enum class Kind { Key, MouseMove, MouseButton, Wheel, Touch, Focus, Pause };
+    int frame = 0;
+    Kind kind = Kind::Key;
+    KeyCode key = KeyCode::None;
+    int index = 0;  // mouse button or touch id
+    bool on = false;  // key/button down, focus on, pause on
+    Vec2 value;
+    TouchPhase phase = TouchPhase::Began;
+    int line = 0;
+};
+
+class InputScript {
+public:
+    static constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;
+    static constexpr std::size_t kMaxEvents = 1000000;
+
+    // Never fails: bad lines are logged (as "<source> line N: ...") and skipped.
+    static InputScript Parse(std::string_view text, std::string_view source = "input");
+    // Nothing (logged) when the file cannot be read or is too large.
+    static std::optional<InputScript> Load(const std::filesystem::path& path);
+
+    // Sorted by frame, file order kept within a frame.
+    const std::vector<ScriptedInput>& events() const { return m_events; }
+    int skippedLines() const { return m_skipped; }
+
+private:
+    bool ParseLine(std::string_view line, int lineNumber, std::string& error);
+    std::vector<ScriptedInput> m_events;
+    int m_skipped = 0;
+};
+
+// Plays a script into the current engine's Input, one frame per input poll.
+class InputScriptPlayer : public EngineModule {
+public:
+    // Runs before Input's own poll, so a frame's events take effect in that frame.
+    int Priority() const override { return -100; }
+    void PollInput() override;
+    // Frame 0 of the script is the next frame ticked.
+    static void Play(InputScript script);
+    int frame() const { return m_frame; }
+    bool finished() const { return m_next >= m_script.events().size(); }
+
+private:
+    InputScript m_script;
+    std::size_t m_next = 0;
+    int m_frame = 0;
+};
+
+}  // namespace sky

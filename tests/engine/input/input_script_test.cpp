@@ -1,0 +1,112 @@
+#include "engine/input/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+using namespace sky;
+using Kind = ScriptedInput::Kind;
+
+TEST(InputScript, ParsesEveryEventKind) {
+    LogCapture log;
+    InputScript s = InputScript::Parse(
+        "# a comment line\n"
+        "0 key down A\n"
+        "0 key up 304   # trailing comment\n"
+        "\n"
+        "1 mouse move 12.5 -3\n"
+        "1 mouse down 1\n"
+        "2 wheel -1\n"
+        "2 wheel 2 0.5\n"
+        "3\ttouch begin 4 10 20\r\n"
+        "3 touch cancel 4 10 20\n"
+        "4 focus off\n"
+        "4 pause on\n"
+        "5 key down mouse0\n");
+    EXPECT_EQ(log.Lines().size(), 0u);
+    const auto& e = s.events();
+    ASSERT_EQ(e.size(), 11u);
+    EXPECT_EQ(e[0].kind, Kind::Key);
+    EXPECT_EQ(e[0].key, KeyCode::A);
+    EXPECT_TRUE(e[0].on);
+    EXPECT_EQ(e[1].key, KeyCode::LeftShift);
+    EXPECT_FALSE(e[1].on);
+    EXPECT_EQ(e[1].line, 3);
+    EXPECT_EQ(e[2].kind, Kind::MouseMove);
+    EXPECT_EQ(e[2].value, (Vec2{12.5f, -3}));
+    EXPECT_EQ(e[3].kind, Kind::MouseButton);
+    EXPECT_EQ(e[3].index, 1);
+    EXPECT_EQ(e[4].value, (Vec2{0, -1}));
+    EXPECT_EQ(e[5].value, (Vec2{0.5f, 2}));
+    EXPECT_EQ(e[6].kind, Kind::Touch);
+    EXPECT_EQ(e[6].index, 4);
+    EXPECT_EQ(e[6].phase, TouchPhase::Began);
+    EXPECT_EQ(e[7].phase, TouchPhase::Canceled);
+    EXPECT_EQ(e[8].kind, Kind::Focus);
+    EXPECT_FALSE(e[8].on);
+    EXPECT_EQ(e[9].kind, Kind::Pause);
+    EXPECT_TRUE(e[9].on);
+    EXPECT_EQ(e[10].key, KeyCode::Mouse0);
+}
+
+TEST(InputScript, BadLinesAreLoggedWithTheirNumberAndSkipped) {
+    const char* bad[] = {
+        "key down A",            "-1 key down A",         "x key down A",        "3",
+        "3 jump",                "3 key press A",         "3 key down Shift",    "3 key down 65",
+        "3 key down 0",          "3 key down A extra",    "3 mouse move 1",      "3 mouse move nan 2",
+        "3 mouse move 1e9 2",    "3 mouse down 7",        "3 mouse click 0",     "3 wheel",
+        "3 wheel up",            "3 touch begin -1 0 0",  "3 touch tap 1 0 0",   "3 touch begin 1 0",
+        "3 focus yes",           "3 pause",               "99999999999 key down A", "\xff\xfe key",
+    };
+    for (const char* line : bad) {
+        LogCapture log;
+        InputScript s = InputScript::Parse(std::string("0 key down W\n") + line + "\n1 key up W", "rec.txt");
+        EXPECT_EQ(s.events().size(), 2u) << line;
+        EXPECT_EQ(s.skippedLines(), 1) << line;
+        ASSERT_EQ(log.Lines().size(), 1u) << line;
+        EXPECT_EQ(log.Lines()[0].text.rfind("rec.txt line 2: ", 0), 0u) << log.Lines()[0].text;
+    }
+}
+
+TEST(InputScript, ManyBadLinesAreSummedUpInsteadOfFloodingTheLog) {
+    std::string text;
+    for (int i = 0; i < 50; ++i) text += "garbage\n";
+    LogCapture log;
+    InputScript s = InputScript::Parse(text);
+    EXPECT_EQ(s.skippedLines(), 50);
+    EXPECT_EQ(log.Lines().size(), 21u);
+    EXPECT_TRUE(log.Contains("50 bad lines"));
+}
+
+TEST(InputScript, EventsAreSortedByFrameKeepingFileOrderWithinAFrame) {
+    InputScript s = InputScript::Parse("5 key down B\n1 key down C\n5 key up B\n1 key up C\n");
+    std::vector<int> lines;
+    for (const auto& e : s.events()) lines.push_back(e.line);
+    EXPECT_EQ(lines, (std::vector<int>{2, 4, 1, 3}));
+}
+
+TEST(InputScript, MissingFileIsAnError) {
+    LogCapture log;
+    EXPECT_FALSE(InputScript::Load("/nonexistent/folder/rec.txt"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST(InputScriptPlayer, AppliesEachEventAtItsFrame) {
+    Engine engine;
+    InputScriptPlayer::Play(InputScript::Parse("0 mouse move 5 6\n2 key down Space\n2 key up Space\n3 key down J\n"));
+    struct Expect {
+        bool spaceDown, spaceUp, jHeld;
+    };
+    const Expect frames[] = {{false, false, false}, {false, false, false}, {true, true, false}, {false, false, true}};
+    for (const Expect& f : frames) {
+        engine.Tick(1.0f / 60.0f);
+        EXPECT_EQ(Input::MousePosition(), (Vec2{5, 6}));
+        EXPECT_EQ(Input::GetKeyDown(KeyCode::Space), f.spaceDown);
+        EXPECT_EQ(Input::GetKeyUp(KeyCode::Space), f.spaceUp);
+        EXPECT_EQ(Input::GetKey(KeyCode::J), f.jHeld);
+    }
+    EXPECT_TRUE(engine.Module<InputScriptPlayer>().finished());
+}
