@@ -99,6 +99,7 @@ private:
     bool m_started = false;
     bool m_startQueued = false;
     bool m_registered = false;
+    bool m_destroyedStepDone = false;
     int m_order = 0;
 };
 

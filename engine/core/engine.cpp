@@ -388,7 +388,7 @@ void Engine::RunDelayedDestroys() {
     std::vector<DelayedDestroy> due;
     std::erase_if(m_delayedDestroys, [&](const DelayedDestroy& d) {
         if (!d.target.Alive()) return true;
-        if (d.due <= m_time.gameTime + 1e-9) {
+        if (d.due <= m_time.gameTime + TimeState::kSlack) {
             due.push_back(d);
             return true;
         }
@@ -436,12 +436,10 @@ void Engine::Flush() {
             }
         std::function<void(SceneObject*)> destroyedSteps = [&](SceneObject* o) {
             for (Transform* t : o->transform()->children()) destroyedSteps(t->gameObject());
-            for (auto& c : o->m_components)
-                if (c->m_created) Guard(c.get(), "DestroyedStep", [&] { c->DestroyedStep(); });
+            for (auto& c : o->m_components) RunDestroyedStep(*c);
         };
         for (SceneObject* so : deadObjects) destroyedSteps(so);
-        for (Component* c : deadComponents)
-            if (c->m_created) Guard(c, "DestroyedStep", [&] { c->DestroyedStep(); });
+        for (Component* c : deadComponents) RunDestroyedStep(*c);
 
         if (m_iterating > 0) {
             // Freed at the next flush outside any dispatch loop.
@@ -465,6 +463,13 @@ void Engine::Flush() {
         }
         for (SceneObject* so : deadObjects) FreeObject(*so);
     }
+}
+
+// Once per component: a flush deferred by a running dispatch loop comes back here.
+void Engine::RunDestroyedStep(Component& c) {
+    if (!c.m_created || c.m_destroyedStepDone) return;
+    c.m_destroyedStepDone = true;
+    Guard(&c, "DestroyedStep", [&] { c.DestroyedStep(); });
 }
 
 void Engine::FreeObject(SceneObject& obj) {

@@ -58,6 +58,9 @@ public:
 };
 
 struct TimeState {
+    // Due times within this much of the clock count as reached: float frame
+    // deltas summed in double drift by a few nanoseconds per frame.
+    static constexpr double kSlack = 1e-6;
     double gameTime = 0;        // scaled
     double frameStartTime = 0;  // scaled time at the start of the frame
     double unscaledTime = 0;
@@ -217,6 +220,7 @@ private:
     void Flush();
     void MarkDestroyed(SceneObject& obj);
     void FreeObject(SceneObject& obj);
+    void RunDestroyedStep(Component& c);
     void AdvanceLoad();
     void DestroySceneObjects(Scene& scene);
     SceneObject* CopyTree(const SceneObject& src, Transform* parent,

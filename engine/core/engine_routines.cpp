@@ -13,8 +13,8 @@ bool Satisfied(const WaitState& w, const TimeState& t) {
     case WaitKind::None: return true;
     case WaitKind::Frame: return w.frame < t.frameCount;
     case WaitKind::Frames: return t.frameCount >= w.target;
-    case WaitKind::Seconds: return t.gameTime >= w.target - 1e-9;
-    case WaitKind::RealSeconds: return t.realTime >= w.target - 1e-9;
+    case WaitKind::Seconds: return t.gameTime >= w.target - TimeState::kSlack;
+    case WaitKind::RealSeconds: return t.realTime >= w.target - TimeState::kSlack;
     case WaitKind::Until: return w.predicate && w.predicate();
     case WaitKind::Load: return !w.operation || w.operation->IsDone();
     case WaitKind::Routine: return !w.other || w.other->done || w.other->stopped;
@@ -153,7 +153,7 @@ void Engine::RunInvokes() {
     std::erase_if(m_invokes, [](const InvokeEntry& e) { return !e.owner.Alive(); });
     std::vector<InvokeEntry> due;
     for (const auto& e : m_invokes)
-        if (e.due <= m_time.gameTime + 1e-9) due.push_back(e);
+        if (e.due <= m_time.gameTime + TimeState::kSlack) due.push_back(e);
     std::sort(due.begin(), due.end(), [](const InvokeEntry& a, const InvokeEntry& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });

@@ -1,0 +1,199 @@
+// Objects: finding, hierarchy order, handles, destruction rules and the exception policy.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+using namespace sky;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Probe : public Behaviour {
+public:
+    SKY_COMPONENT(Probe)
+    bool throwInFrame = false;
+    void FrameStep() override {
+        g_log.push_back(name() + ":frame");
+        if (throwInFrame) throw std::runtime_error("frame broke");
+    }
+    void AfterFrameStep() override { g_log.push_back(name() + ":after"); }
+    void DisabledStep() override { g_log.push_back(name() + ":disable"); }
+    void DestroyedStep() override { g_log.push_back(name() + ":destroyed"); }
+};
+
+struct ObjectsTest : ::testing::Test {
+    Engine engine;
+    void SetUp() override { g_log.clear(); }
+};
+
+TEST_F(ObjectsTest, FindByTagSeesActiveObjectsOnlyInCreationOrder) {
+    auto* a = SceneObject::Create("a");
+    auto* b = SceneObject::Create("b");
+    auto* c = SceneObject::Create("c", b->transform());
+    for (auto* o : {a, b, c}) o->SetTag("enemy");
+    a->SetActive(false);
+    EXPECT_EQ(FindWithTag("enemy"), b);
+    EXPECT_EQ(FindAllWithTag("enemy"), (std::vector<SceneObject*>{b, c}));
+    b->SetActive(false);  // c is inactive in the hierarchy too
+    EXPECT_EQ(FindWithTag("enemy"), nullptr);
+    a->SetActive(true);
+    a->SetTag("Player");
+    EXPECT_EQ(FindAllWithTag("enemy").size(), 0u);
+    EXPECT_EQ(FindWithTag("Player"), a);
+    Destroy(a);
+    EXPECT_EQ(FindWithTag("Player"), nullptr);
+    EXPECT_EQ(SceneObject::Create("d")->tag(), "Untagged");
+}
+
+TEST_F(ObjectsTest, FindByNameWalksTheHierarchyInOrderActiveOnly) {
+    auto* first = SceneObject::Create("root1");
+    auto* hidden = SceneObject::Create("SwitchButton", first->transform());
+    hidden->SetActive(false);
+    auto* second = SceneObject::Create("root2");
+    auto* shown = SceneObject::Create("SwitchButton", second->transform());
+    EXPECT_EQ(FindObjectByName("SwitchButton"), shown);
+    EXPECT_EQ(first->transform()->Find("SwitchButton"), hidden->transform());  // children search includes inactive
+    EXPECT_EQ(FindObjectByName("missing"), nullptr);
+}
+
+TEST_F(ObjectsTest, SiblingIndexMovesAChildAmongItsSiblings) {
+    auto* parent = SceneObject::Create("p");
+    std::vector<Transform*> kids;
+    for (const char* n : {"a", "b", "c", "d"}) kids.push_back(SceneObject::Create(n, parent->transform())->transform());
+    auto names = [&] {
+        std::string s;
+        for (Transform* t : parent->transform()->children()) s += t->gameObject()->name();
+        return s;
+    };
+    struct Case {
+        int child;
+        int index;
+        const char* expected;
+    };
+    const Case cases[] = {{3, 0, "dabc"}, {3, 99, "abcd"}, {0, 2, "bcad"}, {2, -5, "cbad"}};
+    for (const auto& c : cases) {
+        kids[static_cast<size_t>(c.child)]->SetSiblingIndex(c.index);
+        EXPECT_EQ(names(), c.expected) << c.child << " -> " << c.index;
+    }
+    kids[0]->SetAsLastSibling();
+    EXPECT_EQ(kids[0]->GetSiblingIndex(), 3);
+    kids[3]->SetAsFirstSibling();
+    EXPECT_EQ(parent->transform()->GetChild(0), kids[3]);
+}
+
+TEST_F(ObjectsTest, HandlesHashAndCompareByIdentityEvenAfterDestroy) {
+    auto* a = SceneObject::Create("a");
+    auto* p = a->AddComponent<Probe>();
+    Ref<SceneObject> ra(a);
+    Ref<Probe> rp(p);
+    Ref<Component> asBase = rp;
+    EXPECT_EQ(asBase.Id(), rp.Id());
+    std::unordered_set<Ref<Probe>> hits{rp};
+    EXPECT_NE(a->GetInstanceID(), p->GetInstanceID());
+    Destroy(a);
+    EXPECT_FALSE(rp.Alive());
+    EXPECT_EQ(rp.GetEvenIfDestroyed(), p);  // readable until the flush
+    engine.Tick(0);
+    EXPECT_EQ(rp.GetEvenIfDestroyed(), nullptr);
+    EXPECT_TRUE(hits.count(rp));
+    EXPECT_EQ(rp, Ref<Probe>(rp));
+    EXPECT_TRUE(rp == nullptr);
+    Ref<Probe> null;
+    EXPECT_FALSE(null.IsSet());
+    EXPECT_NE(null, rp);
+}
+
+TEST_F(ObjectsTest, ExceptionInAStepIsLoggedAndAbandonsOnlyThatCallback) {
+    LogCapture log;
+    auto* bad = SceneObject::Create("bad")->AddComponent<Probe>();
+    bad->throwInFrame = true;
+    SceneObject::Create("good")->AddComponent<Probe>();
+    engine.StepFrames(2, 0.02f);
+    std::vector<std::string> expect{"bad:frame", "good:frame", "bad:after", "good:after",
+                                    "bad:frame", "good:frame", "bad:after", "good:after"};
+    EXPECT_EQ(g_log, expect);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("frame broke (Probe on bad)"));
+}
+
+TEST_F(ObjectsTest, DestroyImmediateInsideAPhysicsCallbackActsAsDestroy) {
+    LogCapture log;
+    auto* victim = SceneObject::Create("victim");
+    victim->AddComponent<Probe>();
+    Ref<SceneObject> ref(victim);
+    engine.EnterPhysicsCallback();
+    DestroyImmediate(victim);
+    engine.LeavePhysicsCallback();
+    EXPECT_FALSE(ref.Alive());
+    EXPECT_NE(ref.GetEvenIfDestroyed(), nullptr);  // still readable until the flush
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    engine.Tick(0);
+    EXPECT_EQ(ref.GetEvenIfDestroyed(), nullptr);
+    DestroyImmediate(SceneObject::Create("now"));
+    EXPECT_EQ(FindObjectByName("now"), nullptr);
+}
+
+TEST_F(ObjectsTest, DestroyImmediateDuringAStepRunsTheEndStepsOnce) {
+    class Killer : public Behaviour {
+    public:
+        SKY_COMPONENT(Killer)
+        Ref<SceneObject> victim;
+        void FrameStep() override { DestroyImmediate(victim.Get()); }
+    };
+    auto* victim = SceneObject::Create("v");
+    victim->AddComponent<Probe>();
+    SceneObject::Create("k")->AddComponent<Killer>()->victim = victim;
+    engine.StepFrames(2, 0.02f);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "v:destroyed"), 1);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "v:disable"), 1);
+}
+
+TEST_F(ObjectsTest, DestroyIsIdempotentAndTakesTheChildrenFirst) {
+    auto* parent = SceneObject::Create("parent");
+    parent->AddComponent<Probe>();
+    SceneObject::Create("child", parent->transform())->AddComponent<Probe>();
+    Destroy(parent);
+    Destroy(parent);
+    Destroy(parent, 1.0f);
+    engine.StepFrames(80, 0.02f);
+    std::vector<std::string> expect{"parent:disable", "child:disable", "child:destroyed", "parent:destroyed"};
+    EXPECT_EQ(g_log, expect);
+}
+
+TEST_F(ObjectsTest, DelayedDestroyCountsScaledSeconds) {
+    auto* o = SceneObject::Create("o");
+    Ref<SceneObject> ref(o);
+    Destroy(o, 0.1f);
+    engine.StepFrames(4, 0.02f);
+    EXPECT_TRUE(ref.Alive());
+    engine.Tick(0.02f);
+    EXPECT_FALSE(ref.Alive());
+}
+
+TEST_F(ObjectsTest, LookupsAcrossTheTreeAndAllObjects) {
+    auto* root = SceneObject::Create("root");
+    auto* mid = SceneObject::Create("mid", root->transform());
+    auto* leaf = SceneObject::Create("leaf", mid->transform());
+    auto* pm = mid->AddComponent<Probe>();
+    auto* pl = leaf->AddComponent<Probe>();
+    EXPECT_EQ(leaf->GetComponentInParent<Probe>(), pl);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), pm);
+    EXPECT_EQ(mid->GetComponentInChildren<Probe>(false, false), pl);
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(true), pm);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 2u);
+    EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);
+    EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 2u);
+    Probe* added = root->GetOrAddComponent<Probe>();
+    EXPECT_EQ(root->GetOrAddComponent<Probe>(), added);
+}
+
+}  // namespace
