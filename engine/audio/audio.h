@@ -1,0 +1,19 @@
+#pragma once
+// Sound: clips, sources, mixer groups, the listener and the output device.
+//
+// Implemented:
+//   - clips of float PCM: WAV decoding (8/16/24/32-bit PCM, 32-bit float), tones made in code
+//   - sources: clip, volume, pitch as playback rate (re-pitch in place), loop, mute,
+//     play, stop, pause/unpause, overlapping one-shots that keep the pitch they
+//     started with, is-playing, sample position read and set (copied between
+//     sources for cross-fades), play on creation (off by default), mixer group
+//   - mixer groups (named gain nodes with mute and parents), listener master volume and pause
+//   - a stereo float mixer with linear resampling, any number of voices, run at the
+//     presentation point with the real frame time (never paused by time scale)
+//   - the null device, which mixes and can record; the SDL device opened by the host
+// Not yet:
+//   - spatial sound (spatial blend is stored; everything plays two-dimensional)
+//   - mixer effects and snapshots, streaming of long files, compressed formats
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_module.h"
+#include "engine/audio/audio_source.h"
