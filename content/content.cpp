@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/scenes/demo_scene.h"
+#include "content/scenes/stage_flow_scenes.h"
 
 namespace content {
 
@@ -8,6 +9,7 @@ void RegisterAll() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterStageFlowScenes();  // first: the menu is the first scene of the build list
     RegisterDemoScene();
 }
 

@@ -67,7 +67,9 @@ TEST_F(ScenesManagerTest, ChallengeStartsOrIsRefusedWithItsReason) {
             data = world.MakeDataManager();
         }
         m->selectedDifficulty = c.difficulty;
-        if (c.loadRunning) ASSERT_TRUE(SceneLoading::Load("StagesLast"));
+        if (c.loadRunning) {
+            ASSERT_TRUE(SceneLoading::Load("StagesLast"));
+        }
         m->LastChallengeError = "stale";
         sky::LogCapture log;
         EXPECT_EQ(m->TryBeginChallenge(c.scene, "Boss"), c.expectStarted) << c.name;

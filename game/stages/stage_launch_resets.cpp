@@ -1,0 +1,13 @@
+#include "game/stages/stage_launch_resets.h"
+
+#include "engine/core/scene.h"
+#include "game/stages/player_data_manager.h"
+#include "game/stages/scene_loading.h"
+#include "game/stages/scenes_manager.h"
+
+void RegisterStageLaunchResets() {
+    sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.SceneLoading", [] { SceneLoading::ResetInstance(); });
+    sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.ScenesManager", [] { ScenesManager::ResetInstance(); });
+    sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.PlayerDataManager",
+                          [] { PlayerDataManager::ResetInstance(); });
+}
