@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/methods.h"
 #include "engine/core/object.h"
@@ -102,6 +103,17 @@ private:
     bool m_destroyedStepDone = false;
     int m_order = 0;
 };
+
+// Kind-of test (the class or any class derived from it, interfaces included)
+// and exact-class test.
+template <class T>
+bool IsKind(const Object* o) {
+    return dynamic_cast<const T*>(o) != nullptr;
+}
+template <class T>
+bool IsExactly(const Object* o) {
+    return o && typeid(*o) == typeid(T);
+}
 
 // Game behaviours: the kind that game code writes.
 class Behaviour : public Component {

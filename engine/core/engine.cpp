@@ -45,6 +45,7 @@ Engine::~Engine() {
     --m_iterating;
     m_modules.clear();
     m_moduleIndex.clear();
+    LaunchHooks::Run(LaunchPhase::Shutdown);
     g_current = m_previous;
 }
 
@@ -185,11 +186,35 @@ void Engine::RunPendingStarts() {
     }
 }
 
+// Unlike the frame steps, these reach components that have not had their first frame yet.
+template <class F>
+void Engine::ForEachActiveEnabled(const char* step, F&& f) {
+    MergePendingLive();
+    ++m_iterating;
+    for (size_t i = 0; i < m_live.size(); ++i) {
+        Component* c = m_live[i];
+        if (!c->m_activeEnabled || c->IsDestroyed()) continue;
+        Guard(c, step, [&] { f(*c); });
+    }
+    --m_iterating;
+}
+
 void Engine::NotifyFocus(bool focused) {
-    ForEachRunnable("FocusChanged", [focused](Component& c) { c.FocusChanged(focused); });
+    ForEachActiveEnabled("FocusChanged", [focused](Component& c) { c.FocusChanged(focused); });
 }
 void Engine::NotifyPause(bool paused) {
-    ForEachRunnable("PauseChanged", [paused](Component& c) { c.PauseChanged(paused); });
+    ForEachActiveEnabled("PauseChanged", [paused](Component& c) { c.PauseChanged(paused); });
+}
+
+std::vector<SceneObject*> Engine::ActiveSceneObjects() const {
+    std::vector<SceneObject*> out;
+    for (SceneObject* root : m_activeScene->m_roots)
+        root->VisitTree([&](SceneObject* o) {
+            if (o->IsDestroyed()) return false;
+            out.push_back(o);
+            return true;
+        });
+    return out;
 }
 
 // ---------------------------------------------------------------- objects and lifecycle

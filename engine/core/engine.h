@@ -155,7 +155,18 @@ public:
         return out;
     }
 
-    // Focus and pause notifications to every component with the step.
+    // The first component of type T (on active objects unless includeInactive) that satisfies pred.
+    template <class T, class Pred>
+    T* FindObjectOfTypeWhere(Pred&& pred, bool includeInactive = false) const {
+        for (T* t : FindObjectsOfType<T>(includeInactive))
+            if (pred(*t)) return t;
+        return nullptr;
+    }
+    // Every object of the active scene: each root in order, then its descendants
+    // in hierarchy order (pre-order), inactive ones included.
+    std::vector<SceneObject*> ActiveSceneObjects() const;
+
+    // Focus and pause notifications to every active and enabled component, in execution order.
     void NotifyFocus(bool focused);
     void NotifyPause(bool paused);
     bool InPhysicsCallback() const { return m_physicsCallbackDepth > 0; }
@@ -214,6 +225,8 @@ private:
     void RunPendingStarts();
     template <class F>
     void ForEachRunnable(const char* step, F&& f);
+    template <class F>
+    void ForEachActiveEnabled(const char* step, F&& f);
     void RunRoutines(WaitKind phase);
     void RunInvokes();
     void RunDelayedDestroys();
@@ -294,6 +307,10 @@ inline std::vector<SceneObject*> FindAllWithTag(std::string_view tag) {
     return Engine::Current().FindAllWithTag(tag);
 }
 inline SceneObject* FindObjectByName(std::string_view name) { return Engine::Current().FindByName(name); }
+template <class T, class Pred>
+T* FindObjectOfTypeWhere(Pred&& pred, bool includeInactive = false) {
+    return Engine::Current().FindObjectOfTypeWhere<T>(std::forward<Pred>(pred), includeInactive);
+}
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     return Engine::Current().FindObjectOfType<T>(includeInactive);

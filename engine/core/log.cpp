@@ -53,6 +53,14 @@ void Log::WarningOnce(std::string_view key, std::string_view text, const Object*
     Warning(text, context);
 }
 
+void Log::ErrorOnce(std::string_view key, std::string_view text, const Object* context) {
+    auto& keys = State().onceKeys;
+    std::string k = "error:" + std::string(key);
+    if (keys.find(k) != keys.end()) return;
+    keys.emplace(std::move(k));
+    Error(text, context);
+}
+
 int Log::ErrorCount() { return State().errors; }
 int Log::WarningCount() { return State().warnings; }
 void Log::ResetCounts() {

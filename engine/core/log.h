@@ -29,6 +29,7 @@ public:
     static void Write(LogLevel level, std::string_view text, const Object* context = nullptr);
     // Logs a warning only the first time this key is seen in the process.
     static void WarningOnce(std::string_view key, std::string_view text, const Object* context = nullptr);
+    static void ErrorOnce(std::string_view key, std::string_view text, const Object* context = nullptr);
 
     static int ErrorCount();
     static int WarningCount();

@@ -39,17 +39,19 @@ int RandomGenerator::NextInt(int a, int b) {
     return static_cast<int>(a + static_cast<int64_t>(NextU32() % span));
 }
 
+int RandomGenerator::NextIntInclusive(int a, int b) {
+    if (b < a) return a;
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;
+    return static_cast<int>(a + static_cast<int64_t>(NextU32() % span));
+}
+
 RandomGenerator& Random::Source() {
     static RandomGenerator g;
     return g;
 }
 void Random::Seed(uint64_t seed) { Source().Seed(seed); }
 int Random::Range(int a, int b) { return Source().NextInt(a, b); }
-int Random::RangeInclusive(int a, int b) {
-    if (b < a) return a;
-    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;
-    return static_cast<int>(a + static_cast<int64_t>(Source().NextU32() % span));
-}
+int Random::RangeInclusive(int a, int b) { return Source().NextIntInclusive(a, b); }
 float Random::Value() { return static_cast<float>(Source().NextU32()) / 4294967295.0f; }
 float Random::Range(float a, float b) { return a + (b - a) * Value(); }
 Vec2 Random::InsideUnitCircle() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 
 namespace sky {
@@ -19,8 +20,12 @@ public:
     uint32_t NextU32();
     // [0, 1)
     double NextDouble() { return (NextU32() >> 8) * (1.0 / 16777216.0); }
-    // [a, b)
+    // [0, 1)
+    float NextFloat() { return static_cast<float>(NextU32() >> 8) * (1.0f / 16777216.0f); }
+    // [a, b); a when b <= a
     int NextInt(int a, int b);
+    // [a, b]; a when b < a
+    int NextIntInclusive(int a, int b);
 
 private:
     uint32_t m_s[4];
@@ -35,9 +40,17 @@ public:
     static float Value();
     static Vec2 InsideUnitCircle();
     static Vec3 InsideUnitSphere();
+    // A uniform element; null for an empty list.
+    template <class T>
+    static const T* TryPick(const std::vector<T>& items) {
+        if (items.empty()) return nullptr;
+        return &items[static_cast<size_t>(Range(0, static_cast<int>(items.size())))];
+    }
+    // A uniform element of a list that must not be empty.
     template <class T>
     static const T& Pick(const std::vector<T>& items) {
-        return items[static_cast<size_t>(Range(0, static_cast<int>(items.size())))];
+        SKY_ASSERT(!items.empty());
+        return *TryPick(items);
     }
     static RandomGenerator& Source();
 };

@@ -94,7 +94,10 @@ public:
 };
 
 // Resets that run once at launch, in registration order.
-enum class LaunchPhase { BeforeFirstScene, AfterFirstScene };
+// Shutdown hooks run when an engine context ends, after its objects and modules
+// are gone: static caches of run-time assets drop what they hold, so the next
+// context (the next test) builds them afresh.
+enum class LaunchPhase { BeforeFirstScene, AfterFirstScene, Shutdown };
 class LaunchHooks {
 public:
     static void Add(LaunchPhase phase, const std::string& name, std::function<void()> hook);

@@ -23,6 +23,8 @@ public:
     static float MaximumDeltaTime();
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // The game is always running when any of it runs.
+    static bool IsPlaying() { return true; }
 };
 
 }  // namespace sky
