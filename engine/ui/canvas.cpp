@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 
@@ -170,6 +171,7 @@ std::vector<Canvas*> UIModule::Canvases() {
 }
 
 void UIModule::UIEvents() {
+    if (EventSystem* es = EventSystem::current()) es->Process();
     if (eventPass) eventPass();
 }
 

@@ -138,7 +138,9 @@ public:
     void RunLayoutRebuilds();
     void UpdateCanvases();
 
-    // The pointer event pass hook (set by the event system).
+    // Event systems, newest last; the newest enabled one runs the pointer pass.
+    std::vector<Ref<Component>> eventSystems;
+    // Extra work at the pointer pass (set by the event system module).
     std::function<void()> eventPass;
     // Draws the overlay canvases (installed by the drawing side once a renderer exists).
     std::function<void()> drawHook;

@@ -94,6 +94,10 @@ public:
     const VertexHelper& mesh() const { return m_mesh; }
     // Tint from canvas groups above (their alpha); the draw multiplies it in.
     float InheritedAlpha() const;
+    // A second colour the draw multiplies in, kept apart from `color` so a
+    // control's state tint never overwrites the colour game code sets.
+    Color tint() const { return m_tint; }
+    void SetTint(Color c) { m_tint = c; }
 
     // Hit test at a screen point: inside the padded rectangle and accepted by
     // every raycast filter on this object and its ancestors.
@@ -114,6 +118,7 @@ private:
     VertexHelper m_mesh;
     bool m_dirty = true;
     int m_depth = -1;
+    Color m_tint = Color::White();
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
