@@ -1,0 +1,153 @@
+// Materials and programs: declared properties, shared versus own copies,
+// property blocks, blend factors from values, and properties changing pixels.
+#include <gtest/gtest.h>
+
+#include "tests/engine/render/golden.h"
+
+using namespace sky;
+
+namespace {
+
+struct MaterialFrameTest : skytest::RenderFixture {};
+
+TEST(MaterialTest, HasPropertyAnswersFromTheProgramNotFromValuesSet) {
+    auto pixel = Material::Create(shaders::kPixelSprite);
+    auto plain = Material::Create(shaders::kDefaultSprite);
+    EXPECT_TRUE(pixel->HasProperty("_Froze"));
+    EXPECT_TRUE(pixel->HasProperty("_ColorChanged"));
+    plain->SetFloat("_Froze", 1);  // stored, yet the program declares no such property
+    EXPECT_FALSE(plain->HasProperty("_Froze"));
+    EXPECT_FLOAT_EQ(plain->GetFloat("_Froze"), 1);
+}
+
+TEST(MaterialTest, UnknownShaderNameIsNullAndAMaterialFallsBackToTheDefault) {
+    LogCapture log;
+    EXPECT_EQ(Shader::Find("No/Such/Shader"), nullptr);
+    auto m = Material::Create("No/Such/Shader");
+    ASSERT_NE(m->shader(), nullptr);
+    EXPECT_EQ(m->shader()->name(), shaders::kDefaultSprite);
+    EXPECT_TRUE(log.Contains("No/Such/Shader"));
+}
+
+TEST(MaterialTest, BlendFactorsComeFromValuesWhenSetElseFromTheProgram) {
+    auto m = Material::Create(shaders::kUnlitParticle);
+    EXPECT_EQ(m->blend(), BlendState::From(BlendMode::Alpha));
+    m->SetFloat("_SrcBlend", 1);
+    m->SetFloat("_DstBlend", 1);
+    EXPECT_EQ(m->blend(), (BlendState{BlendFactor::One, BlendFactor::One}));
+    m->SetFloat("_DstBlend", 42);  // out of range: the program's factor stays
+    EXPECT_EQ(m->blend().dst, BlendFactor::OneMinusSrcAlpha);
+}
+
+TEST_F(MaterialFrameTest, SharedMaterialChangesEveryUserAndOwnCopyOnlyOne) {
+    auto flash = Material::Create(shaders::kFlash);
+    flash->SetColor("_Color", Color::Green());
+    SpriteRenderer* a = AddSprite("a", Solid({255, 0, 0, 255}), {-2, 0});
+    SpriteRenderer* b = AddSprite("b", Solid({255, 0, 0, 255}), {2, 0});
+    a->SetSharedMaterial(flash);
+    b->SetSharedMaterial(flash);
+    Frame();
+    EXPECT_EQ(ToColor32(Rendering().screen().GetPixel(2, 4)), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(ToColor32(Rendering().screen().GetPixel(6, 4)), (Color32{0, 255, 0, 255}));
+    b->material()->SetColor("_Color", Color::Blue());  // b's own copy from now on
+    EXPECT_NE(b->sharedMaterial(), flash);
+    flash->SetColor("_Color", Color(1, 1, 0, 1));
+    RenderTexture& f = Frame();
+    EXPECT_EQ(ToColor32(f.GetPixel(2, 4)), (Color32{255, 255, 0, 255}));
+    EXPECT_EQ(ToColor32(f.GetPixel(6, 4)), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(MaterialFrameTest, PropertyBlockOverridesWithoutCopyingTheMaterial) {
+    auto flash = Material::Create(shaders::kFlash);
+    flash->SetColor("_Color", Color::Green());
+    SpriteRenderer* a = AddSprite("a", Solid({255, 0, 0, 255}), {-2, 0});
+    SpriteRenderer* b = AddSprite("b", Solid({255, 0, 0, 255}), {2, 0});
+    a->SetSharedMaterial(flash);
+    b->SetSharedMaterial(flash);
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color::Blue());
+    b->SetPropertyBlock(block);
+    RenderTexture& f = Frame();
+    EXPECT_EQ(b->sharedMaterial(), flash);
+    EXPECT_EQ(ToColor32(f.GetPixel(2, 4)), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(ToColor32(f.GetPixel(6, 4)), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(MaterialFrameTest, FlashKeepsTheSpriteAlpha) {
+    auto t = Texture::Create(2, 1);
+    t->SetPixel32(0, 0, {255, 0, 0, 255});
+    t->SetPixel32(1, 0, {255, 0, 0, 0});
+    SpriteRenderer* r = AddSprite("s", Sprite::Create(t, {0, 0, 2, 1}, {0, 0}, 1), {0, 0});
+    r->SetSharedMaterial(Material::Create(shaders::kFlash));
+    RenderTexture& f = Frame();
+    EXPECT_EQ(ToColor32(f.GetPixel(4, 4)), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(ToColor32(f.GetPixel(5, 4)), (Color32{0, 0, 0, 255}));
+}
+
+struct PixelCase {
+    const char* name;
+    float fade, froze, changed;
+    Color expected;  // at the test texel, or alpha 0 for "discarded"
+};
+
+TEST_F(MaterialFrameTest, PixelSpriteFadeFreezeAndRecolourChangeTheOutput) {
+    const PixelCase cases[] = {
+        {"plain", 1, 0, 0, {1, 0, 0, 1}},
+        {"recoloured", 1, 0, 1, {0, 0, 1, 1}},
+        {"fully dissolved", 0, 0, 0, {0, 0, 0, 0}},
+        {"frozen", 1, 1, 0, {1 + (0.55f - 1) * 0.6f, 0.85f * 0.6f, 0.6f, 1}},
+    };
+    SpriteRenderer* r = AddSprite("s", Solid({255, 0, 0, 255}), {0, 0});
+    for (const PixelCase& c : cases) {
+        auto m = Material::Create(shaders::kPixelSprite);
+        m->SetFloat("_Fade", c.fade);
+        m->SetFloat("_Froze", c.froze);
+        m->SetFloat("_ColorChanged", c.changed);
+        m->SetColor("_Color", Color::Blue());
+        r->SetSharedMaterial(m);
+        const Color got = Frame().pixels()[4 * 8 + 4];
+        const Color want = c.expected.a == 0 ? Color::Black() : c.expected;
+        EXPECT_NEAR(got.r, want.r, 0.01f) << c.name;
+        EXPECT_NEAR(got.g, want.g, 0.01f) << c.name;
+        EXPECT_NEAR(got.b, want.b, 0.01f) << c.name;
+    }
+}
+
+TEST_F(MaterialFrameTest, GlobalValuesReachMaterialsThatDoNotSetTheirOwn) {
+    Shader::SetGlobalColor("_Color", Color::Green());
+    auto fromGlobal = Material::Create(shaders::kFlash);
+    auto own = Material::Create(shaders::kFlash);
+    own->SetColor("_Color", Color::Red());
+    AddSprite("a", Solid({9, 9, 9, 255}), {-2, 0})->SetSharedMaterial(fromGlobal);
+    AddSprite("b", Solid({9, 9, 9, 255}), {2, 0})->SetSharedMaterial(own);
+    RenderTexture& f = Frame();
+    Shader::ResetGlobals();
+    EXPECT_EQ(ToColor32(f.GetPixel(2, 4)), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(ToColor32(f.GetPixel(6, 4)), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(MaterialFrameTest, CustomProgramRegisteredByNameDrawsThroughItsFunction) {
+    ShaderProgram p;
+    p.name = "Test/Checker";
+    p.aliases = {"Shaders/Test/Checker"};
+    p.properties = {"_Color"};
+    p.bind = [](const ShaderBinding& b) -> FragmentFn {
+        const Color c = b.props.GetColor(Shader::PropertyToID("_Color"));
+        return [c](const Fragment& f, Color& out) {
+            if ((static_cast<int>(f.pixel.x) + static_cast<int>(f.pixel.y)) % 2) return false;
+            out = c;
+            return true;
+        };
+    };
+    Shader::Register(p);
+    auto m = Material::Create("Shaders/Test/Checker");
+    ASSERT_EQ(m->shader()->name(), "Test/Checker");
+    m->SetColor("_Color", Color::White());
+    AddSprite("s", Solid({0, 0, 0, 255}), {0, 0})->SetSharedMaterial(m);
+    RenderTexture& f = Frame();
+    EXPECT_EQ(ToColor32(f.GetPixel(3, 3)), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(ToColor32(f.GetPixel(4, 3)), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(ToColor32(f.GetPixel(4, 4)), (Color32{255, 255, 255, 255}));
+}
+
+}  // namespace
