@@ -64,6 +64,7 @@ class Collider2D : public Component {
 protected:
     Collider2D(const Collider2D&) = default;
     friend class PhysicsWorld;
+    friend struct detail::WorldState;
     // The shape in world space, from the transform and the fields.
     virtual void BuildWorldShape(std::vector<detail::ShapePiece>& out) const = 0;
 

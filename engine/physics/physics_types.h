@@ -105,6 +105,7 @@ struct WorldLink {
 struct BodyLink;
 struct ColliderLink;
 struct ShapePiece;
+struct WorldState;
 }  // namespace detail
 
 }  // namespace sky

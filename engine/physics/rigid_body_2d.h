@@ -98,7 +98,9 @@ class RigidBody2D final : public Component {
 
 private:
     friend class PhysicsWorld;
-    friend struct detail::BodyLink;
+    friend struct detail::WorldState;
+    // Re-applies a set mass after the fixtures change.
+    void ApplyMass();
     BodyType m_type = BodyType::Dynamic;
     float m_linearDamping = 0;
     float m_angularDamping = 0.05f;

@@ -1,0 +1,196 @@
+#pragma once
+// Inside the physics module only: the Box2D world and the links between our
+// components and Box2D bodies and fixtures.
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_types.h"
+#include "engine/physics/rigid_body_2d.h"
+
+namespace sky {
+class PhysicsWorld;
+}
+
+namespace sky::detail {
+
+// A convex piece of a collider's shape in world space.
+struct ShapePiece {
+    enum Kind { Circle, Polygon, Edge } kind = Circle;
+    Vec2 center;  // circles
+    float radius = 0;
+    int count = 0;
+    Vec2 points[b2_maxPolygonVertices];
+};
+
+struct ColliderLink;
+struct WorldState;
+
+struct BodyLink {
+    WorldState* world = nullptr;
+    RigidBody2D* owner = nullptr;
+    std::vector<ColliderLink*> carried;
+    b2Body* body = nullptr;
+    uint32_t version = 0;  // transform version last seen
+    bool hasMove = false;
+    bool hasMoveRotation = false;
+    Vec2 moveTarget;
+    float moveAngle = 0;
+    Vec2 frozenPosition;
+    Vec2 savedVelocity;
+    float savedAngular = 0;
+};
+
+struct ColliderLink {
+    WorldState* world = nullptr;
+    Collider2D* owner = nullptr;
+    Ref<Collider2D> ref;
+    b2Body* body = nullptr;       // the carrying body (own static body when ownsBody)
+    BodyLink* carrier = nullptr;  // the rigid body it rides, if any
+    bool ownsBody = false;
+    bool dirty = true;
+    bool sound = false;  // has a non-degenerate shape in the world
+    int layer = 0;
+    uint32_t version = 0;
+    float rel[6] = {};  // world matrix in the carrier's frame, last built
+    std::vector<b2Fixture*> fixtures;
+};
+
+// One touching pair of colliders, keyed by their ids (lower first).
+struct ContactPair {
+    uint64_t key = 0;
+    Ref<Collider2D> a, b;
+    bool trigger = false;
+    int pointCount = 0;
+    Vec2 points[Collision2D::kMaxContacts];
+    Vec2 normal;  // from a to b
+    float separation[Collision2D::kMaxContacts] = {};
+    float impulse[Collision2D::kMaxContacts] = {};
+};
+
+enum class ContactPhase { Enter, Stay, Exit };
+struct ContactEvent {
+    ContactPhase phase;
+    ContactPair pair;
+};
+
+class Filter final : public b2ContactFilter {
+public:
+    explicit Filter(WorldState& s) : m_state(s) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+private:
+    WorldState& m_state;
+};
+
+class Listener final : public b2ContactListener {
+public:
+    explicit Listener(WorldState& s) : m_state(s) {}
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+
+private:
+    WorldState& m_state;
+};
+
+struct WorldState {
+    explicit WorldState(PhysicsWorld& w);
+    ~WorldState();
+    PhysicsWorld& owner;
+    b2World world;
+    Filter filter;
+    Listener listener;
+    uint32_t matrix[32];
+    std::unordered_set<uint64_t> ignoredPairs;
+    std::vector<BodyLink*> bodies;
+    std::vector<ColliderLink*> colliders;
+    std::vector<ContactPair> pairs;  // touching after the last step, sorted by key
+    std::vector<ContactPair> scratchPairs;
+    std::vector<ContactEvent> queue;  // being dispatched
+    size_t queueCursor = 0;
+    bool dispatching = false;
+    std::unordered_set<b2Contact*> passingContacts;  // one-way platform pass-through
+    std::vector<ShapePiece> scratchShapes;
+    uint64_t steps = 0;
+
+    // Registry (physics_world.cpp).
+    BodyLink* CarrierFor(const Collider2D& c);
+    void Attach(ColliderLink& link);
+    void Detach(ColliderLink& link);
+    void BuildFixtures(ColliderLink& link);
+    void DropBody(BodyLink& link, bool rehome);
+    void DropCollider(ColliderLink& link);
+    void Refilter(ColliderLink& link);
+    void RefilterAll();
+    // Contacts (physics_contacts.cpp).
+    void CollectPairs();
+    void OverlapPass();
+    void DiffPairs();
+    void ExitPairsOf(const Collider2D& c);
+    void Dispatch();
+    bool Touching(int idA, int idB) const;
+    const ContactPair* FindPair(int idA, int idB) const;
+};
+
+inline uint64_t PairKey(int a, int b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+}
+// Every fixture's user data is its collider's link, which holds the collider's Ref.
+inline ColliderLink* LinkOf(const b2Fixture* f) {
+    return reinterpret_cast<ColliderLink*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+
+// Shape helpers shared by the world and the queries.
+// Smallest edge or radius a piece may have; anything smaller stays out of Box2D.
+inline constexpr float kMinEdge = 0.006f;
+inline constexpr float kMinRadius = 1e-4f;
+bool PieceIsSound(const ShapePiece& piece);
+// Converts a world-space piece into a Box2D shape in `frame`; returns the shape used.
+b2Shape* MakeB2Shape(const ShapePiece& piece, const b2Transform& frame, b2PolygonShape& poly,
+                     b2CircleShape& circle, b2EdgeShape& edge);
+// A box from its centre and half-extent vectors.
+ShapePiece BoxPiece(Vec2 center, Vec2 halfX, Vec2 halfY);
+// A capsule of world width and height along unit axes, as a box and two circles.
+void CapsulePieces(Vec2 center, Vec2 unitX, Vec2 unitY, float width, float height, CapsuleDirection2D dir,
+                   std::vector<ShapePiece>& out);
+// Exact geometry for distance tests: polygons without Box2D's skin.
+struct Proxy {
+    b2DistanceProxy proxy;
+    b2Vec2 storage[b2_maxPolygonVertices];
+};
+void ProxyFromPiece(const ShapePiece& piece, Proxy& out);
+void ProxyFromFixture(const b2Fixture& fixture, Proxy& out);
+b2AABB PieceBounds(const ShapePiece& piece);
+
+}  // namespace sky::detail
+
+namespace sky::detail {
+
+// Query internals (physics_queries.cpp).
+struct CastHit {
+    Collider2D* collider;
+    float distance;
+    Vec2 point, normal, centroid;
+};
+bool Accepts(const b2Fixture& f, const QueryFilter& filter);
+// Colliders overlapping any of the pieces, in creation order, deduplicated.
+int OverlapPieces(WorldState& s, const std::vector<ShapePiece>& pieces, std::span<Collider2D*> out,
+                  const QueryFilter& filter);
+// Sweeps the pieces (centre `origin`) along a unit direction; nearest first.
+int CastPieces(WorldState& s, const std::vector<ShapePiece>& pieces, Vec2 origin, Vec2 dir, float distance,
+               std::span<RaycastHit2D> out, const QueryFilter& filter, const b2Body* skipBody);
+// Nearest point of a fixture to a point, and the distance (0 inside).
+float ClosestOnFixture(const b2Fixture& f, Vec2 p, Vec2& out);
+
+}  // namespace sky::detail

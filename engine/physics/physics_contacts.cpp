@@ -1,0 +1,289 @@
+// Contacts: the collision filter, one-way platforms, the touching pairs after
+// each step (Box2D's and our own overlap pass), and their dispatch as enter,
+// stay and exit callbacks once the world is unlocked.
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/detail/world_state.h"
+#include "engine/physics/platform_effector_2d.h"
+#include "engine/physics/rigid_body_2d.h"
+
+namespace sky::detail {
+
+namespace {
+
+bool Excludes(const ColliderLink& l, uint32_t otherBit) {
+    if (l.owner->excludeLayers() & otherBit) return true;
+    return l.carrier && (l.carrier->owner->excludeLayers() & otherBit);
+}
+
+// Exact overlap of two fixtures, without Box2D's polygon skin.
+bool FixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
+    Proxy pa, pb;
+    ProxyFromFixture(a, pa);
+    ProxyFromFixture(b, pb);
+    b2DistanceInput in;
+    in.proxyA = pa.proxy;
+    in.proxyB = pb.proxy;
+    in.transformA = a.GetBody()->GetTransform();
+    in.transformB = b.GetBody()->GetTransform();
+    in.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance < 10.0f * b2_epsilon;
+}
+
+void AddPoint(ContactPair& p, Vec2 point, float separation, float impulse) {
+    if (p.pointCount >= Collision2D::kMaxContacts) return;
+    p.points[p.pointCount] = point;
+    p.separation[p.pointCount] = separation;
+    p.impulse[p.pointCount] = impulse;
+    ++p.pointCount;
+}
+
+ContactPair MakePair(ColliderLink& la, ColliderLink& lb, bool trigger) {
+    ContactPair p;
+    p.key = PairKey(la.owner->GetInstanceID(), lb.owner->GetInstanceID());
+    bool aFirst = la.owner->GetInstanceID() < lb.owner->GetInstanceID();
+    p.a = aFirst ? la.ref : lb.ref;
+    p.b = aFirst ? lb.ref : la.ref;
+    p.trigger = trigger;
+    return p;
+}
+
+const PlatformEffector2D* EffectorOf(const ColliderLink& l) {
+    if (!l.owner->usedByEffector()) return nullptr;
+    auto* e = l.owner->gameObject()->GetComponent<PlatformEffector2D>();
+    return (e && e->isActiveAndEnabled()) ? e : nullptr;
+}
+
+}  // namespace
+
+bool Filter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    const ColliderLink* la = LinkOf(fa);
+    const ColliderLink* lb = LinkOf(fb);
+    if (!la || !lb) return true;
+    if (!((m_state.matrix[la->layer] >> lb->layer) & 1u)) return false;
+    if (Excludes(*la, 1u << lb->layer) || Excludes(*lb, 1u << la->layer)) return false;
+    if (!m_state.ignoredPairs.empty() &&
+        m_state.ignoredPairs.count(PairKey(la->owner->GetInstanceID(), lb->owner->GetInstanceID())))
+        return false;
+    return true;
+}
+
+void Listener::EndContact(b2Contact* contact) {
+    if (!m_state.passingContacts.empty()) m_state.passingContacts.erase(contact);
+}
+
+// One-way platforms: a contact that starts outside the surface arc, or with a
+// layer outside the mask, passes through until the two separate.
+void Listener::PreSolve(b2Contact* contact, const b2Manifold*) {
+    ColliderLink* la = LinkOf(contact->GetFixtureA());
+    ColliderLink* lb = LinkOf(contact->GetFixtureB());
+    if (!la || !lb) return;
+    const PlatformEffector2D* e = EffectorOf(*la);
+    bool platformIsA = e != nullptr;
+    if (!e) e = EffectorOf(*lb);
+    if (!e) return;
+    if (m_state.passingContacts.count(contact)) {
+        contact->SetEnabled(false);
+        return;
+    }
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    Vec2 n = FromB2(wm.normal);
+    if (!platformIsA) n = -n;
+    if (!e->Holds((platformIsA ? lb : la)->layer, n)) {
+        m_state.passingContacts.insert(contact);
+        contact->SetEnabled(false);
+    }
+}
+
+void WorldState::CollectPairs() {
+    scratchPairs.clear();
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        ColliderLink* la = LinkOf(fa);
+        ColliderLink* lb = LinkOf(fb);
+        if (!la || !lb || la == lb) continue;
+        bool trigger = fa->IsSensor() || fb->IsSensor();
+        ContactPair p = MakePair(*la, *lb, trigger);
+        if (!trigger) {
+            b2WorldManifold wm;
+            c->GetWorldManifold(&wm);
+            bool flip = p.a.GetEvenIfDestroyed() != la->owner;
+            p.normal = FromB2(flip ? -wm.normal : wm.normal);
+            const b2Manifold* m = c->GetManifold();
+            for (int i = 0; i < m->pointCount; ++i)
+                AddPoint(p, FromB2(wm.points[i]), wm.separations[i], m->points[i].normalImpulse);
+        }
+        scratchPairs.push_back(p);
+    }
+}
+
+// Box2D makes no contacts between two non-dynamic bodies; a trigger on one
+// still has to see the other.
+void WorldState::OverlapPass() {
+    struct Query : b2QueryCallback {
+        WorldState* s;
+        b2Fixture* self;
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody() == self->GetBody() || f->GetBody()->GetType() == b2_dynamicBody) return true;
+            if (!s->filter.ShouldCollide(self, f) || !FixturesOverlap(*self, *f)) return true;
+            ColliderLink* la = LinkOf(self);
+            ColliderLink* lb = LinkOf(f);
+            if (la && lb && la != lb) s->scratchPairs.push_back(MakePair(*la, *lb, true));
+            return true;
+        }
+    } q;
+    q.s = this;
+    for (ColliderLink* l : colliders) {
+        if (!l->sound || !l->owner->isTrigger()) continue;
+        b2Body* body = l->body;
+        if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
+        for (b2Fixture* f : l->fixtures) {
+            q.self = f;
+            world.QueryAABB(&q, f->GetAABB(0));
+        }
+    }
+}
+
+void WorldState::DiffPairs() {
+    auto& cur = scratchPairs;
+    std::stable_sort(cur.begin(), cur.end(), [](const ContactPair& x, const ContactPair& y) { return x.key < y.key; });
+    // Several fixtures of one collider pair make one pair.
+    size_t w = 0;
+    for (size_t i = 0; i < cur.size(); ++i) {
+        if (w > 0 && cur[w - 1].key == cur[i].key) {
+            ContactPair& m = cur[w - 1];
+            m.trigger = m.trigger || cur[i].trigger;
+            for (int k = 0; k < cur[i].pointCount; ++k)
+                AddPoint(m, cur[i].points[k], cur[i].separation[k], cur[i].impulse[k]);
+            if (m.pointCount == cur[i].pointCount) m.normal = cur[i].normal;
+            continue;
+        }
+        cur[w++] = cur[i];
+    }
+    cur.resize(w);
+    size_t i = 0, j = 0;
+    while (i < pairs.size() || j < cur.size()) {
+        if (j >= cur.size() || (i < pairs.size() && pairs[i].key < cur[j].key)) {
+            queue.push_back({ContactPhase::Exit, pairs[i++]});
+        } else if (i >= pairs.size() || cur[j].key < pairs[i].key) {
+            queue.push_back({ContactPhase::Enter, cur[j++]});
+        } else {
+            queue.push_back({ContactPhase::Stay, cur[j++]});
+            ++i;
+        }
+    }
+    pairs.swap(cur);
+}
+
+void WorldState::ExitPairsOf(const Collider2D& c) {
+    int id = c.GetInstanceID();
+    bool any = false;
+    std::erase_if(pairs, [&](const ContactPair& p) {
+        if (p.a.Id() != id && p.b.Id() != id) return false;
+        queue.push_back({ContactPhase::Exit, p});
+        any = true;
+        return false;
+    });
+    std::erase_if(pairs, [&](const ContactPair& p) { return p.a.Id() == id || p.b.Id() == id; });
+    if (any) Dispatch();
+}
+
+const ContactPair* WorldState::FindPair(int idA, int idB) const {
+    uint64_t key = PairKey(idA, idB);
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                               [](const ContactPair& p, uint64_t k) { return p.key < k; });
+    return (it != pairs.end() && it->key == key) ? &*it : nullptr;
+}
+
+bool WorldState::Touching(int idA, int idB) const { return FindPair(idA, idB) != nullptr; }
+
+namespace {
+
+Vec2 VelocityOf(const Collider2D& c) {
+    RigidBody2D* rb = c.attachedRigidbody();
+    return rb ? rb->velocity() : Vec2{};
+}
+
+Collision2D MakeCollision(const ContactPair& p, Collider2D& self, Collider2D& other, bool selfIsA) {
+    Collision2D col;
+    col.collider = &other;
+    col.otherCollider = &self;
+    col.rigidbody = other.attachedRigidbody();
+    col.otherRigidbody = self.attachedRigidbody();
+    col.relativeVelocity = VelocityOf(other) - VelocityOf(self);
+    col.contactCount = p.pointCount;
+    Vec2 towardSelf = selfIsA ? -p.normal : p.normal;
+    for (int i = 0; i < p.pointCount; ++i) {
+        ContactPoint2D& cp = col.contacts[i];
+        cp.point = p.points[i];
+        cp.normal = towardSelf;
+        cp.separation = p.separation[i];
+        cp.normalImpulse = p.impulse[i];
+        cp.collider = &self;
+        cp.otherCollider = &other;
+    }
+    return col;
+}
+
+bool Dying(const Collider2D& c) { return c.IsDestroyed() || !c.gameObject() || c.gameObject()->IsDestroyed(); }
+
+// Delivers one side of an event to every component of the receiver's object.
+void Deliver(const ContactEvent& e, Collider2D& self, Collider2D& other, bool selfIsA) {
+    SceneObject* obj = self.gameObject();
+    if (self.IsDestroyed() || !obj || obj->IsDestroyed() || !obj->activeInHierarchy()) return;
+    Engine& engine = Engine::Current();
+    Collision2D col;
+    if (!e.pair.trigger) col = MakeCollision(e.pair, self, other, selfIsA);
+    const auto& comps = obj->components();
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (c->IsDestroyed() || obj->IsDestroyed()) continue;
+        engine.Guard(c, "contact callback", [&] {
+            if (e.pair.trigger) {
+                if (e.phase == ContactPhase::Enter) c->TriggerEntered(other);
+                else if (e.phase == ContactPhase::Stay) c->TriggerStayed(other);
+                else c->TriggerExited(other);
+            } else {
+                if (e.phase == ContactPhase::Enter) c->CollisionEntered(col);
+                else if (e.phase == ContactPhase::Stay) c->CollisionStayed(col);
+                else c->CollisionExited(col);
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void WorldState::Dispatch() {
+    if (dispatching || queue.empty()) return;
+    dispatching = true;
+    Engine& engine = Engine::Current();
+    engine.EnterPhysicsCallback();
+    while (queueCursor < queue.size()) {
+        ContactEvent e = queue[queueCursor++];
+        Collider2D* a = e.pair.a.GetEvenIfDestroyed();
+        Collider2D* b = e.pair.b.GetEvenIfDestroyed();
+        if (!a || !b) continue;
+        // A collider that left the world during this dispatch has had its exit queued.
+        // A destroyed collider gets no more enters or stays; its exit comes when it is freed.
+        if (e.phase != ContactPhase::Exit && (!a->InWorld() || !b->InWorld() || Dying(*a) || Dying(*b))) continue;
+        Deliver(e, *a, *b, true);
+        Deliver(e, *b, *a, false);
+    }
+    queue.clear();
+    queueCursor = 0;
+    engine.LeavePhysicsCallback();
+    dispatching = false;
+}
+
+}  // namespace sky::detail
