@@ -14,7 +14,8 @@ bool ParseNumber(const std::string& s, T& out) {
 
 std::string UsageText() {
     return "usage: skyrend [--headless] [--scene NAME] [--frames N] [--seed S] [--input FILE]\n"
-           "               [--screenshot PATH] [--frames-out DIR --every K] [--data-dir DIR] [--log FILE]\n";
+           "               [--screenshot PATH] [--frames-out DIR --every K] [--data-dir DIR] [--log FILE]\n"
+           "               [--platform desktop|phone|console]\n";
 }
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
@@ -39,7 +40,10 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         else if (a == "--every") {
             if (!value(v) || !ParseNumber(v, o.every) || o.every < 1) return "--every needs a whole number >= 1";
         } else if (a == "--data-dir") { if (!value(o.dataDir)) return "--data-dir needs a folder"; }
-        else if (a == "--log") { if (!value(o.logFile)) return "--log needs a file"; }
+        else if (a == "--platform") {
+            if (!value(o.platform) || (o.platform != "desktop" && o.platform != "phone" && o.platform != "console"))
+                return "--platform needs desktop, phone or console";
+        } else if (a == "--log") { if (!value(o.logFile)) return "--log needs a file"; }
         else return "unknown argument: " + a;
     }
     return std::nullopt;

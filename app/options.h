@@ -16,6 +16,7 @@ struct Options {
     std::string framesOutDir;
     int every = 1;
     std::string dataDir;
+    std::string platform;       // "desktop", "phone" or "console"; empty: the built platform
     std::string logFile;
     bool help = false;
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/run_inputs.h"
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -50,9 +51,13 @@ bool Session::Start() {
             file->flush();
         });
     }
+    if (!PrepareUserFolders(m_options)) return false;
+    std::optional<sky::InputScript> inputScript;
+    if (!LoadInputScript(m_options, inputScript)) return false;
     content::RegisterAll();
     sky::Random::Seed(m_options.seed);
     m_engine = std::make_unique<sky::Engine>();
+    AttachRunInputs(m_options, std::move(inputScript));
     if (!m_options.scene.empty() && !sky::Scenes::CanLoad(m_options.scene)) {
         std::fprintf(stderr, "no scene named %s\n", m_options.scene.c_str());
         return false;
