@@ -12,6 +12,7 @@ namespace sky {
 
 namespace {
 Engine* g_current = nullptr;
+constexpr std::string_view kUntagged = "Untagged";
 
 bool LiveLess(const Component* a, const Component* b) {
     if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
@@ -228,7 +229,6 @@ SceneObject* Engine::CreateObject(std::string_view name, Transform* parent) {
     obj->m_transform = t.get();
     t->m_object = obj;
     obj->m_components.push_back(std::move(t));
-    m_tagIndex[obj->m_tag].push_back(obj);
     if (parent) obj->m_transform->SetParent(parent, false);
     else AddRoot(*scene, *obj);
     if (m_batchDepth > 0) m_batchTouched.push_back(obj);
@@ -318,8 +318,12 @@ void Engine::RefreshComponent(Component& c) {
 }
 
 void Engine::OnTagChanged(SceneObject& obj, const std::string& oldTag) {
-    auto it = m_tagIndex.find(oldTag);
-    if (it != m_tagIndex.end()) std::erase(it->second, &obj);
+    // "Untagged", the tag of nearly everything, has no index: a search for it scans.
+    if (oldTag != kUntagged) {
+        auto it = m_tagIndex.find(oldTag);
+        if (it != m_tagIndex.end()) std::erase(it->second, &obj);
+    }
+    if (obj.m_tag == kUntagged) return;
     auto& list = m_tagIndex[obj.m_tag];
     // Keep creation order so "the first with a tag" is stable.
     auto pos = std::upper_bound(list.begin(), list.end(), &obj, [](SceneObject* a, SceneObject* b) {
@@ -329,6 +333,11 @@ void Engine::OnTagChanged(SceneObject& obj, const std::string& oldTag) {
 }
 
 SceneObject* Engine::FindWithTag(std::string_view tag) const {
+    if (tag == kUntagged) {
+        for (const auto& o : m_objects)
+            if (o->m_tag == kUntagged && !o->IsDestroyed() && !o->IsTemplate() && o->activeInHierarchy()) return o.get();
+        return nullptr;
+    }
     auto it = m_tagIndex.find(std::string(tag));
     if (it == m_tagIndex.end()) return nullptr;
     for (SceneObject* o : it->second)
@@ -338,6 +347,12 @@ SceneObject* Engine::FindWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
+    if (tag == kUntagged) {
+        for (const auto& o : m_objects)
+            if (o->m_tag == kUntagged && !o->IsDestroyed() && !o->IsTemplate() && o->activeInHierarchy())
+                out.push_back(o.get());
+        return out;
+    }
     auto it = m_tagIndex.find(std::string(tag));
     if (it == m_tagIndex.end()) return out;
     for (SceneObject* o : it->second)
@@ -486,7 +501,7 @@ void Engine::Flush() {
             auto& list = owner->m_components;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        for (SceneObject* so : deadObjects) FreeObject(*so);
+        FreeObjects(deadObjects);
     }
 }
 
@@ -497,28 +512,36 @@ void Engine::RunDestroyedStep(Component& c) {
     Guard(&c, "DestroyedStep", [&] { c.DestroyedStep(); });
 }
 
-void Engine::FreeObject(SceneObject& obj) {
-    std::vector<SceneObject*> tree;
-    obj.VisitTree([&](SceneObject* o) {
-        tree.push_back(o);
-        return true;
-    });
-    for (SceneObject* o : tree) {
-        auto it = m_tagIndex.find(o->m_tag);
-        if (it != m_tagIndex.end()) std::erase(it->second, o);
+// Frees whole trees in one pass over the object list, so a flush of many
+// objects costs one sweep rather than one per object.
+void Engine::FreeObjects(const std::vector<SceneObject*>& roots) {
+    std::vector<SceneObject*> order;
+    std::unordered_set<SceneObject*> doomed;
+    std::unordered_set<Scene*> sceneRoots;
+    for (SceneObject* obj : roots) {
+        size_t first = order.size();
+        obj->VisitTree([&](SceneObject* o) {
+            order.push_back(o);
+            return true;
+        });
+        // Children before parents, so no destructor sees a freed child.
+        std::reverse(order.begin() + static_cast<std::ptrdiff_t>(first), order.end());
+        if (Transform* p = obj->transform()->parent()) {
+            std::erase(p->m_children, obj->transform());
+            obj->transform()->m_parent = nullptr;
+        } else if (obj->m_scene) {
+            sceneRoots.insert(obj->m_scene);
+        }
     }
-    if (Transform* p = obj.transform()->parent()) {
-        auto& sib = p->m_children;
-        sib.erase(std::remove(sib.begin(), sib.end(), obj.transform()), sib.end());
-        obj.transform()->m_parent = nullptr;
-    } else {
-        RemoveRoot(obj);
-    }
-    // Children before parents, so no destructor sees a freed child.
-    std::vector<SceneObject*> order(tree.rbegin(), tree.rend());
-    std::unordered_set<SceneObject*> doomed(order.begin(), order.end());
+    doomed.insert(order.begin(), order.end());
+    for (SceneObject* o : order)
+        if (o->m_tag != kUntagged) {
+            auto it = m_tagIndex.find(o->m_tag);
+            if (it != m_tagIndex.end()) std::erase(it->second, o);
+        }
+    for (Scene* s : sceneRoots) std::erase_if(s->m_roots, [&](SceneObject* r) { return doomed.count(r) > 0; });
     for (auto& p : m_objects)
-        if (doomed.count(p.get())) p.release();
+        if (doomed.count(p.get())) (void)p.release();
     std::erase_if(m_objects, [](const std::unique_ptr<SceneObject>& p) { return p == nullptr; });
     for (SceneObject* o : order) {
         o->m_transform->m_children.clear();

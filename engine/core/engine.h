@@ -232,7 +232,7 @@ private:
     void RunDelayedDestroys();
     void Flush();
     void MarkDestroyed(SceneObject& obj);
-    void FreeObject(SceneObject& obj);
+    void FreeObjects(const std::vector<SceneObject*>& roots);
     void RunDestroyedStep(Component& c);
     void AdvanceLoad();
     void DestroySceneObjects(Scene& scene);

@@ -60,6 +60,7 @@ public:
         }
     }
     void operator()(Args... args) { Raise(args...); }
+    void Invoke(Args... args) { Raise(args...); }
     EventToken operator+=(Handler h) { return Connect(std::move(h)); }
 
 private:
