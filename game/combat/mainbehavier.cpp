@@ -1,0 +1,262 @@
+#include "game/combat/mainbehavier.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "game/combat/attackdata.h"
+#include "game/combat/combat_hooks.h"
+#include "game/combat/element/element_combat_runtime.h"
+#include "game/combat/shield.h"
+#include "game/render/simple_flash.h"
+#include "game/stages/scenes_manager.h"
+#include "game/team/gamemanager.h"
+#include "game/team/gameplay_panel_input_lock.h"
+#include "game/ui/element_pool.h"
+#include "game/ui/element_ui.h"
+#include "game/ui/health_bar.h"
+
+SKY_DEFINE_METHODS(Mainbehavier, sky::Behaviour, SKY_METHOD_AS(Mainbehavier, StartAttacking, void (Mainbehavier::*)()),
+                   SKY_METHOD(Mainbehavier, StopAttacking), SKY_METHOD(Mainbehavier, StartParry),
+                   SKY_METHOD(Mainbehavier, changecharacter), SKY_METHOD(Mainbehavier, DestroyEvent),
+                   SKY_METHOD(Mainbehavier, EnableEverything), SKY_METHOD(Mainbehavier, DisableEverything),
+                   SKY_METHOD(Mainbehavier, ShowHealthBar))
+
+Mainbehavier::Mainbehavier()
+    : creatureBuffs(std::make_unique<CreatureBuffCollection>()),
+      elementDamageBonuses(std::make_unique<ElementDamageBonuses>()) {}
+
+Mainbehavier::Mainbehavier(const Mainbehavier& o)
+    : Kelm::Stancewright::Stancewright(o), team(o.team), Enemy(o.Enemy), CType(o.CType), respawn(o.respawn),
+      isagent(o.isagent), Info(o.Info), Level(o.Level), MainBody(o.MainBody), health(o.health),
+      MaxHealth(o.MaxHealth), hb1(o.hb1), height(o.height), baseATK(o.baseATK), equipmentAttack(o.equipmentAttack),
+      strength(o.strength), strengthy(o.strengthy), selfhitmode(o.selfhitmode), cameraeffect(o.cameraeffect),
+      currentElement(o.currentElement), SelfElement(o.SelfElement),
+      creatureBuffs(std::make_unique<CreatureBuffCollection>(o.creatureBuffs ? *o.creatureBuffs
+                                                                             : CreatureBuffCollection())),
+      elementDamageBonuses(std::make_unique<ElementDamageBonuses>(
+          o.elementDamageBonuses ? *o.elementDamageBonuses : ElementDamageBonuses())),
+      sourceDamageMultipliers(o.sourceDamageMultipliers), useElementGaugeSystem(o.useElementGaugeSystem),
+      ReactionLevel(o.ReactionLevel), ElementalMastery(o.ElementalMastery),
+      ElementReactionDamageScale(o.ElementReactionDamageScale), physicalResistance(o.physicalResistance),
+      elementalResistance(o.elementalResistance), ImmuneElement(o.ImmuneElement),
+      toughnessmax(o.toughnessmax), staggerDuration(o.staggerDuration), staggerDecayDelay(o.staggerDecayDelay),
+      staggerDecayFraction(o.staggerDecayFraction), isInvincible(o.isInvincible), hitcd(o.hitcd),
+      ignoreHitImpulse(o.ignoreHitImpulse), gethiteffect(o.gethiteffect), DisControlable(o.DisControlable),
+      speed(o.speed), direction(o.direction), restriction(o.restriction), pivotadjust(o.pivotadjust) {
+    // A copy owns copies of the shields, not the original's.
+    for (const auto& s : o.AllShield) AllShield.push_back(std::make_shared<Shield>(*s));
+}
+
+Mainbehavier::~Mainbehavier() = default;
+
+void Mainbehavier::CreationStep() {}
+
+void Mainbehavier::FirstFrameStep() {
+    Initialize();
+    if (DisControlable) DisableAi();
+}
+
+void Mainbehavier::Initialize() {
+    if (Initialized == 1) return;
+    isfrozen = false;
+    newreactionConsumed = 0;
+    Initialized = 1;
+    if (ScenesManager* scenes = ScenesManager::Instance.Get()) scenes->SetShadow(transform());
+    GameController = sky::FindWithTag("GameController");
+    Gamemanager = GameController ? GameController->GetComponent<gamemanager>() : nullptr;
+    if (!Gamemanager) sky::Log::Error("A combatant initialised without a game manager tagged GameController", this);
+    if (MaxHealth != 0) health = MaxHealth;
+    else MaxHealth = health;
+    isdissolve = false;
+    attacking = false;
+    toughness = 0;
+    ATKpercent = 100;
+    fade = 1;
+    walkable = abilityable = jumpable = turnaroundable = ai = attackable = true;
+    Camera = sky::FindWithTag("MainCamera");
+    anim = gameObject()->GetComponent<sky::Animator>();
+    self = gameObject();
+    Elist = {Element::无, Element::无};
+    if (direction == 0) direction = 1;
+    flasheffect = gameObject()->GetComponent<SimpleFlash>();
+    if (SimpleFlash* flash = flasheffect.Get()) flash->SelfStart();
+    if (team == Team::Player) currentElement = Element::无;
+    if (CType != CreatureType::NoUI) {
+        ElementPool* pool = ElementPool::instance.Get();
+        if (!pool) {
+            sky::Log::Error("A combatant with element icons initialised without an element pool", this);
+            return;
+        }
+        Element1 = pool->GetFromPool();
+        Element2 = pool->GetFromPool();
+        if (auto* icon = Element1->GetComponent<元素ui>()) icon->setparent(gameObject(), 1, height);
+        if (auto* icon = Element2->GetComponent<元素ui>()) icon->setparent(gameObject(), 2, height);
+    }
+}
+
+bool Mainbehavier::GameplayHeld() const {
+    return gamemanager::IsGameplayPaused() || GameplayPanelInputLock::IsLocked();
+}
+
+bool Mainbehavier::IsTeamMember() const {
+    gamemanager* m = Gamemanager.Get();
+    if (!m) return false;
+    for (const auto& slot : m->Team)
+        if (slot.IsSet() && slot.Id() == gameObject()->GetInstanceID()) return true;
+    return false;
+}
+
+void Mainbehavier::FrameStep() {
+    if (!IsTeamMember()) TickBuffs(sky::Time::DeltaTime());
+    if (healthbar) {
+        sky::Vec3 p = transform()->position();
+        healthbar->transform()->SetPosition({p.x, p.y + height, 0});
+    }
+    if (health <= 0) HandleDeath();
+    if (hitcd > 0) hitcd -= 1;
+}
+
+void Mainbehavier::PhysicsStep() {
+    float dt = sky::Time::DeltaTime();
+    if (useElementGaugeSystem && !GameplayHeld() && health > 0) Elements().Tick(dt);
+    TickGameMode();
+    if (anger >= 0) anger -= dt;
+    TickShields(dt);
+    TickStagger(dt);
+    gethitcount += dt;
+    if (FTT > 0) {
+        FTT -= dt;
+        gamemanager::SetGameplayTimeScale(std::clamp(1 - FTT / FTTT, 0.0f, 1.0f));
+    }
+    if (isdissolve) {
+        fade -= dt;
+        if (fade <= 0) {
+            fade = 0;
+            isdissolve = false;
+        }
+    }
+    if (Force != 0) Force += (0 - Force) / 10;
+    if (WalkForce != 0) WalkForce += (0 - WalkForce) / 10;
+    if (StickForce.x != 0 || StickForce.y != 0) StickForce = StickForce + (sky::Vec2{0, 0} - StickForce) * 0.25f;
+}
+
+void Mainbehavier::TickGameMode() {
+    gamemanager* m = Gamemanager.Get();
+    if (!m) return;
+    if (m->gameMode != gamemanager::GameMode::Normal) {
+        ai = attackable = jumpable = turnaroundable = abilityable = walkable = false;
+        isPause = true;
+        if (team != Team::Player && anim) anim->SetEnabled(false);
+    } else if (isPause) {
+        if (anim) anim->SetEnabled(true);
+        isPause = false;
+        ai = attackable = jumpable = turnaroundable = abilityable = walkable = true;
+    }
+}
+
+void Mainbehavier::TickShields(float dt) {
+    for (auto& s : AllShield) s->duration = std::max(0.0f, s->duration - dt);
+    std::erase_if(AllShield, [](const auto& s) { return s->duration <= 0 || s->shieldAmount <= 0; });
+}
+
+void Mainbehavier::StartAttacking() { OnAttack.Raise(this); }
+
+void Mainbehavier::StartAttacking(float, float) { OnAttack.Raise(this); }
+
+void Mainbehavier::EnableEverything() {
+    if (!ai) return;
+    attackable = abilityable = walkable = jumpable = turnaroundable = true;
+    attacking = false;
+    if (team == Team::Player)
+        if (gamemanager* m = Gamemanager.Get()) m->changecharacterable = true;
+}
+
+void Mainbehavier::DisableEverything() { attackable = abilityable = walkable = jumpable = turnaroundable = false; }
+
+void Mainbehavier::DisableAi() { ai = attackable = jumpable = turnaroundable = abilityable = walkable = false; }
+
+void Mainbehavier::EnableAi() { ai = attackable = jumpable = turnaroundable = abilityable = walkable = true; }
+
+void Mainbehavier::StopAttacking() {
+    if (parrying) {
+        parrying = false;
+        EnableEverything();
+    }
+    walkable = true;
+    attacking = false;
+    turnaroundable = true;
+    if (!jumping) abilityable = jumpable = attackable = true;
+    if (!(CombatHooks::HasSelectedElement && CombatHooks::HasSelectedElement(*this))) {
+        weaponenchant = false;
+        currentElement = Element::无;
+    }
+    strengthy = 0;
+}
+
+void Mainbehavier::StartParry() {
+    if (CombatHooks::TryStartSwitchDodge && CombatHooks::TryStartSwitchDodge(*this)) return;
+    DisableEverything();
+    attacking = true;
+    if (anim) anim->Play(kParryState, 0, 0.0f);
+    parrying = true;
+    StartRoutine(EndOfParry());
+}
+
+sky::Routine Mainbehavier::EndOfParry() {
+    co_await sky::Wait::Seconds(1);
+    if (!parrying) co_return;
+    bool stillParry = anim && anim->GetCurrentAnimatorStateInfo(0).IsName(kParryState);
+    if (!stillParry) {
+        parrying = false;
+        EnableEverything();
+    }
+}
+
+void Mainbehavier::OnStaggerStarted() {
+    sky::Animator* a = anim.Get();
+    if (!a || jumping) return;
+    for (const auto& p : a->parameters())
+        if (p.name == kGetHitTrigger && p.type == sky::AnimatorParameterType::Trigger) {
+            a->SetTrigger(kGetHitTrigger);
+            return;
+        }
+}
+
+ElementCombatRuntime& Mainbehavier::Elements() {
+    if (!m_elementRuntime) m_elementRuntime = std::make_unique<ElementCombatRuntime>(*this);
+    return *m_elementRuntime;
+}
+
+sky::Color Mainbehavier::getcolorcode(Element element) {
+    auto rgb = [](unsigned v) {
+        return sky::Color(((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f, 1.0f);
+    };
+    switch (element) {
+        case Element::无: return rgb(0xFAFAFA);
+        case Element::火: return rgb(0xFF2700);
+        case Element::冰: return rgb(0x81F5F9);
+        case Element::雷: return rgb(0xBC66FF);
+        case Element::水: return rgb(0x137DE7);
+        case Element::风: return rgb(0x78FFC1);
+        case Element::岩: return rgb(0xFFAF17);
+        case Element::草: return rgb(0x00DB0F);
+        case Element::超载: return rgb(0xFF6600);
+        case Element::感电: return rgb(0x6447F9);
+        case Element::燃烧:
+        case Element::冰冻: return rgb(0xFFFFFF);
+        case Element::烈霜: return rgb(0x298BF5);
+        case Element::黑厄: return rgb(0x000000);
+        default: return rgb(0xFFFFFF);
+    }
+}
+
+Mainbehavier::Element Mainbehavier::elementtransform(Element element) {
+    switch (element) {
+        case Element::燃烧:
+        case Element::点燃: return Element::火;
+        case Element::冰冻:
+        case Element::烈霜: return Element::冰;
+        default: return element;
+    }
+}

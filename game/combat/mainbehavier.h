@@ -1,0 +1,252 @@
+#pragma once
+// The base of every combatant: heroes, enemies, pushed items, summons. It holds
+// the combatant's stats, shields, stagger and buffs, and runs every hit through
+// one damage pipeline (gethit -> gethit2 -> shields -> health), reports health
+// losses, and handles death with the delayed removal.
+#include <limits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+#include "game/combat/creature_buffs.h"
+#include "game/combat/stancewright.h"
+#include "game/ui/hero_info.h"
+
+class Attackdata;
+class ElementCombatRuntime;
+class gamemanager;
+class HealthBar;
+class SimpleFlash;
+class Shield;
+
+class Mainbehavier : public Kelm::Stancewright::Stancewright {
+    SKY_COMPONENT(Mainbehavier)
+    SKY_METHODS();
+
+public:
+    enum class Element {
+        无 = 0, 火 = 1, 冰 = 2, 雷 = 3, 水 = 4, 风 = 5, 岩 = 6, 草 = 7,
+        超载 = 8, 感电 = 9, 燃烧 = 10, 冰冻 = 11, 烈霜 = 12, 黑厄 = 13, 点燃 = 14,
+    };
+    enum class Team { Enemy = 0, Friend = 1, Player = 2 };
+    enum class hitmode { q轻击 = 0, z重击 = 1 };
+    enum class AttackType { Normal = 0, Spread = 1 };
+    enum class CreatureType { Normal = 0, NoUI = 1, NoHealthbar = 2 };
+
+    // Outgoing damage bonus per element, in percent (50 means +50 %).
+    struct ElementDamageBonuses {
+        float Physical = 0, Pyro = 0, Cryo = 0, Electro = 0, Hydro = 0, Anemo = 0, Geo = 0, Dendro = 0, Dark = 0;
+    };
+
+    static constexpr float MinimumOutgoingMultiplier = 0.05f;
+    static constexpr float HurtInvulnerabilityDuration = 0.5f;
+    static constexpr const char* kGetHitTrigger = "gethit";
+    static constexpr const char* kParryState = "Parry";
+
+    Mainbehavier();
+    Mainbehavier(const Mainbehavier& other);
+    ~Mainbehavier() override;
+
+    // Identity, side and links.
+    Team team = Team::Enemy;
+    std::string Enemy;  // the tag this combatant's foes carry
+    CreatureType CType = CreatureType::Normal;
+    bool respawn = false;
+    bool isagent = false;
+    HeroInfoPtr Info;
+    int Level = 0;
+    sky::Ref<sky::SceneObject> self, MainBody, GameController, Camera;
+    sky::Ref<gamemanager> Gamemanager;
+    int Initialized = 0;
+
+    // Health and its display.
+    float health = 0, MaxHealth = 0;
+    sky::Ref<sky::SceneObject> hb1;  // health-bar template
+    sky::Ref<HealthBar> healthbar;
+    bool isdead = false, isdissolve = false;
+    float fade = 0, height = 0;
+
+    // Attack.
+    float baseATK = 100, equipmentAttack = 0, ATKpercent = 0;
+    float strength = 0, strengthy = 0;
+    hitmode selfhitmode = hitmode::q轻击;
+    float cameraeffect = 0;
+    Element currentElement = Element::无, SelfElement = Element::无;
+    bool weaponenchant = false;
+    int attackcount = 0;
+    sky::Event<Mainbehavier*> OnGetHit, OnAttack;
+    sky::Event<float> HealthDamageTaken;
+
+    // Buffs and multipliers.
+    std::unique_ptr<CreatureBuffCollection> creatureBuffs;
+    std::unique_ptr<ElementDamageBonuses> elementDamageBonuses;
+    using SourceMultiplier = std::function<float(Element, bool)>;
+    std::unordered_map<int, SourceMultiplier> sourceDamageMultipliers;
+
+    // Elements.
+    bool useElementGaugeSystem = true;
+    int ReactionLevel = 90;
+    float ElementalMastery = 0, ElementReactionDamageScale = 0.1f;
+    float physicalResistance = 0, elementalResistance = 0;
+    std::vector<Element> ImmuneElement;
+    bool reactionFreezeApplied = false, freezeWasStunned = false, freezeStiffnessInjected = false;
+    float freezeImmuneUntil = -1;
+    std::vector<Element> Elist{Element::无, Element::无};
+    bool isfrozen = false;
+    sky::Ref<sky::SceneObject> Element1, Element2;
+    float newreactionConsumed = 0;  // the legacy reaction's consumption factor (newreaction.Consumed)
+
+    // Shields, consumed in list order; callers may keep a shield they made.
+    std::vector<std::shared_ptr<Shield>> AllShield;
+    std::shared_ptr<Shield> crystallizeShield;
+
+    // Stagger.
+    float toughness = 0, toughnessmax = 0, stiffness = 0;
+    float staggerDuration = 10, staggerDecayDelay = 3, staggerDecayFraction = 0;
+    float staggerRemaining = 0, staggerTotalDuration = 0, staggerThreshold = 0, staggerHitElapsed = 0;
+    bool isstunked = false;
+
+    // Hit handling.
+    bool isInvincible = false;
+    float hurtInvulnerabilityUntil = -std::numeric_limits<float>::infinity();
+    float continuousDodgeUntil = -std::numeric_limits<float>::infinity();
+    std::unordered_map<int, float> dodgeDamageImmunityUntil;
+    float hitcd = 0, gethitcount = 0;
+    bool ignoreHitImpulse = false;
+    std::vector<sky::Ref<sky::SceneObject>> gethiteffect{nullptr, nullptr};
+    sky::Ref<SimpleFlash> flasheffect;
+    float anger = 0;
+
+    // Ability flags.
+    bool ai = false, attackable = false, abilityable = false, walkable = false, jumpable = false,
+         turnaroundable = false;
+    bool attacking = false, parrying = false, jumping = false, iscontrolable = false, DisControlable = false,
+         isPause = false;
+
+    // Movement (knockback writes Force and the velocity it gives).
+    float speed = 0, direction = 0, Force = 0, WalkForce = 0, restriction = 0, pivotadjust = 0;
+    sky::Vec2 StickForce;
+    sky::Vec2 velocity;  // the body's velocity as the pipeline last set it
+    sky::Ref<sky::Animator> anim;
+    float FTT = 0, FTTT = 0;
+
+    // The virtual operations, in their slots.
+    void DefaultAnimation(int layer) override {}
+    virtual float DamageTakenMultiplier() const;
+    virtual bool CanReceiveStagger() const;
+    virtual void Initialize();
+    void FirstFrameStep() override;
+    void CreationStep() override;
+    virtual void StartAttacking();
+    virtual void StartAttacking(float extraDamagepercent, float extraStrength);
+    virtual void gethit(const Attackdata& hiterstatus);
+    virtual void gethit(float dam, float direction, float strength, Element element);
+    virtual void gethit(float dam, float direction, float strength, Element element, hitmode hm);
+    virtual void gethit(float dam, float direction, float strength, Element element, hitmode hm, float stry);
+    virtual void gethit(float dam, float direction, float strength, Element element, hitmode hm, float stry,
+                        bool Elementattach);
+    virtual void gethit2(float dam, float direction, float strength, Element element, hitmode hm, float stry,
+                         bool Elementattach, const Attackdata* from);
+    virtual void OnStaggerStarted();
+    virtual void OnStaggerEnded() {}
+    void PhysicsStep() override;
+    void FrameStep() override;
+    virtual void EnableEverything();
+    virtual void DisableEverything();
+    virtual void StopAttacking();
+    virtual void ReceiveSuccessfulParry() { stiffness = 2; }
+    virtual void StartParry();
+
+    // Buff-driven stats.
+    CreatureBuffCollection& Buffs();
+    CreatureBuffCollection& selfBuff() { return Buffs(); }
+    float ATK() const;
+    void SetATK(float value);
+    float UnbuffedAttack() const { return baseATK + equipmentAttack; }
+    float AttackBonus() const { return ATK() - UnbuffedAttack(); }
+    void SetEquipmentAttack(float value) { equipmentAttack = value; }
+    float OutgoingDamageBonus() const;
+    float OutgoingDamageMultiplier() const;
+    void AddOutgoingDamageBonus(float bonus);
+    void ClearOutgoingDamageBonus();
+    void AddAttackBonus(float bonus);
+    void ClearAttackBonus();
+    void ApplyVulnerability(float bonus, float duration);
+    void ApplyVulnerability(float bonus, float duration, sky::Object* source);
+    float GetElementDamageMultiplier(Element element, bool ignitionDamage);
+    float GetSourceDamageMultiplier(Mainbehavier* source, Element element, bool ignitionDamage) const;
+    float ElementResistanceMultiplier(Element element);
+    ElementCombatRuntime& Elements();
+    int UpgradeLevel() const;
+    bool HasUpgrade(int level) const { return level > 0 && UpgradeLevel() >= level; }
+
+    // State queries.
+    bool IsStaggered() const { return isstunked; }
+    float StaggerNormalized() const;
+    bool IsReactionFrozen() const { return reactionFreezeApplied; }
+    bool IsModePaused() const { return isPause; }
+    bool IsFreezeImmune() const;
+    bool HasHurtInvulnerability() const;
+    bool CanRunAI() const;
+    bool IsHeroBody() const;
+
+    // Dodge immunities.
+    void GrantContinuousAttackDodge(float duration);
+    bool ConsumeContinuousAttackDodge(const Attackdata& attack);
+    void GrantDodgeDamageImmunity(Mainbehavier* damageSource, float unscaledDuration);
+    bool HasDodgeDamageImmunity(const Attackdata* attackData);
+
+    // Damage and health.
+    void getdamage(float dam, Element element);
+    float ReduceHealth(float currentdamage, Element E, Mainbehavier* source);
+    float ReduceElementHealth(float amount, Element element, Mainbehavier* source);
+    float ApplyFixedHealthLoss(float amount, Mainbehavier* source);
+    void RestoreHealth(float amount);
+    void NotifyHealthDamage(float healthBeforeDamage, Mainbehavier* source);
+    void ReportTeamHealth();
+    std::shared_ptr<Shield> addShield(float a, Element E, float d);
+    void AddStagger(float amount);
+    void TickStagger(float deltaTime);
+    void ShowHealthBar();
+    void TickBuffs(float deltaTime);
+    void DisableAi();
+    void EnableAi();
+    void changecharacter();
+    void DestroyEvent();
+    void Destroy();
+
+    // The element colour table; ids outside it read white.
+    static sky::Color getcolorcode(Element element);
+    // 燃烧 and 点燃 count as 火, 冰冻 and 烈霜 as 冰.
+    static Element elementtransform(Element element);
+    // The combatant's own camera feedback for a hit of this weight.
+    void camerashake(float level);
+
+private:
+    bool GameplayHeld() const;
+    bool IsTeamMember() const;
+    void ApplyHealthPart(float damage, Element element, hitmode hm, const Attackdata* from);
+    void ApplyKnockback(float direction, float strength, float stry, const Attackdata* from);
+    void PlayHitEffect(Element element, hitmode hm);
+    void ShowDamageNumber(float actual, Element element, bool immune);
+    template <class F>
+    void Guarded(const char* what, F&& f);
+    float ReduceLegacyHealth(float damage, Element e, Mainbehavier* source);
+    void HandleDeath();
+    void FirstDeath();
+    void RefreshStaggerBar();
+    void EndStagger();
+    void TickShields(float dt);
+    void TickGameMode();
+    void RefreshHealthBar();
+    sky::Routine EndOfParry();
+
+    std::unique_ptr<ElementCombatRuntime> m_elementRuntime;
+    bool m_wasTouchingWater = false;
+};
