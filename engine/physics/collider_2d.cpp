@@ -22,7 +22,9 @@ void Collider2D::DisabledStep() {
 }
 
 void Collider2D::MarkShapeDirty() {
-    if (m_link.p) m_link.p->dirty = true;
+    if (!m_link.p) return;
+    m_link.p->dirty = true;
+    m_link.p->world->SyncCollider(*m_link.p);
 }
 
 void Collider2D::SetIsTrigger(bool t) {

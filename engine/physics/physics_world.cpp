@@ -82,6 +82,10 @@ detail::WorldState::WorldState(PhysicsWorld& w)
     world.SetContactFilter(&filter);
     world.SetContactListener(&listener);
     world.SetAutoClearForces(true);
+    // Resting bodies stay awake: Box2D does not update a contact between a
+    // sleeping body and a static one, so a trigger or platform mask that
+    // changes over a resting body would never be noticed.
+    world.SetAllowSleeping(false);
 }
 
 detail::WorldState::~WorldState() {
@@ -313,24 +317,26 @@ void PhysicsWorld::SyncTransforms() {
             if (b->body->GetType() != b2_staticBody) b->body->SetAwake(true);
         }
     }
-    for (ColliderLink* l : s.colliders) {
-        Collider2D& c = *l->owner;
-        Transform& t = *c.transform();
-        int layer = c.gameObject()->layer();
-        if (layer != l->layer) {
-            l->layer = layer;
-            s.Refilter(*l);
-        }
-        if (!l->dirty && t.version() == l->version) continue;
-        l->version = t.version();
-        if (l->ownsBody) {
-            Pose p = PoseOf(t);
-            if (!SamePose(*l->body, p)) l->body->SetTransform(p.position, p.angle);
-        }
-        float rel[6];
-        RelativeFrame(t, *l->body, rel);
-        if (l->dirty || !SameFrame(rel, l->rel)) s.BuildFixtures(*l);
+    for (ColliderLink* l : s.colliders) s.SyncCollider(*l);
+}
+
+void detail::WorldState::SyncCollider(ColliderLink& link) {
+    Collider2D& c = *link.owner;
+    Transform& t = *c.transform();
+    int layer = c.gameObject()->layer();
+    if (layer != link.layer) {
+        link.layer = layer;
+        Refilter(link);
     }
+    if (!link.dirty && t.version() == link.version) return;
+    link.version = t.version();
+    if (link.ownsBody) {
+        Pose p = PoseOf(t);
+        if (!SamePose(*link.body, p)) link.body->SetTransform(p.position, p.angle);
+    }
+    float rel[6];
+    RelativeFrame(t, *link.body, rel);
+    if (link.dirty || !SameFrame(rel, link.rel)) BuildFixtures(link);
 }
 
 namespace {
@@ -353,6 +359,7 @@ void BeforeStep(BodyLink& b, float dt) {
         body.SetAngularVelocity(d / dt);
         body.SetAwake(true);
     }
+    if (frozen & BodyConstraints::kFreezeRotation) body.SetAngularVelocity(0);
     if (frozen & BodyConstraints::kFreezePosition) {
         b2Vec2 v = body.GetLinearVelocity();
         if (frozen & BodyConstraints::kFreezePositionX) v.x = 0;

@@ -56,6 +56,8 @@ void RigidBody2D::SetAngularVelocity(float d) {
     m_pendingAngular = d;
     if (b2Body* b = BodyOf(m_link)) {
         if (b->GetType() == b2_staticBody) return;
+        // Box2D would still turn a fixed-rotation body that is given a spin.
+        if (freezeRotation()) d = 0;
         b->SetAngularVelocity(d * kDeg2Rad);
         if (d != 0) b->SetAwake(true);
     }

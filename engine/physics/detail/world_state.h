@@ -126,6 +126,7 @@ struct WorldState {
     void Attach(ColliderLink& link);
     void Detach(ColliderLink& link);
     void BuildFixtures(ColliderLink& link);
+    void SyncCollider(ColliderLink& link);
     void DropBody(BodyLink& link, bool rehome);
     void DropCollider(ColliderLink& link);
     void Refilter(ColliderLink& link);
