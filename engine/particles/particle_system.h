@@ -193,9 +193,14 @@ private:
     void DoStopClear();
     void DoClear();
     void Advance(float dt);
+    void AdvanceEmission(float dt);
+    void AdvanceParticles(float dt);
     void EmitOne();
+    void DrawTrails(DrawContext& ctx);
+    const TextureBase* ChooseTexture() const;
     void Restart();
-    Vec3 ShapePoint(Random& rng, Vec3& direction);
+    void Reseed(bool fromRest);
+    Vec3 ShapePoint(RandomGenerator& rng, Vec3& direction);
     struct TrailPoint {
         Vec3 position;
         float age;
@@ -205,6 +210,7 @@ private:
     RandomGenerator m_rng;
     float m_time = 0;
     float m_emitAccumulator = 0;
+    float m_delayLeft = 0;
     std::vector<int> m_burstsDone;
     bool m_playing = false;
     bool m_paused = false;
@@ -212,14 +218,10 @@ private:
     bool m_seeded = false;
 };
 
-// Steps every particle system once per frame.
+// Steps every particle system once per frame, in creation order.
 class ParticlesModule final : public EngineModule {
 public:
     void Animate(float delta, float unscaledDelta) override;
-    void Register(ParticleSystem* ps);
-
-private:
-    std::vector<Ref<ParticleSystem>> m_systems;
 };
 
 }  // namespace sky
