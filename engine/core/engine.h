@@ -4,6 +4,27 @@
 // input...). Static facades (Time::, Scenes::, Physics::) forward to the
 // current context. Tests make a fresh context each.
 //
+// Implemented:
+//   - scene objects (name, tag, layer, activation), components and behaviours with
+//     every lifecycle step, execution order per class, a late after-frame slot
+//   - Ref<T> handles with ids never reused; deferred, delayed and immediate destroy
+//   - transforms: local and world values, both re-parenting modes, sibling order
+//   - look-ups: same object, parents, children, all loaded scenes, by predicate,
+//     by tag (active only, indexed), by name; kind and exact-class tests
+//   - templates and copies with "(Clone)" names and remapped internal handles
+//   - scenes: build list, sync and async loads with held activation, persistent
+//     objects, the scene-loaded event, launch and shutdown hooks
+//   - routines with every wait kind, delayed calls, calls by name (method tables)
+//   - Event<...>, Delegate<...>, named Hooks for classes built later
+//   - Time, Random and seeded generators, Log with capture and once-only lines
+//   - helpers: mathf.h, curve.h, gradient.h, colour.h, format.h, parse.h,
+//     enum_text.h, checked.h
+// Not yet:
+//   - additive scene loads (every load replaces the active scene)
+//   - editor-only steps (reset, validate, gizmos): never called
+//   - the animator's clip-event record as a call argument (clip events pass one
+//     int, float, string, vector or object argument)
+//
 // One frame, in this order (game logic depends on it):
 //   1. clocks: unscaled delta capped at MaximumDeltaTime; scaled = unscaled x time scale
 //   2. input polled once; its edges are shared by every physics step of the frame

@@ -31,6 +31,7 @@ public:
     // Readable until the destroy flush, for code that inspects a dying object.
     T* GetEvenIfDestroyed() const { return Cast(ObjectTable::FindEvenIfDestroyed(m_slot, m_id)); }
     bool Alive() const { return Get() != nullptr; }
+    bool alive() const { return Alive(); }
     explicit operator bool() const { return Alive(); }
     T* operator->() const {
         T* p = Get();

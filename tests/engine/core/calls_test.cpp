@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/delegate.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -178,6 +179,34 @@ TEST(EventTest, ConnectionOfADestroyedOwnerEnds) {
     ev.Raise();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(ev.Empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DelegateTest, SetReplacesJoinAddsAndTheLastResultWins) {
+    std::vector<std::string> calls;
+    Delegate<float(float)> modifier;
+    EXPECT_FALSE(modifier);
+    modifier = [&](float d) {
+        calls.push_back("a");
+        return d * 2;
+    };
+    int joined = modifier.Join([&](float d) {
+        calls.push_back("b");
+        return d + 1;
+    });
+    EXPECT_EQ(modifier(10), 11.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+    modifier.Remove(joined);
+    EXPECT_EQ(modifier(10), 20.0f);
+    modifier.Set([](float d) { return -d; });
+    EXPECT_EQ(modifier(3), -3.0f);
+    Delegate<void()> action;
+    action();  // nothing set: nothing happens
+    modifier.Clear();
+    EXPECT_FALSE(modifier.IsSet());
 }
 
 }  // namespace
