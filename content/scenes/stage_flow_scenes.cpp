@@ -1,6 +1,13 @@
 #include "content/scenes/stage_flow_scenes.h"
 
+#include <string>
+
 #include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "game/stages/loading_scene_view.h"
 #include "game/stages/manu.h"
 #include "game/stages/player_data_manager.h"
@@ -12,6 +19,34 @@ namespace content {
 
 namespace {
 
+sky::SceneObject* MakeCamera() {
+    auto* cam = sky::SceneObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    return cam;
+}
+
+// An overlay canvas that takes pointer events, with the scene's event system.
+sky::SceneObject* MakeCanvas() {
+    auto* canvas = sky::SceneObject::Create("Canvas");
+    canvas->AddComponent<sky::RectTransform>();
+    canvas->AddComponent<sky::Canvas>();
+    canvas->AddComponent<sky::GraphicRaycaster>();
+    sky::SceneObject::Create("EventSystem")->AddComponent<sky::EventSystem>();
+    return canvas;
+}
+
+// A plain coloured rectangle centred on its parent, offset by `offset` pixels.
+sky::RectTransform* MakeBox(const std::string& name, sky::Transform* parent, sky::Vec2 size, sky::Vec2 offset,
+                            sky::Color color) {
+    auto* o = sky::SceneObject::Create(name, parent);
+    auto* rt = o->AddComponent<sky::RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(offset);
+    o->AddComponent<sky::Image>()->color = color;
+    return rt;
+}
+
 // The managers that persist from the first scene that holds them; later copies remove themselves.
 void AddPersistentManagers() {
     sky::SceneObject::Create("ScenesManager")->AddComponent<ScenesManager>();
@@ -19,18 +54,16 @@ void AddPersistentManagers() {
 }
 
 void BuildMenu(sky::Scene&) {
-    auto* cam = sky::SceneObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
+    MakeCamera();
     AddPersistentManagers();
-    auto* canvas = sky::SceneObject::Create("Canvas");
-    sky::SceneObject::Create("StartButton", canvas->transform())->AddComponent<Manu>();
+    auto* canvas = MakeCanvas();
+    sky::RectTransform* start = MakeBox("StartButton", canvas->transform(), {120, 36}, {0, 0}, {0.85f, 0.7f, 0.3f, 1});
+    auto* manu = start->gameObject()->AddComponent<Manu>();
+    start->gameObject()->AddComponent<sky::Button>()->onClick.AddPersistentListener(manu, "startgame");
 }
 
 void BuildFirstStage(sky::Scene&) {
-    auto* cam = sky::SceneObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
+    MakeCamera();
     AddPersistentManagers();
     auto* ground = sky::SceneObject::Create("Ground");
     ground->transform()->SetPosition({0, -3, 0});
@@ -38,12 +71,22 @@ void BuildFirstStage(sky::Scene&) {
     start->transform()->SetPosition({-4, -2, 0});
 }
 
+// A bar across the lower middle of the screen and a retry button under it.
 void BuildLoadingScene(sky::Scene&) {
-    auto* cam = sky::SceneObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    auto* canvas = sky::SceneObject::Create("Canvas");
-    sky::SceneObject::Create("LoadingView", canvas->transform())->AddComponent<LoadingSceneView>();
+    MakeCamera();
+    auto* canvas = MakeCanvas();
+    sky::RectTransform* bar = MakeBox("ProgressBar", canvas->transform(), {300, 12}, {0, -40}, {0.15f, 0.15f, 0.2f, 1});
+    sky::RectTransform* fillArea = MakeBox("Fill", bar->transform(), {0, 0}, {0, 0}, {0.4f, 0.8f, 1.0f, 1});
+    fillArea->Stretch();
+    auto* slider = bar->gameObject()->AddComponent<sky::Slider>();
+    slider->fillRect = fillArea;
+    slider->SetInteractable(false);
+    sky::RectTransform* retry = MakeBox("RetryButton", canvas->transform(), {100, 28}, {0, -80}, {0.8f, 0.3f, 0.3f, 1});
+    auto* retryButton = retry->gameObject()->AddComponent<sky::Button>();
+    retry->gameObject()->SetActive(false);
+    auto* view = sky::SceneObject::Create("LoadingView", canvas->transform())->AddComponent<LoadingSceneView>();
+    view->progressBar = slider;
+    view->retryButton = retryButton;
 }
 
 }  // namespace

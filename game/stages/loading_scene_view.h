@@ -4,6 +4,12 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace sky {
+class Button;
+class Slider;
+}  // namespace sky
 
 class LoadingSceneView : public sky::Behaviour {
     SKY_COMPONENT(LoadingSceneView)
@@ -15,6 +21,9 @@ public:
     static constexpr const char* kDoneText = "加载完成，即将进入";
     static constexpr const char* kErrorText = "加载未完成，请重试";
 
+    // Set in the scene; each may be unset, and every step that uses one then skips it.
+    sky::Ref<sky::Slider> progressBar;
+    sky::Ref<sky::Button> retryButton;
     std::string previewDestination = "实战模拟区";
 
     void FirstFrameStep() override;
@@ -25,16 +34,17 @@ public:
     void ShowError();
     void Retry();
 
-    // What the view shows; the widgets of the scene mirror these.
+    // What the view shows; the bar and the retry button follow these.
     const std::string& destinationText() const { return m_destinationText; }
     const std::string& percentageText() const { return m_percentageText; }
     const std::string& statusText() const { return m_statusText; }
-    float barValue() const { return m_barValue; }
     bool retryShown() const { return m_retryShown; }
 
+    void RemapRefs(sky::RefRemap& remap) override;
+
 private:
+    void ShowRetry(bool shown);
     float m_displayed = 0;
-    float m_barValue = 0;
     std::string m_destinationText;
     std::string m_percentageText;
     std::string m_statusText;

@@ -3,6 +3,9 @@
 #include "content/scenes/stage_flow_scenes.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
 #include "game/stages/loading_scene_view.h"
 #include "game/stages/manu.h"
 #include "game/stages/scene_loading.h"
@@ -26,21 +29,58 @@ TEST(StageFlow, TheMenuStartsTheFirstStageThroughTheLoadingScene) {
     ASSERT_TRUE(sm && data);
     w.engine.StepFrames(2);
 
-    Manu* start = sky::FindObjectOfType<Manu>();
-    ASSERT_NE(start, nullptr);
-    start->CallByName("startgame");
+    // The start button sits at the centre of the screen: click it.
+    sky::Vec2 centre = sky::UI().ScreenSize() * 0.5f;
+    sky::Input::InjectMouseMove(centre);
+    sky::Input::InjectMouseButton(0, true);
+    w.engine.Tick(1.0f / 60.0f);
+    sky::Input::InjectMouseButton(0, false);
+    w.engine.Tick(1.0f / 60.0f);
+    ASSERT_TRUE(SceneLoading::IsLoading()) << "the click reached the start button";
     bool sawLoadingScene = false;
+    bool barMoved = false;
+    bool retryHidden = true;
     ASSERT_TRUE(StepUntil(w.engine, [&] {
         sawLoadingScene = sawLoadingScene || sky::Scenes::ActiveName() == SceneLoading::LoadingSceneName;
+        if (LoadingSceneView* v = sky::FindObjectOfType<LoadingSceneView>()) {
+            barMoved = barMoved || (v->progressBar && v->progressBar->value() > 0.5f);
+            retryHidden = retryHidden && !v->retryButton->gameObject()->activeSelf();
+        }
         return !SceneLoading::IsLoading();
     }));
     EXPECT_TRUE(sawLoadingScene);
+    EXPECT_TRUE(barMoved);
+    EXPECT_TRUE(retryHidden);
     EXPECT_EQ(sky::Scenes::ActiveName(), "SampleScene");
     EXPECT_EQ(ScenesManager::Instance.Get(), sm);
     EXPECT_EQ(PlayerDataManager::instance.Get(), data);
     EXPECT_EQ(sky::FindObjectsOfType<ScenesManager>().size(), 1u) << "the stage's own copy removed itself";
     EXPECT_EQ(sky::FindObjectsOfType<PlayerDataManager>().size(), 1u);
     EXPECT_EQ(sky::FindObjectOfType<LoadingSceneView>(), nullptr);
+}
+
+TEST(StageFlow, TheRetryButtonAppearsOnAFailedLoadAndRunsItAgain) {
+    content::RegisterStageFlowScenes();
+    StageWorld w;
+    w.engine.Launch("MainManu");
+    ASSERT_TRUE(SceneLoading::Load("SampleScene"));
+    LoadingSceneView* view = nullptr;
+    ASSERT_TRUE(StepUntil(w.engine, [&] {
+        view = sky::FindObjectOfType<LoadingSceneView>();
+        return view && !view->destinationText().empty();
+    }));
+    auto blocker = sky::Scenes::LoadAsync("MainManu");  // holds the engine's one load
+    blocker->allowSceneActivation = false;
+    ASSERT_TRUE(StepUntil(w.engine, [] { return !SceneLoading::IsLoading(); }, 10));
+    sky::Button* retry = view->retryButton.Get();
+    ASSERT_NE(retry, nullptr);
+    EXPECT_TRUE(retry->gameObject()->activeSelf());
+    retry->Press();
+    EXPECT_TRUE(SceneLoading::IsLoading());
+    EXPECT_EQ(SceneLoading::instance->destination, "SampleScene");
+    EXPECT_TRUE(StepUntil(w.engine, [] { return !SceneLoading::IsLoading(); }, 10));
+    blocker->allowSceneActivation = true;
+    w.engine.StepFrames(3);
 }
 
 }  // namespace
