@@ -35,14 +35,6 @@ bool WriteFully(int fd, std::string_view text) {
     return true;
 }
 
-// Makes the rename itself durable; failure here is not worth failing the save for.
-void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 bool Files::Exists(const fs::path& path) {
@@ -73,7 +65,7 @@ std::optional<std::string> Files::ReadAllText(const fs::path& path, std::size_t 
     return text;
 }
 
-bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
+bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text, Durability durability) {
     std::error_code ec;
     fs::path folder = path.parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
@@ -84,7 +76,7 @@ bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
         Log::Error("cannot write " + path.string() + ": " + ErrnoText() + " (the previous file is kept)");
         return false;
     }
-    bool ok = WriteFully(fd, text) && ::fsync(fd) == 0;
+    bool ok = WriteFully(fd, text) && (durability == Durability::Flushed || ::fsync(fd) == 0);
     std::string why = ok ? std::string() : ErrnoText();
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -99,7 +91,8 @@ bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
         Log::Error("cannot write " + path.string() + ": " + why + " (the previous file is kept)");
         return false;
     }
-    SyncFolder(folder);
+    // The folder is not synced: after a crash the rename may be lost, which leaves
+    // the previous whole file, and a save stays cheap enough for every drag event.
     return true;
 }
 

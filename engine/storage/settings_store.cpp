@@ -46,7 +46,9 @@ std::optional<std::string> FileSettingsBackend::Read(bool* unreadable, std::stri
     return text;
 }
 
-bool FileSettingsBackend::Write(std::string_view text) { return Files::WriteAllTextAtomic(m_path, text); }
+bool FileSettingsBackend::Write(std::string_view text) {
+    return Files::WriteAllTextAtomic(m_path, text, Durability::Flushed);
+}
 
 std::string FileSettingsBackend::SetAside() {
     auto moved = Files::MoveAside(m_path);
