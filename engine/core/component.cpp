@@ -27,8 +27,9 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    // Inside a scene builder or a copy the steps wait for the whole tree.
     if (m_object && !m_object->IsTemplate())
-        if (Engine* e = Engine::TryCurrent()) e->RefreshComponent(*this);
+        if (Engine* e = Engine::TryCurrent()) e->OnComponentAttached(*this);
 }
 
 std::unique_ptr<Component> Component::Clone() const {

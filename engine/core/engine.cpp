@@ -38,7 +38,10 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    // Routines first: their frames may hold handles into objects.
+    // Routines first: their frames may hold handles into objects. Frames die
+    // now even where a RoutineHandle outlives the context.
+    for (auto& e : m_routines)
+        if (!e->running) e->top = Routine();
     m_routines.clear();
     m_invokes.clear();
     ++m_iterating;  // no callbacks while tearing down
@@ -90,14 +93,14 @@ void Engine::Tick(float unscaledDelta) {
     float ud = std::clamp(unscaledDelta, 0.0f, t.maximumDelta);
     t.unscaledDelta = ud;
     t.delta = ud * t.timeScale;
-    t.realTime += unscaledDelta;
+    t.realTime += std::max(0.0f, unscaledDelta);
     t.unscaledTime += ud;
     t.gameTime += t.delta;
     t.frameStartTime = t.gameTime;
     ++t.frameCount;
 
     // 2. input
-    for (auto& m : m_modules) m->PollInput();
+    ForEachModule("input", [](EngineModule& m) { m.PollInput(); });
 
     // 3. physics phase
     if (t.timeScale > 0) {
@@ -110,7 +113,7 @@ void Engine::Tick(float unscaledDelta) {
             t.inPhysicsStep = true;
             RunPendingStarts();
             ForEachRunnable("PhysicsStep", [](Component& c) { c.PhysicsStep(); });
-            for (auto& m : m_modules) m->PhysicsSimulate(t.fixedDelta);
+            ForEachModule("physics", [&](EngineModule& m) { m.PhysicsSimulate(t.fixedDelta); });
             RunRoutines(WaitKind::PhysicsStep);
             t.inPhysicsStep = false;
         }
@@ -120,7 +123,7 @@ void Engine::Tick(float unscaledDelta) {
     // 4. first-frame steps
     RunPendingStarts();
     // 5. UI events
-    for (auto& m : m_modules) m->UIEvents();
+    ForEachModule("UI events", [](EngineModule& m) { m.UIEvents(); });
     // 6. frame steps
     ForEachRunnable("FrameStep", [](Component& c) { c.FrameStep(); });
     // 7. routines, then delayed calls
@@ -128,24 +131,34 @@ void Engine::Tick(float unscaledDelta) {
     RunInvokes();
     RunDelayedDestroys();
     // 8. animators, timelines, particles
-    for (auto& m : m_modules) m->Animate(t.delta, t.unscaledDelta);
+    ForEachModule("animation", [&](EngineModule& m) { m.Animate(t.delta, t.unscaledDelta); });
     // 9. camera director
-    for (auto& m : m_modules) m->CameraDirector(t.delta);
+    ForEachModule("camera director", [&](EngineModule& m) { m.CameraDirector(t.delta); });
     // 10. after-frame steps, then the late slot
     ForEachRunnable("AfterFrameStep", [](Component& c) { c.AfterFrameStep(); });
     ForEachRunnable("LateAfterFrameStep", [](Component& c) { c.LateAfterFrameStep(); });
     // 11. destroy flush
     Flush();
     // 12. presentation preparation
-    for (auto& m : m_modules) m->PresentPrep(t.delta, t.unscaledDelta);
+    ForEachModule("presentation", [&](EngineModule& m) { m.PresentPrep(t.delta, t.unscaledDelta); });
     // 13. render
-    for (auto& m : m_modules) m->Render();
+    ForEachModule("render", [](EngineModule& m) { m.Render(); });
     // 14. end of frame
     RunRoutines(WaitKind::EndOfFrame);
-    for (auto& m : m_modules) m->EndOfFrame();
+    ForEachModule("end of frame", [](EngineModule& m) { m.EndOfFrame(); });
     Flush();
     // 15. scene activation
     AdvanceLoad();
+}
+
+// A module that throws loses only its own part of the frame. Index loop: a
+// module may make another on first use.
+template <class F>
+void Engine::ForEachModule(const char* point, F&& f) {
+    for (size_t i = 0; i < m_modules.size(); ++i) {
+        EngineModule* m = m_modules[i].get();
+        Guard(nullptr, point, [&] { f(*m); });
+    }
 }
 
 void Engine::MergePendingLive() {

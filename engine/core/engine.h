@@ -248,6 +248,8 @@ private:
     void ForEachRunnable(const char* step, F&& f);
     template <class F>
     void ForEachActiveEnabled(const char* step, F&& f);
+    template <class F>
+    void ForEachModule(const char* point, F&& f);
     void RunRoutines(WaitKind phase);
     void RunInvokes();
     void RunDelayedDestroys();

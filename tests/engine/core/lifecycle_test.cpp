@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <stdexcept>
+
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 
@@ -49,6 +52,73 @@ TEST_F(LifecycleTest, OneFrameWithTwoPhysicsStepsRunsStepsInOrder) {
     g_log.clear();
     engine.Tick(0.04f);
     EXPECT_EQ(g_log, (std::vector<std::string>{"a:first", "a:physics", "a:physics", "a:frame", "a:after"}));
+}
+
+// Records each point of the frame that modules see.
+class RecordingModule : public EngineModule {
+public:
+    void PollInput() override { g_log.push_back("input"); }
+    void PhysicsSimulate(float) override { g_log.push_back("simulate"); }
+    void UIEvents() override { g_log.push_back("ui"); }
+    void Animate(float, float) override { g_log.push_back("animate"); }
+    void CameraDirector(float) override { g_log.push_back("director"); }
+    void PresentPrep(float, float) override { g_log.push_back("present"); }
+    void Render() override { g_log.push_back("render"); }
+    void EndOfFrame() override { g_log.push_back("end"); }
+};
+
+class Full : public Recorder {
+    SKY_COMPONENT(Full)
+    SKY_METHODS()
+
+public:
+    using Recorder::Recorder;
+    void Due() { g_log.push_back(label + ":invoke"); }
+    void LateAfterFrameStep() override { g_log.push_back(label + ":late"); }
+};
+SKY_DEFINE_METHODS(Full, Recorder, SKY_METHOD(Full, Due))
+
+TEST_F(LifecycleTest, WholeFrameOrderAcrossModulesRoutinesAndDelayedCalls) {
+    engine.Module<RecordingModule>();
+    auto* f = SceneObject::Create("f")->AddComponent<Full>("f");
+    engine.Tick(0.0f);
+    f->Invoke("Due", 0.01f);
+    f->StartRoutine([]() -> Routine {
+        co_await Wait::Frame();
+        g_log.push_back("routine");
+        co_await Wait::EndOfFrame();
+        g_log.push_back("end-routine");
+    }());
+    g_log.clear();
+    engine.Tick(0.04f);
+    std::vector<std::string> expect{"input",    "f:physics", "simulate", "f:physics", "simulate", "ui",
+                                    "f:frame",  "routine",   "f:invoke", "animate",   "director", "f:after",
+                                    "f:late",   "present",   "render",   "end-routine", "end"};
+    EXPECT_EQ(g_log, expect);
+}
+
+TEST_F(LifecycleTest, TimeScaleWrittenInAFrameActsFromTheNextFrame) {
+    class Slow : public Behaviour {
+    public:
+        SKY_COMPONENT(Slow)
+        std::vector<float> deltas;
+        void FrameStep() override {
+            deltas.push_back(Time::DeltaTime());
+            Time::SetTimeScale(0.5f);
+        }
+    };
+    auto* s = SceneObject::Create("s")->AddComponent<Slow>();
+    engine.StepFrames(2, 0.1f);
+    EXPECT_EQ(s->deltas, (std::vector<float>{0.1f, 0.05f}));
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.1f);
+}
+
+TEST_F(LifecycleTest, FrameDeltaIsCappedAndThePhysicsStepsWithIt) {
+    SceneObject::Create("a")->AddComponent<Recorder>("a");
+    g_log.clear();
+    engine.Tick(5.0f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 1.0f / 3.0f);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "a:physics"), 16);
 }
 
 TEST_F(LifecycleTest, ExecutionOrderRunsLowerFirstAndTiesKeepCreationOrder) {
@@ -158,6 +228,26 @@ TEST_F(LifecycleTest, DestroyInsideCreationStepStopsLaterSteps) {
     SceneObject::Create("a")->AddComponent<SelfDestroy>("a");
     engine.Tick(0.02f);
     EXPECT_EQ(g_log, (std::vector<std::string>{"a:create", "a:destroyed"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModuleTest, ModuleThatThrowsLosesOnlyItsOwnPartOfTheFrame) {
+    class Broken : public EngineModule {
+    public:
+        void Animate(float, float) override { throw std::runtime_error("animator broke"); }
+    };
+    Engine engine;
+    LogCapture log;
+    engine.Module<Broken>();
+    auto* r = SceneObject::Create("a")->AddComponent<Recorder>("a");
+    g_log.clear();
+    engine.Tick(0.02f);
+    EXPECT_EQ(g_log.back(), "a:after");
+    EXPECT_TRUE(log.Contains("animator broke"));
+    (void)r;
 }
 
 }  // namespace
