@@ -95,7 +95,10 @@ void Painter::DrawTriangles(const DrawVertex* v, size_t vertexCount, const uint3
     PropertyReader props(state.block ? &state.block->sheet() : nullptr, &mat->sheet(), &Shader::globals());
     TextureBasePtr keep;
     Prepared p{mat->blend(), {}, ResolveTexture(state, props, keep), state.lit || (mat->shader() && mat->shader()->program().lit),
-               state.light, state.lighting};
+               state.light, state.lighting, nullptr};
+    if (auto* t = dynamic_cast<const Texture*>(p.texture);
+        t && t->filterMode == FilterMode::Point && t->wrapMode == WrapMode::Clamp && t->width() > 0 && t->height() > 0)
+        p.direct = t;
     if (mat->shader() && mat->shader()->program().bind) {
         ShaderBinding binding{props, p.texture, m_target.width(), m_target.height()};
         p.fn = mat->shader()->program().bind(binding);

@@ -66,6 +66,7 @@ private:
         bool lit;
         Color light;
         const std::function<Color(Vec2)>* lighting;
+        const Texture* direct;  // an RGBA8 texture read texel by texel (point, clamp), or null
     };
     void Raster(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Prepared& p);
     RenderTexture& m_target;

@@ -1,6 +1,7 @@
 // Triangle rasterisation: edge functions over the clipped bounding box, pixel
 // centres sampled, the top-left fill rule so shared edges are drawn once.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/painter.h"
@@ -25,6 +26,27 @@ Edge MakeEdge(Vec2 p, Vec2 q) {
 }
 
 inline bool Inside(const Edge& e, float w) { return w > 0 || (w == 0 && e.inclusive); }
+
+// Bytes to floats without a division per channel.
+const float* ByteToFloat() {
+    static const auto table = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
+        return t;
+    }();
+    return table.data();
+}
+
+// The texel under a texture coordinate of a point-sampled, clamped RGBA8 texture.
+inline Color DirectTexel(const Texture& t, float u, float v, const float* lut) {
+    const int w = t.width(), h = t.height();
+    int x = static_cast<int>(std::floor(u * static_cast<float>(w)));
+    int y = static_cast<int>(std::floor(v * static_cast<float>(h)));
+    x = x < 0 ? 0 : x >= w ? w - 1 : x;
+    y = y < 0 ? 0 : y >= h ? h - 1 : y;
+    const Color32 c = t.pixels32()[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+    return {lut[c.r], lut[c.g], lut[c.b], lut[c.a]};
+}
 
 bool SkipsTransparent(const BlendState& b) {
     return b.src == BlendFactor::SrcAlpha && (b.dst == BlendFactor::One || b.dst == BlendFactor::OneMinusSrcAlpha);
@@ -55,6 +77,7 @@ void Painter::Raster(const DrawVertex& va, const DrawVertex& vb0, const DrawVert
     auto& px = m_target.pixels();
     const int tw = m_target.width();
     Fragment f;
+    const float* lut = ByteToFloat();
     for (int y = y0; y < y1; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
         for (int x = x0; x < x1; ++x) {
@@ -71,7 +94,7 @@ void Painter::Raster(const DrawVertex& va, const DrawVertex& vb0, const DrawVert
                 f.world = {m_inverse[0] * cx + m_inverse[1] * cy + m_inverse[2], m_inverse[3] * cx + m_inverse[4] * cy + m_inverse[5]};
                 if (!p.fn(f, src)) continue;
             } else {
-                src = p.texture->Sample({f.uv.x, f.uv.y}) * f.color;
+                src = (p.direct ? DirectTexel(*p.direct, f.uv.x, f.uv.y, lut) : p.texture->Sample({f.uv.x, f.uv.y})) * f.color;
             }
             ++m_pixelsShaded;
             if (skipClear && src.a <= 0) continue;
