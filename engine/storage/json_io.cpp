@@ -1,5 +1,6 @@
 #include "engine/storage/json_io.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,11 +16,36 @@ const Json* Field(const Json& object, std::string_view key) {
     return it == object.end() ? nullptr : &*it;
 }
 
+// The deepest nesting of arrays and objects, strings skipped. Printing and
+// comparing values recurse, so a hostile file must not nest without bound.
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 std::optional<Json> JsonIo::Parse(std::string_view text, std::string* error, std::size_t maxBytes) {
     if (text.size() > maxBytes) {
         if (error) *error = "text longer than " + std::to_string(maxBytes) + " bytes";
+        return std::nullopt;
+    }
+    if (NestingDepth(text) > kMaxDepth) {
+        if (error) *error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
     }
     try {

@@ -19,8 +19,10 @@ using Json = nlohmann::ordered_json;
 class JsonIo {
 public:
     static constexpr std::size_t kDefaultTextLimit = 16u * 1024u * 1024u;
+    static constexpr int kMaxDepth = 256;
 
-    // Nothing (and the reason in *error) when the text is not JSON or too long.
+    // Nothing (and the reason in *error) when the text is not JSON, too long, or
+    // nested deeper than kMaxDepth.
     static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr,
                                      std::size_t maxBytes = kDefaultTextLimit);
     // Indent 4. Invalid UTF-8 in strings is replaced, never thrown.

@@ -34,6 +34,12 @@ TEST(JsonIo, BadTextsGiveNothingAndAReason) {
     std::string error;
     EXPECT_FALSE(JsonIo::Parse("[1, 2, 3]", &error, 5));
     EXPECT_TRUE(JsonIo::Parse("[1, 2, 3]", &error, 9));
+    // Printing recurses, so nesting is bounded; brackets inside strings do not count.
+    std::string deep = std::string(JsonIo::kMaxDepth + 1, '[') + std::string(JsonIo::kMaxDepth + 1, ']');
+    EXPECT_FALSE(JsonIo::Parse(deep, &error));
+    EXPECT_NE(error.find("nested"), std::string::npos);
+    EXPECT_TRUE(JsonIo::Parse(deep.substr(1, deep.size() - 2)));
+    EXPECT_TRUE(JsonIo::Parse("[\"" + std::string(1000, '[') + "\\\"\"]"));
 }
 
 TEST(JsonIo, TolerantFieldReads) {
