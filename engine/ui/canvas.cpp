@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/render_module.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
@@ -177,10 +178,12 @@ void UIModule::UIEvents() {
 
 void UIModule::PresentPrep(float, float) {
     UpdateCanvases();
-    if (drawHook) drawHook();
+    SyncRender();
 }
 
 void UIModule::UpdateCanvases() {
+    if (RenderModule* r = Engine::Current().FindModule<RenderModule>())
+        m_screenSize = {static_cast<float>(r->screen().width()), static_cast<float>(r->screen().height())};
     for (Canvas* c : Canvases())
         if (c->isRootCanvas()) c->UpdateRoot(m_screenSize);
     RunLayoutRebuilds();

@@ -109,8 +109,8 @@ public:
     void UIEvents() override;
     void PresentPrep(float delta, float unscaledDelta) override;
 
-    // The screen size in pixels (480 x 270 by default); the drawing side keeps it
-    // equal to the render module's screen.
+    // The screen size in pixels: the render module's screen when one exists
+    // (taken each frame), else the size set here (480 x 270 by default).
     Vec2 ScreenSize() const;
     void SetScreenSize(Vec2 size) { m_screenSize = size; }
 
@@ -127,8 +127,7 @@ public:
     std::vector<CanvasBatch> Batches();
     // Every enabled graphic in draw order; each one's depth is set to its place.
     std::vector<Graphic*> GraphicsInDrawOrder();
-    // The sorting layer's draw position (installed by the drawing side).
-    std::function<int(const std::string&)> sortingLayerValue;
+
 
     // Layout: every registered controller's layout root is rebuilt once per frame;
     // marked rectangles join them.
@@ -142,8 +141,8 @@ public:
     std::vector<Ref<Component>> eventSystems;
     // Extra work at the pointer pass (set by the event system module).
     std::function<void()> eventPass;
-    // Draws the overlay canvases (installed by the drawing side once a renderer exists).
-    std::function<void()> drawHook;
+    // The batches taken at this frame's presentation step, drawn by the render step.
+    const CanvasBatch* FrameBatch(const Canvas* canvas) const;
 
 private:
     Vec2 m_screenSize{480, 270};
@@ -151,6 +150,16 @@ private:
     std::vector<Ref<RectTransform>> m_layoutQueue;
     std::vector<Ref<Component>> m_layoutControllers;
     bool m_rebuilding = false;
+    // Hands this frame's batches to the renderer: overlay canvases as screen
+    // overlays in their sorting order, world canvases as renderers in the world.
+    void SyncRender();
+    std::vector<CanvasBatch> m_frameBatches;
+    struct OverlayEntry {
+        Ref<Canvas> canvas;
+        int token;
+        int order;
+    };
+    std::vector<OverlayEntry> m_overlays;
 };
 
 // The UI module of the current engine.

@@ -3,6 +3,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/render_module.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
@@ -32,7 +33,7 @@ std::vector<UIModule::CanvasBatch> UIModule::Batches() {
     }
     auto key = [this](const Canvas* c) {
         bool overlay = c->rootCanvas()->renderMode != RenderMode::WorldSpace;
-        int layer = (!overlay && sortingLayerValue) ? sortingLayerValue(c->sortingLayerName) : 0;
+        int layer = overlay ? 0 : SortingLayers::Value(SortingLayers::NameToID(c->sortingLayerName));
         return std::tuple<int, int, int>(overlay ? 1 : 0, layer, c->sortingOrder);
     };
     std::stable_sort(batches.begin(), batches.end(),

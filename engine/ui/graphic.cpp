@@ -181,7 +181,9 @@ Rect Image::DrawingRect() const {
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
     if (!activeSprite()) {
-        Graphic::OnPopulateMesh(vh);
+        // Without a sprite the image is a white rectangle, still filled by its amount.
+        if (type == ImageType::Filled) AddFilled(vh);
+        else Graphic::OnPopulateMesh(vh);
         return;
     }
     switch (type) {
