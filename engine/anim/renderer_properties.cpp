@@ -1,18 +1,41 @@
 #include "engine/anim/detail/property_writer.h"
-#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/sprite_renderer.h"
 
-// Placeholder until the sprite renderer's implementation links: tint, enabled
-// and sprite curves are read as absent and written nowhere, with one warning.
 namespace sky::detail {
 
-bool ReadRendererProperty(SceneObject&, CurveProperty, float&) { return false; }
-
-void WriteRendererProperty(SceneObject&, CurveProperty, float) {
-    Log::WarningOnce("anim.renderer-curves", "animation: sprite renderer curves are not wired yet");
+bool ReadRendererProperty(SceneObject& target, CurveProperty property, float& out) {
+    SpriteRenderer* r = target.GetComponent<SpriteRenderer>();
+    if (!r) return false;
+    switch (property) {
+        case CurveProperty::ColorR: out = r->color.r; return true;
+        case CurveProperty::ColorG: out = r->color.g; return true;
+        case CurveProperty::ColorB: out = r->color.b; return true;
+        case CurveProperty::ColorA: out = r->color.a; return true;
+        case CurveProperty::RendererEnabled: out = r->enabled() ? 1.0f : 0.0f; return true;
+        default: return false;
+    }
 }
 
-void WriteSprite(SceneObject&, const SpritePtr&) {
-    Log::WarningOnce("anim.renderer-curves", "animation: sprite renderer curves are not wired yet");
+void WriteRendererProperty(SceneObject& target, CurveProperty property, float value) {
+    SpriteRenderer* r = target.GetComponent<SpriteRenderer>();
+    if (!r) return;  // a clip may animate a renderer this copy lacks; nothing to write
+    switch (property) {
+        case CurveProperty::ColorR: r->color.r = value; return;
+        case CurveProperty::ColorG: r->color.g = value; return;
+        case CurveProperty::ColorB: r->color.b = value; return;
+        case CurveProperty::ColorA: r->color.a = value; return;
+        case CurveProperty::RendererEnabled: {
+            bool on = value > 0.5f;
+            if (r->enabled() != on) r->SetEnabled(on);
+            return;
+        }
+        default: return;
+    }
+}
+
+void WriteSprite(SceneObject& target, const SpritePtr& sprite) {
+    if (SpriteRenderer* r = target.GetComponent<SpriteRenderer>()) r->SetSprite(sprite);
 }
 
 }  // namespace sky::detail

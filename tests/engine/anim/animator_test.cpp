@@ -9,6 +9,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 
 using namespace sky;
 
@@ -314,6 +316,39 @@ TEST(AnimatorModuleTest, CopiedAnimatorStartsFreshAndAnimatesItsCopy) {
     Destroy(copy);
     engine.Tick(kFrame);
     EXPECT_EQ(engine.Module<AnimModule>().RegisteredCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimatorRendererTest, SpriteFramesTintAndEnabledCurvesReachTheRenderer) {
+    Engine engine;
+    SceneObject* root = SceneObject::Create("hero");
+    SceneObject* body = SceneObject::Create("body", root->transform());
+    auto* sr = body->AddComponent<SpriteRenderer>();
+    TexturePtr tex = Texture::Create(4, 1);
+    std::vector<SpritePtr> frames;
+    for (int i = 0; i < 4; ++i) frames.push_back(Sprite::Create(tex, {static_cast<float>(i), 0, 1, 1}, {0, 0}, 1));
+    auto walk = std::make_shared<AnimationClip>("walk", 0.0f);
+    walk->AddSpriteFrames("body", frames, 10);
+    walk->AddCurve({"body", CurveProperty::ColorA, {{0, 1}, {0.4f, 0}}});
+    walk->AddCurve({"body", CurveProperty::RendererEnabled, {{0, 1}, {0.25f, 0}}});
+    EXPECT_FLOAT_EQ(walk->length(), 0.4f);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState(0, "Walk", walk, true);
+    c->Finalize();
+    Animator* a = root->AddComponent<Animator>();
+    a->SetController(c);
+    a->Update(0);
+    EXPECT_EQ(sr->sprite(), frames[0]);
+    a->Update(0.2f);
+    EXPECT_EQ(sr->sprite(), frames[2]);
+    EXPECT_NEAR(sr->color.a, 0.5f, 1e-4f);
+    EXPECT_TRUE(sr->enabled());  // a step curve: still the first key's value
+    a->Update(0.1f);
+    EXPECT_EQ(sr->sprite(), frames[3]);
+    EXPECT_FALSE(sr->enabled());
 }
 
 }  // namespace
