@@ -21,6 +21,8 @@ bool LiveLess(const Component* a, const Component* b) {
 }  // namespace
 
 Engine::Engine() {
+    // A fresh run: once-only warnings may be written again.
+    if (!g_current) Log::ResetOnce();
     m_previous = g_current;
     g_current = this;
     m_activeScene = std::make_unique<Scene>();

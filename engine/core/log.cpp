@@ -67,6 +67,7 @@ void Log::ResetCounts() {
     State().errors = 0;
     State().warnings = 0;
 }
+void Log::ResetOnce() { State().onceKeys.clear(); }
 void Log::SetSink(std::function<void(const LogLine&)> sink) { State().sink = std::move(sink); }
 void Log::SetEcho(bool echo) { State().echo = echo; }
 

@@ -34,6 +34,8 @@ public:
     static int ErrorCount();
     static int WarningCount();
     static void ResetCounts();
+    // Forgets which once-only lines were written; a new outermost engine context does it.
+    static void ResetOnce();
 
     // Where lines go besides the counters; defaults to stderr. The headless host adds a file.
     static void SetSink(std::function<void(const LogLine&)> sink);
