@@ -33,6 +33,7 @@ bool MemorySettingsBackend::Write(std::string_view t) {
 }
 
 std::string MemorySettingsBackend::SetAside() {
+    if (failSetAside) return {};
     setAside = text;
     text.reset();
     return "memory (set aside)";
@@ -81,8 +82,10 @@ void SettingsStore::Load() {
     }
     if (json) error = "the top level is not an object";
     std::string aside = m_backend->SetAside();
+    m_keepDamagedFile = aside.empty();
     Log::Error("settings " + m_backend->Describe() + " are damaged (" + error + "); " +
-               (aside.empty() ? std::string("could not move them aside") : "moved to " + aside) +
+               (aside.empty() ? std::string("could not move them aside, so they will not be saved over")
+                              : "moved to " + aside) +
                "; using defaults");
 }
 
@@ -173,6 +176,11 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Save() {
     if (!m_dirty) return true;
+    if (m_keepDamagedFile) {
+        Log::WarningOnce("settings-kept", "settings are not saved: the damaged " + m_backend->Describe() +
+                                              " could not be moved aside and is kept as it is");
+        return false;
+    }
     if (!m_backend->Write(Serialize())) {
         Log::Error("settings could not be saved to " + m_backend->Describe() + "; changes kept in memory");
         return false;

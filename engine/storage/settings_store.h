@@ -40,6 +40,7 @@ public:
     std::optional<std::string> setAside;
     int writes = 0;
     bool failWrites = false;
+    bool failSetAside = false;
     std::optional<std::string> Read(bool* unreadable, std::string* error) override { return text; }
     bool Write(std::string_view t) override;
     std::string SetAside() override;
@@ -96,6 +97,8 @@ private:
     std::unique_ptr<SettingsBackend> m_backend;
     std::map<std::string, Value, std::less<>> m_values;
     bool m_dirty = false;
+    // Damaged text that could not be set aside is never written over.
+    bool m_keepDamagedFile = false;
 };
 
 // The settings store of the current engine context, with a static facade.

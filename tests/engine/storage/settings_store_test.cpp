@@ -104,6 +104,21 @@ TEST(SettingsStore, DamagedTextIsSetAsideLoggedAndReplacedByDefaults) {
     }
 }
 
+TEST(SettingsStore, DamagedTextThatCannotBeSetAsideIsNeverSavedOver) {
+    auto b = std::make_unique<MemorySettingsBackend>();
+    b->text = "{broken";
+    b->failSetAside = true;
+    MemorySettingsBackend* backend = b.get();
+    LogCapture log;
+    SettingsStore store(std::move(b));
+    EXPECT_TRUE(log.Contains("will not be saved over"));
+    store.SetInt("KeyBinding.Jump", 119);
+    EXPECT_EQ(store.GetInt("KeyBinding.Jump"), 119);  // the run goes on with it in memory
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(backend->text.value(), "{broken");
+    EXPECT_EQ(backend->writes, 0);
+}
+
 TEST(SettingsStore, DamagedFileIsMovedAsideAndNeverOverwritten) {
     test::TempFolder dir;
     auto path = dir / "settings.json";
