@@ -463,15 +463,13 @@ void Engine::Flush() {
             if (auto* so = dynamic_cast<SceneObject*>(o)) deadObjects.push_back(so);
             else if (auto* c = dynamic_cast<Component*>(o)) deadComponents.push_back(c);
         }
+        std::unordered_set<const SceneObject*> dyingObjects(deadObjects.begin(), deadObjects.end());
         // A component whose object also dies goes with the object.
-        std::erase_if(deadComponents, [&](Component* c) {
-            return std::find(deadObjects.begin(), deadObjects.end(), c->gameObject()) != deadObjects.end();
-        });
+        std::erase_if(deadComponents, [&](Component* c) { return dyingObjects.count(c->gameObject()) > 0; });
         // Skip objects that are inside another dying tree.
         std::erase_if(deadObjects, [&](SceneObject* so) {
             for (Transform* p = so->transform()->parent(); p; p = p->parent())
-                if (std::find(deadObjects.begin(), deadObjects.end(), p->gameObject()) != deadObjects.end())
-                    return true;
+                if (dyingObjects.count(p->gameObject())) return true;
             return false;
         });
         // Disable steps in pre-order, then destroyed steps children first.
@@ -518,6 +516,7 @@ void Engine::Flush() {
         }
         FreeObjects(deadObjects);
     }
+    std::erase_if(m_retiredScenes, [](const std::unique_ptr<Scene>& s) { return s->m_roots.empty(); });
 }
 
 // Once per component: a flush deferred by a running dispatch loop comes back here.

@@ -298,6 +298,7 @@ private:
     uint64_t m_invokeSeq = 0;
 
     std::unique_ptr<Scene> m_activeScene;
+    std::vector<std::unique_ptr<Scene>> m_retiredScenes;
     std::unique_ptr<Scene> m_persistentScene;
     std::unique_ptr<Scene> m_templateStore;
     Scene* m_buildScene = nullptr;

@@ -95,6 +95,9 @@ void Engine::LoadSceneNow(std::string_view name) {
     scene->m_buildIndex = index;
     scene->m_handle = m_nextSceneHandle++;
     scene->m_loaded = true;
+    // The old scene outlives its objects: a load called from inside a step frees
+    // them only at a later flush, and they still name their scene until then.
+    m_retiredScenes.push_back(std::move(m_activeScene));
     m_activeScene = std::move(scene);
     Scene* saved = m_buildScene;
     m_buildScene = m_activeScene.get();

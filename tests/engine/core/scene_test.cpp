@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 using namespace sky;
 
@@ -153,6 +154,33 @@ TEST_F(SceneTest, LaunchHooksRunInOrderBeforeAndAfterTheFirstScene) {
     LaunchHooks::Add(LaunchPhase::BeforeFirstScene, "test.reset-a", [] {});
     LaunchHooks::Add(LaunchPhase::BeforeFirstScene, "test.reset-b", [] {});
     LaunchHooks::Add(LaunchPhase::AfterFirstScene, "test.after", [] {});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneLoadInsideStepTest, LoadCalledFromAFrameStepReplacesTheSceneSafely) {
+    class Loader : public Behaviour {
+    public:
+        SKY_COMPONENT(Loader)
+        void FrameStep() override {
+            if (Time::FrameCount() == 2) Scenes::Load("InsideB");
+        }
+    };
+    Engine engine;
+    Scenes::Register("InsideA", [](Scene&) {
+        SceneObject::Create("loader")->AddComponent<Loader>();
+        SceneObject::Create("other")->AddComponent<Probe>();
+    });
+    Scenes::Register("InsideB", [](Scene&) { SceneObject::Create("b")->AddComponent<Probe>(); });
+    Scenes::Load("InsideA");
+    g_log.clear();
+    engine.StepFrames(3, 0.02f);
+    EXPECT_EQ(Scenes::ActiveName(), "InsideB");
+    EXPECT_EQ(FindObjectByName("loader"), nullptr);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "other:destroyed"), 1);
+    EXPECT_EQ(engine.AliveObjectCount(), 1);
 }
 
 }  // namespace
