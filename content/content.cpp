@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
 
@@ -11,6 +12,7 @@ void RegisterAll() {
     done = true;
     RegisterStageFlowScenes();  // first: the menu is the first scene of the build list
     RegisterDemoScene();
+    RegisterCombatTrialScene();
 }
 
 }  // namespace content
