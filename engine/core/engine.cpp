@@ -495,8 +495,11 @@ void Engine::Flush() {
         for (Component* c : deadComponents) RunDestroyedStep(*c);
 
         if (m_iterating > 0) {
-            // Freed at the next flush outside any dispatch loop.
-            for (SceneObject* so : deadObjects) m_destroyQueue.push_back(so);
+            // Out of the hierarchy now, freed at the next flush outside every callback.
+            for (SceneObject* so : deadObjects) {
+                DetachDying(*so);
+                m_destroyQueue.push_back(so);
+            }
             for (Component* c : deadComponents) m_destroyQueue.push_back(c);
             return;
         }
@@ -517,6 +520,21 @@ void Engine::Flush() {
         FreeObjects(deadObjects);
     }
     std::erase_if(m_retiredScenes, [](const std::unique_ptr<Scene>& s) { return s->m_roots.empty(); });
+}
+
+// A dying tree leaves its parent's children and its scene's roots, so look-ups
+// and child counts no longer see it while its memory waits to be freed.
+void Engine::DetachDying(SceneObject& obj) {
+    if (Transform* p = obj.transform()->parent()) {
+        std::erase(p->m_children, obj.transform());
+        obj.transform()->m_parent = nullptr;
+    } else {
+        RemoveRoot(obj);
+    }
+    obj.VisitTree([](SceneObject* o) {
+        o->m_scene = nullptr;
+        return true;
+    });
 }
 
 // Once per component: a flush deferred by a running dispatch loop comes back here.

@@ -227,7 +227,10 @@ public:
     void OnTagChanged(SceneObject& obj, const std::string& oldTag);
     // Runs a callback, logging an exception instead of letting it leave the frame.
     template <class F>
+    // While a callback runs, destroyed objects are not freed (the caller may still
+    // be inside one of them); the next flush outside every callback frees them.
     void Guard(const Object* context, const char* what, F&& f) {
+        ++m_iterating;
         try {
             f();
         } catch (const std::exception& e) {
@@ -235,6 +238,7 @@ public:
         } catch (...) {
             ReportException(context, what, "unknown exception");
         }
+        --m_iterating;
     }
     void ReportException(const Object* context, const char* what, const char* message);
     // Builds into this scene instead of the active one (templates, scene loads).
@@ -257,6 +261,7 @@ private:
     void MarkDestroyed(SceneObject& obj);
     void FreeObjects(const std::vector<SceneObject*>& roots);
     void RunDestroyedStep(Component& c);
+    void DetachDying(SceneObject& obj);
     void AdvanceLoad();
     void DestroySceneObjects(Scene& scene);
     SceneObject* CopyTree(const SceneObject& src, Transform* parent,

@@ -31,11 +31,8 @@ bool InPhase(WaitKind kind, WaitKind phase) {
 
 void Resume(Engine& engine, RoutineEntry& e) {
     e.running = true;
-    try {
-        e.leaf.resume();
-    } catch (...) {
-        // unhandled_exception keeps errors inside the frame; nothing reaches here
-    }
+    // Guard adds no try of its own here: unhandled_exception keeps errors in the promise.
+    engine.Guard(nullptr, "routine", [&] { e.leaf.resume(); });
     e.running = false;
     if (e.done) {
         auto& p = e.top.handle().promise();

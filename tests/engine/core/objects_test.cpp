@@ -197,3 +197,71 @@ TEST_F(ObjectsTest, LookupsAcrossTheTreeAndAllObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+class SelfErase : public Behaviour {
+    SKY_COMPONENT(SelfErase)
+    SKY_METHODS()
+
+public:
+    bool inCreation = false;
+    void CreationStep() override {
+        if (inCreation) DestroyImmediate(gameObject());
+    }
+    void Vanish() { DestroyImmediate(gameObject()); }
+};
+SKY_DEFINE_METHODS(SelfErase, Behaviour, SKY_METHOD(SelfErase, Vanish))
+
+class Configured : public Behaviour {
+public:
+    SKY_COMPONENT(Configured)
+    Configured() = default;
+    explicit Configured(bool erase) { m_erase = erase; }
+    void CreationStep() override {
+        if (m_erase) DestroyImmediate(gameObject());
+    }
+
+private:
+    bool m_erase = false;
+};
+
+TEST(ImmediateTest, ObjectThatErasesItselfInsideACallbackIsFreedAfterTheCallback) {
+    Engine engine;
+    auto* a = SceneObject::Create("a");
+    a->AddComponent<Configured>(true);  // creation runs inside the add
+    a = nullptr;
+    EXPECT_EQ(FindObjectByName("a"), nullptr);
+    auto* b = SceneObject::Create("b");
+    b->AddComponent<SelfErase>();
+    b->AddComponent<SelfErase>();
+    b->SendMessage("Vanish");
+    engine.Tick(0.02f);
+    EXPECT_EQ(engine.AliveObjectCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImmediateTest, ChildErasedInsideAStepLeavesTheHierarchyAtOnce) {
+    class Clearer : public Behaviour {
+    public:
+        SKY_COMPONENT(Clearer)
+        int countAfter = -1;
+        void FrameStep() override {
+            if (transform()->childCount() == 0) return;
+            DestroyImmediate(transform()->GetChild(0)->gameObject());
+            countAfter = transform()->childCount();
+        }
+    };
+    Engine engine;
+    auto* parent = SceneObject::Create("list");
+    auto* c = parent->AddComponent<Clearer>();
+    SceneObject::Create("row", parent->transform());
+    engine.Tick(0.02f);
+    EXPECT_EQ(c->countAfter, 0);
+    EXPECT_EQ(engine.AliveObjectCount(), 1);
+}
+
+}  // namespace
