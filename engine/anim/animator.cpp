@@ -106,6 +106,7 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
     int s = m_controller->layers[static_cast<size_t>(l)].FindState(stateHash);
     LayerRuntime& rt = m_layers[static_cast<size_t>(l)];
     bool keep = std::isinf(normalizedTime) && normalizedTime < 0;
+    if (!keep && !std::isfinite(normalizedTime)) normalizedTime = 0;
     if (keep) {
         // Plain play: already current (or already the destination) means nothing to do.
         if ((rt.inTransition ? rt.next.state : rt.current.state) == s) return;

@@ -189,7 +189,7 @@ private:
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);
     void AdvanceLayer(int layer, float dt, std::vector<PendingEvent>& out);
-    void AdvancePlayback(int layer, Playback& p, float dt, float frameDt, std::vector<PendingEvent>& out);
+    void AdvancePlayback(int layer, Playback& p, float dt, std::vector<PendingEvent>& out);
     void RunBehaviours(int layer);
     void DispatchEvents(std::vector<PendingEvent>& events);
     void ApplyPose();

@@ -9,7 +9,7 @@ namespace sky {
 
 struct Animator::PendingEvent {
     float key;  // fraction of the frame at which it was crossed
-    const AnimationEvent* event;
+    AnimationEvent event;  // a copy: a receiver may edit the clip's event list
     AnimationClipPtr clip;
     int layer;
 };
@@ -87,7 +87,7 @@ bool Animator::TryTransitions(int layer, float prevNorm, float nowNorm) {
     return false;
 }
 
-void Animator::AdvancePlayback(int layer, Playback& p, float dt, float frameDt, std::vector<PendingEvent>& out) {
+void Animator::AdvancePlayback(int layer, Playback& p, float dt, std::vector<PendingEvent>& out) {
     const AnimatorState* s = StateOf(layer, p);
     if (!s) return;
     float a = p.time;
@@ -101,7 +101,7 @@ void Animator::AdvancePlayback(int layer, Playback& p, float dt, float frameDt, 
     float len = clip->length();
     auto add = [&](float at, const AnimationEvent& e) {
         if (!(at > a || (inclusive && at == a)) || at > b) return;
-        out.push_back({(at - a) / (b - a), &e, clip, layer});
+        out.push_back({(at - a) / (b - a), e, clip, layer});
     };
     if (!s->loop || len <= 0) {
         for (const AnimationEvent& e : clip->events()) add(e.time, e);
@@ -119,9 +119,9 @@ void Animator::AdvanceLayer(int layer, float dt, std::vector<PendingEvent>& out)
     if (l.current.state < 0) return;
     float len = StateLength(layer, l.current);
     float prevNorm = l.current.time / len;
-    AdvancePlayback(layer, l.current, dt, dt, out);
+    AdvancePlayback(layer, l.current, dt, out);
     if (l.inTransition) {
-        AdvancePlayback(layer, l.next, dt, dt, out);
+        AdvancePlayback(layer, l.next, dt, out);
         l.transitionElapsed += dt;
         if (l.transitionElapsed >= l.transitionDuration) FinishTransition(layer);
     } else if (dt > 0) {
@@ -162,8 +162,8 @@ void Animator::DispatchEvents(std::vector<PendingEvent>& events) {
     for (const PendingEvent& pe : events) {
         if (!self.Alive() || !gameObject()->activeInHierarchy()) break;
         FiredAnimationEvent saved = g_firing;
-        g_firing = {pe.event, pe.clip.get(), this, pe.layer};
-        gameObject()->SendMessage(pe.event->functionName, pe.event->ToCallArg(), true);
+        g_firing = {&pe.event, pe.clip.get(), this, pe.layer};
+        gameObject()->SendMessage(pe.event.functionName, pe.event.ToCallArg(), true);
         g_firing = saved;
     }
 }

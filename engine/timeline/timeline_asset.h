@@ -97,6 +97,13 @@ public:
     double fixedDuration = 0;
 
     TrackAsset& AddTrack(std::string streamName, TrackKind kind = TrackKind::Custom);
+    // Adds a track of the game's own type (a subclass); returns it.
+    template <class T>
+    T& AddTrack(std::shared_ptr<T> track) {
+        T& ref = *track;
+        tracks.push_back(std::move(track));
+        return ref;
+    }
     double duration() const;
 };
 using TimelineAssetPtr = std::shared_ptr<TimelineAsset>;

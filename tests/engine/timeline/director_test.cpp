@@ -47,6 +47,11 @@ std::shared_ptr<LineClip> Line(const std::string& text) {
     return c;
 }
 
+// A track type of the game's own: it adds nothing to the base.
+struct LineTrack : TrackAsset {
+    LineTrack() : TrackAsset("Dialogue") {}
+};
+
 struct DirectorTest : ::testing::Test {
     Engine engine;
     SceneObject* obj = SceneObject::Create("cutscene");
@@ -57,7 +62,7 @@ struct DirectorTest : ::testing::Test {
     void SetUp() override {
         g_log.clear();
         asset->name = "Intro";
-        dialogue = &asset->AddTrack("Dialogue");
+        dialogue = &asset->AddTrack(std::make_shared<LineTrack>());
         dialogue->AddClip(0.1, 0.2, Line("A"));
         director->playableAsset = asset;
     }
