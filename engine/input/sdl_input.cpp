@@ -28,36 +28,34 @@ int FreeFingerId() {
     }
 }
 
+bool Complete(const ScreenMapping& m) {
+    return m.eventWidth > 0 && m.eventHeight > 0 && m.viewWidth > 0 && m.viewHeight > 0 && m.screenWidth > 0 &&
+           m.screenHeight > 0;
+}
+
 ScreenMapping MappingFor(Uint32 windowId) {
-    if (g_mapping.viewWidth > 0 && g_mapping.viewHeight > 0 && g_mapping.screenWidth > 0 && g_mapping.screenHeight > 0)
-        return g_mapping;
+    if (Complete(g_mapping)) return g_mapping;
     ScreenMapping m;
-    if (SDL_Window* w = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(w, &m.viewWidth, &m.viewHeight);
-    m.screenWidth = m.viewWidth;
-    m.screenHeight = m.viewHeight;
+    if (SDL_Window* w = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(w, &m.eventWidth, &m.eventHeight);
+    m.viewWidth = m.screenWidth = m.eventWidth;
+    m.viewHeight = m.screenHeight = m.eventHeight;
     return m;
 }
 
-// Window coordinates (origin top-left) to screen pixels (origin bottom-left).
-Vec2 ToScreen(float windowX, float windowY, Uint32 windowId) {
-    ScreenMapping m = MappingFor(windowId);
-    if (m.viewWidth <= 0 || m.viewHeight <= 0) return {windowX, windowY};
+// Event coordinates (origin top-left) to screen pixels (origin bottom-left).
+Vec2 ToScreen(float x, float y, const ScreenMapping& m) {
+    if (m.viewWidth <= 0 || m.viewHeight <= 0) return {x, y};
     float sx = static_cast<float>(m.screenWidth) / static_cast<float>(m.viewWidth);
     float sy = static_cast<float>(m.screenHeight) / static_cast<float>(m.viewHeight);
-    return {(windowX - static_cast<float>(m.viewX)) * sx,
-            (static_cast<float>(m.viewY + m.viewHeight) - windowY) * sy};
+    return {(x - static_cast<float>(m.viewX)) * sx, (static_cast<float>(m.viewY + m.viewHeight) - y) * sy};
 }
 
+Vec2 ToScreen(float x, float y, Uint32 windowId) { return ToScreen(x, y, MappingFor(windowId)); }
+
+// Finger positions come normalised to the event space.
 Vec2 FingerToScreen(const SDL_TouchFingerEvent& f) {
     ScreenMapping m = MappingFor(f.windowID);
-    // Finger coordinates are normalised to the window.
-    int ww = 0, wh = 0;
-    if (SDL_Window* w = SDL_GetWindowFromID(f.windowID)) SDL_GetWindowSize(w, &ww, &wh);
-    if (ww <= 0 || wh <= 0) {  // no window to ask: take the view as centred in it
-        ww = m.viewWidth + 2 * m.viewX;
-        wh = m.viewHeight + 2 * m.viewY;
-    }
-    return ToScreen(f.x * static_cast<float>(ww), f.y * static_cast<float>(wh), f.windowID);
+    return ToScreen(f.x * static_cast<float>(m.eventWidth), f.y * static_cast<float>(m.eventHeight), m);
 }
 
 // SDL numbers buttons 1 left, 2 middle, 3 right, 4 and 5 extra.

@@ -12,11 +12,17 @@
 
 namespace sky {
 
-// Where the game's screen sits in the window, in window coordinates (origin
-// top-left), and its size in screen pixels. Mouse and touch positions are mapped
-// into screen pixels with the origin bottom-left.
+// How SDL's event coordinates map to the game's screen pixels (origin
+// bottom-left). A host that sets a renderer logical size of W x H gets mouse
+// and finger positions in that logical space from SDL, and passes
+// {W, H, 0, 0, W, H, W, H}.
 struct ScreenMapping {
+    // The extent of the event coordinates: the window size, or the logical size.
+    // Finger positions (0..1) are scaled by it.
+    int eventWidth = 0, eventHeight = 0;
+    // Where the game's screen sits in those coordinates (origin top-left).
     int viewX = 0, viewY = 0, viewWidth = 0, viewHeight = 0;
+    // The game's screen in pixels.
     int screenWidth = 0, screenHeight = 0;
 };
 
@@ -25,7 +31,7 @@ public:
     // Takes a const SDL_Event*. True when the event was input (keys, mouse,
     // wheel, touch, focus, pause); other events are left to the host.
     static bool HandleEvent(const void* sdlEvent);
-    // Without a mapping, window coordinates are screen pixels (only y flipped).
+    // Without a mapping, the window's coordinates are screen pixels (only y flipped).
     static void SetScreenMapping(const ScreenMapping& mapping);
     // Takes an SDL_Window*: confines and hides the cursor as Input asks.
     static void ApplyCursorState(void* sdlWindow);

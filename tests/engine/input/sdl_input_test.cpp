@@ -42,7 +42,7 @@ struct SdlInputTest : ::testing::Test {
     Engine engine;
     void SetUp() override {
         SdlInput::Reset();
-        SdlInput::SetScreenMapping({0, 0, 640, 360, 320, 180});
+        SdlInput::SetScreenMapping({640, 360, 0, 0, 640, 360, 320, 180});
     }
     void TearDown() override { SdlInput::Reset(); }
     void Send(const SDL_Event& e) { SdlInput::HandleEvent(&e); }
@@ -121,6 +121,17 @@ TEST_F(SdlInputTest, FingersGetSmallIdsAndFreedIdsAreReused) {
     ASSERT_EQ(Input::TouchCount(), 2);
     EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+}
+
+TEST_F(SdlInputTest, LetterboxedViewMapsOnlyItsOwnArea) {
+    // A 400 x 300 event space with the 320 x 180 screen letterboxed at (40, 60).
+    SdlInput::SetScreenMapping({400, 300, 40, 60, 320, 180, 320, 180});
+    Send(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 240));
+    Send(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+    engine.Tick(0.016f);
+    EXPECT_EQ(Input::MousePosition(), (Vec2{0, 0}));
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vec2{160, 90}));
 }
 
 TEST_F(SdlInputTest, WindowFocusAndOtherEvents) {
