@@ -21,6 +21,8 @@ public:
     AudioModule();
     ~AudioModule() override;
 
+    // Voices come last among the presentation steps.
+    int Priority() const override { return 100; }
     void PresentPrep(float delta, float unscaledDelta) override;
 
     // Opens the system audio device (SDL, which the host has initialised).
