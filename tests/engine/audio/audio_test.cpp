@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 
 using namespace sky;
@@ -235,7 +236,9 @@ TEST(AudioClipTest, RejectsOrTrimsBadWavFiles) {
     AudioClipPtr cut = AudioClip::FromWav("w", Wav(1, 1, 16, {0, 0x40, 0, 0x40, 0}, 100000), &err);
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(cut->samples(), 2);
+    LogCapture log;
     EXPECT_EQ(AudioClip::LoadWavFile("/nonexistent/x.wav"), nullptr);
+    EXPECT_TRUE(log.Contains("cannot open"));
 }
 
 }  // namespace
