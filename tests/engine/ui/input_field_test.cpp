@@ -1,0 +1,102 @@
+// Text entry: validation, length limit, keys and events.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/ui/input_field.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+using namespace sky;
+
+namespace {
+
+struct InputFieldTest : sky::test::UITest {
+    InputField* field = nullptr;
+    Text* label = nullptr;
+    Text* placeholder = nullptr;
+    std::vector<std::string> changes, ends;
+    void SetUp() override {
+        UITest::SetUp();
+        SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+        RectTransform* rt = MakeRect("Field", static_cast<RectTransform*>(nullptr), {120, 20});
+        label = MakeRect("Text", rt)->gameObject()->AddComponent<Text>();
+        placeholder = MakeRect("Placeholder", rt)->gameObject()->AddComponent<Text>();
+        field = rt->gameObject()->AddComponent<InputField>();
+        field->textComponent = label;
+        field->placeholder = placeholder;
+        field->onValueChanged.AddListener([this](std::string s) { changes.push_back(s); });
+        field->onEndEdit.AddListener([this](std::string s) { ends.push_back(s); });
+    }
+    void Key(KeyCode k) {
+        Input::InjectKey(k, true);
+        engine.Tick(1.0f / 60);
+        Input::InjectKey(k, false);
+        engine.Tick(1.0f / 60);
+    }
+};
+
+struct TypedCase {
+    const char* name;
+    InputField::ContentType type;
+    int limit;
+    const char* typed;
+    const char* expect;
+};
+
+class TypedCases : public InputFieldTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedCases, KeepsOnlyWhatTheTypeAllows) {
+    const TypedCase& c = GetParam();
+    field->contentType = c.type;
+    field->characterLimit = c.limit;
+    field->ActivateInputField();
+    field->AppendInput(c.typed);
+    EXPECT_EQ(field->text(), c.expect);
+    // Code assigning text obeys the same rules.
+    field->SetText(c.typed);
+    EXPECT_EQ(field->text(), c.expect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedCases,
+    ::testing::Values(TypedCase{"integer", InputField::ContentType::IntegerNumber, 9, "12a-3", "123"},
+                      TypedCase{"integer_sign", InputField::ContentType::IntegerNumber, 9, "-4-5", "-45"},
+                      TypedCase{"integer_limit", InputField::ContentType::IntegerNumber, 9, "1234567890", "123456789"},
+                      TypedCase{"decimal", InputField::ContentType::DecimalNumber, 0, "3.1.4", "3.14"},
+                      TypedCase{"standard_cjk_limit", InputField::ContentType::Standard, 3, "知更鸟原", "知更鸟"},
+                      TypedCase{"alphanumeric", InputField::ContentType::Alphanumeric, 0, "a_b 1!", "ab1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputFieldTest, KeysEditAndReturnEndsTheEdit) {
+    field->contentType = InputField::ContentType::IntegerNumber;
+    field->ActivateInputField();
+    EXPECT_TRUE(placeholder->enabled());
+    field->AppendInput("125");
+    EXPECT_FALSE(placeholder->enabled());
+    EXPECT_EQ(label->text, "125");
+    Key(KeyCode::LeftArrow);
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(field->text(), "15");
+    Key(KeyCode::Return);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(changes, (std::vector<std::string>{"1", "12", "125", "15"}));
+    EXPECT_EQ(ends, (std::vector<std::string>{"15"}));
+    field->AppendInput("9");  // not focused: ignored
+    EXPECT_EQ(field->text(), "15");
+}
+
+TEST_F(InputFieldTest, EscapeRestoresTheTextAndIsConsumed) {
+    field->SetTextWithoutNotify("7");
+    EXPECT_TRUE(changes.empty());
+    field->ActivateInputField();
+    field->AppendInput("8");
+    Input::InjectKey(KeyCode::Escape, true);
+    engine.Tick(1.0f / 60);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));  // later readers this frame see no press
+    EXPECT_EQ(field->text(), "7");
+    EXPECT_EQ(ends, (std::vector<std::string>{"7"}));
+}
+
+}  // namespace
