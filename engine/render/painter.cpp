@@ -89,13 +89,13 @@ Vec2 Painter::WorldToPixel(Vec3 p) const {
     return {m_view[0] * p.x + m_view[1] * p.y + m_view[2], m_view[3] * p.x + m_view[4] * p.y + m_view[5]};
 }
 
-void Painter::DrawTriangles(const DrawVertex* v, size_t vertexCount, const uint32_t* idx, size_t indexCount,
-                            const DrawState& state) {
+Painter::Prepared Painter::Prepare(const DrawState& state) const {
     const Material* mat = state.material ? state.material : Material::DefaultSprite().get();
     PropertyReader props(state.block ? &state.block->sheet() : nullptr, &mat->sheet(), &Shader::globals());
     TextureBasePtr keep;
-    Prepared p{mat->blend(), {}, ResolveTexture(state, props, keep), state.lit || (mat->shader() && mat->shader()->program().lit),
-               state.light, state.lighting, nullptr};
+    const TextureBase* tex = ResolveTexture(state, props, keep);
+    Prepared p{mat->blend(), {}, tex, state.lit || (mat->shader() && mat->shader()->program().lit),
+               state.light, state.lighting, nullptr, keep};
     if (auto* t = dynamic_cast<const Texture*>(p.texture);
         t && t->filterMode == FilterMode::Point && t->wrapMode == WrapMode::Clamp && t->width() > 0 && t->height() > 0)
         p.direct = t;
@@ -103,12 +103,21 @@ void Painter::DrawTriangles(const DrawVertex* v, size_t vertexCount, const uint3
         ShaderBinding binding{props, p.texture, m_target.width(), m_target.height()};
         p.fn = mat->shader()->program().bind(binding);
     }
-    std::vector<DrawVertex> tinted;
-    const bool tint = !(state.tint == Color::White());
+    return p;
+}
+
+void Painter::DrawTriangles(const DrawVertex* v, size_t vertexCount, const uint32_t* idx, size_t indexCount,
+                            const DrawState& state) {
+    RasterAll(v, vertexCount, idx, indexCount, Prepare(state), state.tint);
+}
+
+void Painter::RasterAll(const DrawVertex* v, size_t vertexCount, const uint32_t* idx, size_t indexCount,
+                        const Prepared& p, const Color& tintColor) {
+    const bool tint = !(tintColor == Color::White());
     for (size_t i = 0; i + 2 < indexCount; i += 3) {
         if (idx[i] >= vertexCount || idx[i + 1] >= vertexCount || idx[i + 2] >= vertexCount) continue;
         DrawVertex a = v[idx[i]], b = v[idx[i + 1]], c = v[idx[i + 2]];
-        if (tint) a.color = a.color * state.tint, b.color = b.color * state.tint, c.color = c.color * state.tint;
+        if (tint) a.color = a.color * tintColor, b.color = b.color * tintColor, c.color = c.color * tintColor;
         Raster(a, b, c, p);
     }
 }
@@ -124,10 +133,17 @@ void Painter::DrawSprite(const Sprite& sprite, const Mat4& m, bool flipX, bool f
         dv[i].uv = {uvs[i].x, uvs[i].y, 0, 0};
         dv[i].color = Color::White();
     }
-    std::vector<uint32_t> idx(sprite.triangles().begin(), sprite.triangles().end());
     DrawState s = state;
     if (!s.texture) s.texture = sprite.texture().get();
-    DrawTriangles(dv, n, idx.data(), idx.size(), s);
+    const Prepared p = Prepare(s);
+    const auto& tris = sprite.triangles();
+    const bool rectMesh = n == 4 && tris.size() == 6 && tris[0] == 0 && tris[1] == 1 && tris[2] == 2 && tris[3] == 0 &&
+                          tris[4] == 2 && tris[5] == 3;
+    if (rectMesh && BlitQuad(dv, p, s.tint)) return;
+    uint32_t idx[12];
+    const size_t ni = std::min<size_t>(tris.size(), 12);
+    for (size_t i = 0; i < ni; ++i) idx[i] = tris[i];
+    RasterAll(dv, n, idx, ni, p, s.tint);
 }
 
 void Painter::DrawQuad(const Vec3 corners[4], const DrawState& state, Rect uv) {

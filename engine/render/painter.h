@@ -67,7 +67,13 @@ private:
         Color light;
         const std::function<Color(Vec2)>* lighting;
         const Texture* direct;  // an RGBA8 texture read texel by texel (point, clamp), or null
+        TextureBasePtr keep;    // holds a texture found in the properties for the draw
     };
+    Prepared Prepare(const DrawState& state) const;
+    void RasterAll(const DrawVertex* v, size_t vertexCount, const uint32_t* idx, size_t indexCount, const Prepared& p,
+                   const Color& tint);
+    // Axis-aligned, plain, untinted-by-program quads: a straight texel copy with blending.
+    bool BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& tint);
     void Raster(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Prepared& p);
     RenderTexture& m_target;
     float m_view[6] = {1, 0, 0, 0, 1, 0};  // 2x3 affine: px = m0 x + m1 y + m2, py = m3 x + m4 y + m5

@@ -117,4 +117,61 @@ void Painter::Raster(const DrawVertex& va, const DrawVertex& vb0, const DrawVert
     }
 }
 
+bool Painter::BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& tint) {
+    if (p.fn || p.lit || !p.direct) return false;
+    const Vec2 p0 = WorldToPixel(q[0].position), p1 = WorldToPixel(q[1].position), p3 = WorldToPixel(q[3].position);
+    const Vec2 e1 = p1 - p0, e2 = p3 - p0;
+    constexpr float kEps = 1e-4f;
+    const bool aligned = (std::abs(e1.y) < kEps && std::abs(e2.x) < kEps) || (std::abs(e1.x) < kEps && std::abs(e2.y) < kEps);
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    if (!aligned || std::abs(det) < 1e-6f) return false;
+    // Pixel to uv: uv = uv0 + s (uv1 - uv0) + t (uv3 - uv0) with (s, t) solving p = p0 + s e1 + t e2.
+    const float inv = 1.0f / det;
+    const float sx = e2.y * inv, sy = -e2.x * inv, tx = -e1.y * inv, ty = e1.x * inv;
+    const Vec2 du{q[1].uv.x - q[0].uv.x, q[1].uv.y - q[0].uv.y}, dv{q[3].uv.x - q[0].uv.x, q[3].uv.y - q[0].uv.y};
+    const float dudx = du.x * sx + dv.x * tx, dudy = du.x * sy + dv.x * ty;
+    const float dvdx = du.y * sx + dv.y * tx, dvdy = du.y * sy + dv.y * ty;
+    const Vec2 p2 = p0 + e1 + e2;
+    const float xmin = std::min({p0.x, p1.x, p2.x, p3.x}), xmax = std::max({p0.x, p1.x, p2.x, p3.x});
+    const float ymin = std::min({p0.y, p1.y, p2.y, p3.y}), ymax = std::max({p0.y, p1.y, p2.y, p3.y});
+    // The triangle path's fill rule on a rectangle: left and top edges in, right and bottom out.
+    const int x0 = std::max(static_cast<int>(std::ceil(xmin - 0.5f)), static_cast<int>(m_clip.x));
+    const int x1 = std::min(static_cast<int>(std::ceil(xmax - 0.5f)), static_cast<int>(m_clip.xMax()));
+    const int y0 = std::max(static_cast<int>(std::floor(ymin - 0.5f)) + 1, static_cast<int>(m_clip.y));
+    const int y1 = std::min(static_cast<int>(std::floor(ymax - 0.5f)) + 1, static_cast<int>(m_clip.yMax()));
+    const Color c = q[0].color * tint;
+    const Texture& t = *p.direct;
+    const int tw = t.width(), th = t.height();
+    const float* lut = ByteToFloat();
+    const bool alpha = p.blend == BlendState::From(BlendMode::Alpha);
+    const bool skipClear = SkipsTransparent(p.blend);
+    auto& px = m_target.pixels();
+    const int w = m_target.width();
+    const Color32* texels = t.pixels32().data();
+    for (int y = y0; y < y1; ++y) {
+        const float cy = static_cast<float>(y) + 0.5f - p0.y;
+        float u = q[0].uv.x + dudx * (static_cast<float>(x0) + 0.5f - p0.x) + dudy * cy;
+        float v = q[0].uv.y + dvdx * (static_cast<float>(x0) + 0.5f - p0.x) + dvdy * cy;
+        Color* row = &px[static_cast<size_t>(y) * w];
+        for (int x = x0; x < x1; ++x, u += dudx, v += dvdx) {
+            int tx = static_cast<int>(std::floor(u * static_cast<float>(tw)));
+            int ty = static_cast<int>(std::floor(v * static_cast<float>(th)));
+            tx = tx < 0 ? 0 : tx >= tw ? tw - 1 : tx;
+            ty = ty < 0 ? 0 : ty >= th ? th - 1 : ty;
+            const Color32 s32 = texels[static_cast<size_t>(ty) * tw + tx];
+            if (skipClear && s32.a == 0) continue;
+            const Color src{lut[s32.r] * c.r, lut[s32.g] * c.g, lut[s32.b] * c.b, lut[s32.a] * c.a};
+            ++m_pixelsShaded;
+            Color& d = row[x];
+            if (alpha) {
+                const float sa = src.a, ia = 1 - sa;
+                d = {src.r * sa + d.r * ia, src.g * sa + d.g * ia, src.b * sa + d.b * ia, sa + d.a * ia};
+            } else {
+                d = Blend(p.blend, src, d);
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace sky

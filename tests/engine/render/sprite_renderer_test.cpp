@@ -192,3 +192,53 @@ TEST_F(SpriteFrameTest, WorldBoundsFollowPivotScaleAndFlip) {
 }
 
 }  // namespace
+
+namespace {
+
+// The straight copy used for axis-aligned sprites must cover exactly the pixels,
+// with exactly the texels, that the triangle path would.
+TEST_F(SpriteFrameTest, AxisAlignedCopyMatchesTheTrianglePath) {
+    ShaderProgram same;
+    same.name = "Test/SameAsDefault";
+    same.bind = [](const ShaderBinding& b) -> FragmentFn {
+        const TextureBase* t = b.mainTexture;
+        return [t](const Fragment& f, Color& out) {
+            out = t->Sample({f.uv.x, f.uv.y}) * f.color;
+            return true;
+        };
+    };
+    Shader::Register(same);
+    auto slow = Material::Create("Test/SameAsDefault");
+    auto t = Texture::Create(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) t->SetPixel32(x, y, {uint8_t(80 * x), uint8_t(120 * y), 200, uint8_t(255 - 60 * x)});
+    struct Case {
+        Vec2 pos;
+        Vec3 scale;
+        float angle;
+        bool flipX;
+    } cases[] = {
+        {{0.25f, 0.5f}, {1, 1, 1}, 0, false}, {{-1.5f, 0}, {1.5f, 1.25f, 1}, 0, true},
+        {{0.5f, -0.5f}, {-1, 1, 1}, 0, false}, {{0.3f, 0.72f}, {1, 1, 1}, 90, false},
+        {{1, 1}, {0.5f, -2, 1}, 180, true},
+    };
+    SpriteRenderer* r = AddSprite("s", Sprite::Create(t, {0, 0, 3, 2}, {1.2f, 0.4f}, 1), {0, 0});
+    for (const Case& c : cases) {
+        r->transform()->SetPosition({c.pos.x, c.pos.y, 0});
+        r->transform()->SetLocalScale(c.scale);
+        r->transform()->SetEulerAngles({0, 0, c.angle});
+        r->flipX = c.flipX;
+        r->color = {1, 0.5f, 1, 0.75f};
+        r->SetSharedMaterial(nullptr);
+        const std::vector<Color> fast = Frame().pixels();
+        r->SetSharedMaterial(slow);
+        const std::vector<Color> reference = Frame().pixels();
+        for (size_t i = 0; i < fast.size(); ++i) {
+            ASSERT_NEAR(fast[i].r, reference[i].r, 1e-5f) << "pixel " << i << " angle " << c.angle;
+            ASSERT_NEAR(fast[i].g, reference[i].g, 1e-5f) << "pixel " << i << " case " << (&c - cases) << " fast " << fast[i].r << "," << fast[i].b << " ref " << reference[i].r << "," << reference[i].b;
+            ASSERT_NEAR(fast[i].b, reference[i].b, 1e-5f) << "pixel " << i;
+        }
+    }
+}
+
+}  // namespace
