@@ -32,9 +32,19 @@ const SpritePtr* AnimationCurve::EvaluateSprite(float time) const {
     return &pick->sprite;
 }
 
+const LabelKey* AnimationCurve::EvaluateLabel(float time) const {
+    if (labels.empty()) return nullptr;
+    const LabelKey* pick = &labels.front();
+    for (const LabelKey& k : labels) {
+        if (k.time > time) break;
+        pick = &k;
+    }
+    return pick;
+}
+
 bool AnimationCurve::IsDiscrete() const {
     return property == CurveProperty::Active || property == CurveProperty::RendererEnabled ||
-           property == CurveProperty::Sprite;
+           property == CurveProperty::Sprite || property == CurveProperty::SpriteLabel;
 }
 
 CallArg AnimationEvent::ToCallArg() const {
@@ -64,6 +74,8 @@ void AnimationClip::AddCurve(AnimationCurve curve) {
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     std::stable_sort(curve.sprites.begin(), curve.sprites.end(),
                      [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
+    std::stable_sort(curve.labels.begin(), curve.labels.end(),
+                     [](const LabelKey& a, const LabelKey& b) { return a.time < b.time; });
     m_curves.push_back(std::move(curve));
 }
 
@@ -76,6 +88,19 @@ void AnimationClip::AddSpriteFrames(std::string path, const std::vector<SpritePt
     for (size_t i = 0; i < frames.size(); ++i) c.sprites.push_back({static_cast<float>(i) / fps, frames[i]});
     m_frameRate = fps;
     m_length = std::max(m_length, static_cast<float>(frames.size()) / fps);
+    AddCurve(std::move(c));
+}
+
+void AnimationClip::AddLabelFrames(std::string path, const std::string& category,
+                                   const std::vector<std::string>& labels, float fps) {
+    if (labels.empty()) return;
+    if (fps <= 0) fps = m_frameRate;
+    AnimationCurve c;
+    c.path = std::move(path);
+    c.property = CurveProperty::SpriteLabel;
+    for (size_t i = 0; i < labels.size(); ++i) c.labels.push_back({static_cast<float>(i) / fps, category, labels[i]});
+    m_frameRate = fps;
+    m_length = std::max(m_length, static_cast<float>(labels.size()) / fps);
     AddCurve(std::move(c));
 }
 
@@ -92,6 +117,8 @@ void AnimationClip::SampleAnimation(SceneObject& root, float time) const {
         if (!target) continue;
         if (c.property == CurveProperty::Sprite) {
             if (const SpritePtr* s = c.EvaluateSprite(time)) detail::WriteSprite(*target, *s);
+        } else if (c.property == CurveProperty::SpriteLabel) {
+            if (const LabelKey* k = c.EvaluateLabel(time)) detail::WriteSpriteLabel(*target, *k);
         } else {
             detail::WriteProperty(*target, c.property, c.Evaluate(time));
         }

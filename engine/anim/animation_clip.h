@@ -24,6 +24,7 @@ enum class CurveProperty {
     RendererEnabled,                 // the sprite renderer's enabled flag (step)
     Active,                          // the object's active flag (step)
     Sprite,                          // the sprite renderer's sprite (frames)
+    SpriteLabel,                     // the sprite resolver's category and label (frames from a library)
 };
 
 struct Keyframe {
@@ -36,16 +37,24 @@ struct SpriteKey {
     SpritePtr sprite;
 };
 
+struct LabelKey {
+    float time = 0;
+    std::string category;
+    std::string label;
+};
+
 struct AnimationCurve {
     std::string path;  // "" is the animated object itself
     CurveProperty property = CurveProperty::PositionX;
     std::vector<Keyframe> keys;       // sorted by time
     std::vector<SpriteKey> sprites;   // for CurveProperty::Sprite
+    std::vector<LabelKey> labels;     // for CurveProperty::SpriteLabel
     // Holds each key's value until the next key instead of interpolating.
     bool stepped = false;
 
     float Evaluate(float time) const;
     const SpritePtr* EvaluateSprite(float time) const;
+    const LabelKey* EvaluateLabel(float time) const;
     bool IsDiscrete() const;
 };
 
@@ -87,6 +96,9 @@ public:
     // Frames shown one after the other, each for 1 / fps seconds, on the sprite
     // renderer at the path; the clip is lengthened to hold them all.
     void AddSpriteFrames(std::string path, const std::vector<SpritePtr>& frames, float fps);
+    // The same with library labels of one category, shown through the resolver at the path.
+    void AddLabelFrames(std::string path, const std::string& category, const std::vector<std::string>& labels,
+                        float fps);
 
     // Events, kept sorted by time (stable for equal times).
     const std::vector<AnimationEvent>& events() const { return m_events; }

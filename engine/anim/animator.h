@@ -13,14 +13,14 @@
 //     speed (0 freezes), disabled holds the pose, evaluate with a zero step,
 //     rebind, controllers handed between animators, scaled or unscaled update
 //   - clip curves on the object and its children (position, rotation, scale,
-//     active, sprite-renderer tint and enabled flag, sprite frames) and clip
-//     sampling without an animator
+//     active, sprite-renderer tint and enabled flag, sprite frames, sprite-library
+//     labels through resolvers) and clip sampling without an animator
+//   - sprite libraries swapped at run time, resolvers by category and label
 //   - clip events in time order across layers, every event crossed in a long
 //     frame, across loop wraps; the firing record readable during the call
 //   - controllers and clips from JSON
 //   - additive layers add their curve values as authored offsets
 // Not yet:
-//   - sprite-library label clips (frames are sprites named in the clip itself)
 //   - blend trees, sub-state machines, avatar masks, root motion, interruption
 //     of a running transition, culling (every animator always animates)
 #include <limits>

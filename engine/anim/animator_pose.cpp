@@ -15,6 +15,7 @@ using PoseKey = std::pair<SceneObject*, CurveProperty>;
 struct PoseValue {
     float value = 0;
     const SpritePtr* sprite = nullptr;
+    const LabelKey* label = nullptr;
 };
 
 // The clip time a playback shows: wrapped on looping states, held at the end otherwise.
@@ -31,6 +32,7 @@ void SampleInto(const AnimationClip& clip, float t, SceneObject& root, std::map<
         if (!target) continue;
         PoseValue v;
         if (c.property == CurveProperty::Sprite) v.sprite = c.EvaluateSprite(t);
+        else if (c.property == CurveProperty::SpriteLabel) v.label = c.EvaluateLabel(t);
         else v.value = c.Evaluate(t);
         out[{target, c.property}] = v;
     }
@@ -45,7 +47,8 @@ float BaseValue(const std::map<PoseKey, PoseValue>& pose, const PoseKey& key) {
 }
 
 bool IsDiscrete(CurveProperty p) {
-    return p == CurveProperty::Active || p == CurveProperty::RendererEnabled || p == CurveProperty::Sprite;
+    return p == CurveProperty::Active || p == CurveProperty::RendererEnabled || p == CurveProperty::Sprite ||
+           p == CurveProperty::SpriteLabel;
 }
 
 // Blends b over a by w; a value only one side animates blends with the pose below.
@@ -54,9 +57,9 @@ std::map<PoseKey, PoseValue> Mix(const std::map<PoseKey, PoseValue>& a, const st
     std::map<PoseKey, PoseValue> out = a;
     for (const auto& [key, vb] : b) {
         auto it = a.find(key);
-        PoseValue va = it != a.end() ? it->second : PoseValue{BaseValue(below, key), nullptr};
+        PoseValue va = it != a.end() ? it->second : PoseValue{BaseValue(below, key), nullptr, nullptr};
         if (IsDiscrete(key.second)) out[key] = w >= 0.5f ? vb : va;
-        else out[key] = {va.value + (vb.value - va.value) * w, nullptr};
+        else out[key] = {va.value + (vb.value - va.value) * w, nullptr, nullptr};
     }
     for (auto& [key, va] : out)
         if (!b.count(key) && !IsDiscrete(key.second)) {
@@ -94,15 +97,17 @@ void Animator::ApplyPose() {
             }
             float base = BaseValue(pose, key);
             if (src.blending == LayerBlending::Additive) {
-                pose[key] = {base + v.value * weight, nullptr};
+                pose[key] = {base + v.value * weight, nullptr, nullptr};
             } else {
-                pose[key] = {base + (v.value - base) * weight, nullptr};
+                pose[key] = {base + (v.value - base) * weight, nullptr, nullptr};
             }
         }
     }
     for (const auto& [key, v] : pose) {
         if (key.second == CurveProperty::Sprite) {
             if (v.sprite) detail::WriteSprite(*key.first, *v.sprite);
+        } else if (key.second == CurveProperty::SpriteLabel) {
+            if (v.label) detail::WriteSpriteLabel(*key.first, *v.label);
         } else {
             detail::WriteProperty(*key.first, key.second, v.value);
         }

@@ -1,4 +1,5 @@
 #include "engine/anim/detail/property_writer.h"
+#include "engine/anim/sprite_library.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -36,6 +37,12 @@ void WriteRendererProperty(SceneObject& target, CurveProperty property, float va
 
 void WriteSprite(SceneObject& target, const SpritePtr& sprite) {
     if (SpriteRenderer* r = target.GetComponent<SpriteRenderer>()) r->SetSprite(sprite);
+}
+
+void WriteSpriteLabel(SceneObject& target, const LabelKey& key) {
+    SpriteResolver* r = target.GetComponent<SpriteResolver>();
+    if (!r || (r->GetCategory() == key.category && r->GetLabel() == key.label)) return;
+    r->SetCategoryAndLabel(key.category, key.label);
 }
 
 }  // namespace sky::detail

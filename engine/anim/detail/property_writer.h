@@ -12,6 +12,7 @@ SceneObject* ResolvePath(SceneObject& root, const std::string& path);
 bool ReadProperty(SceneObject& target, CurveProperty property, float& out);
 void WriteProperty(SceneObject& target, CurveProperty property, float value);
 void WriteSprite(SceneObject& target, const SpritePtr& sprite);
+void WriteSpriteLabel(SceneObject& target, const LabelKey& key);
 
 // The renderer-side properties (tint, enabled, sprite), kept apart from the transform ones.
 bool ReadRendererProperty(SceneObject& target, CurveProperty property, float& out);
