@@ -11,6 +11,8 @@ namespace {
 
 // A stalled frame must not grow the queue without bound.
 constexpr std::size_t kMaxQueuedEvents = 10000;
+// Typed text beyond this per frame is dropped (a paste flood, a stuck key).
+constexpr std::size_t kMaxTypedBytesPerFrame = 4096;
 
 Platform BuiltPlatform() {
 #if defined(__ANDROID__)
@@ -38,6 +40,7 @@ void Input::PollInput() {
     m_up.reset();
     m_consumed.reset();
     m_wheel = {};
+    m_typed.clear();
     AgeTouches();
     std::vector<Event> events;
     events.swap(m_queue);
@@ -58,6 +61,9 @@ void Input::Apply(const Event& e) {
         case EventKind::MouseMove: m_mouse = e.value; break;
         case EventKind::Wheel: m_wheel += e.value; break;
         case EventKind::Touch: ApplyTouch(e); break;
+        case EventKind::Text:
+            if (m_typed.size() + e.text.size() <= kMaxTypedBytesPerFrame) m_typed += e.text;
+            break;
         case EventKind::Focus:
             if (e.flag == m_focused) break;
             m_focused = e.flag;
@@ -174,6 +180,8 @@ float Input::GetAxis(std::string_view name) {
     return 0.0f;
 }
 
+const std::string& Input::InputString() { return Current().m_typed; }
+
 int Input::TouchCount() { return static_cast<int>(Current().m_touches.size()); }
 const std::vector<Touch>& Input::Touches() { return Current().m_touches; }
 
@@ -237,6 +245,13 @@ void Input::InjectTouch(int fingerId, TouchPhase phase, Vec2 p) {
         return;
     }
     Current().Queue({EventKind::Touch, fingerId, false, p, phase});
+}
+
+void Input::InjectText(std::string_view utf8) {
+    if (utf8.empty()) return;
+    Event e{EventKind::Text};
+    e.text = std::string(utf8);
+    Current().Queue(e);
 }
 
 void Input::InjectFocus(bool focused) { Current().Queue({EventKind::Focus, 0, focused}); }

@@ -15,10 +15,11 @@
 //   - platform tests (desktop, phone, console) with an override for tests and
 //     the --platform launch flag
 //   - consuming a key's went-down for the rest of the frame (Escape handled once)
+//   - typed text: the UTF-8 text entered this frame, for input fields
 //   - injection: tests, the recorded input player (input_script.h) and the SDL
 //     translation (sdl_input.h) all queue the same events
 // Not yet:
-//   - text input and composition for input fields
+//   - text composition (the candidate text of an input method before it is committed)
 //   - gamepads, joystick axes and the named axes other than "Mouse ScrollWheel"
 //
 // Edges inside physics steps: the went-down and went-up flags are set at the
@@ -31,6 +32,7 @@
 // that frame, with the key not held at its end.
 #include <bitset>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -89,6 +91,9 @@ public:
     // "Mouse ScrollWheel": this frame's vertical wheel movement; other names give 0.
     static float GetAxis(std::string_view name);
 
+    // UTF-8 text typed this frame, in order (empty when none).
+    static const std::string& InputString();
+
     static int TouchCount();
     static const std::vector<Touch>& Touches();
     // Index in 0..TouchCount()-1; a default touch (logged) otherwise.
@@ -116,17 +121,19 @@ public:
     static void InjectMouseButton(int button, bool down);
     static void InjectWheel(Vec2 delta);
     static void InjectTouch(int fingerId, TouchPhase phase, Vec2 screenPosition);
+    static void InjectText(std::string_view utf8);
     static void InjectFocus(bool focused);
     static void InjectPause(bool paused);
 
 private:
-    enum class EventKind { Key, MouseMove, Wheel, Touch, Focus, Pause };
+    enum class EventKind { Key, MouseMove, Wheel, Touch, Text, Focus, Pause };
     struct Event {
         EventKind kind;
         int code = 0;  // key code, finger id
         bool flag = false;
         Vec2 value;
         TouchPhase phase = TouchPhase::Began;
+        std::string text;
     };
     static Input& Current();
     static bool ValidKey(KeyCode key);
@@ -144,6 +151,7 @@ private:
     std::vector<Event> m_notifications;
     Vec2 m_mouse;
     Vec2 m_wheel;
+    std::string m_typed;
     bool m_focused = true;
     bool m_paused = false;
     CursorLockMode m_cursorLock = CursorLockMode::None;

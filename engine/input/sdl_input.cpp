@@ -173,6 +173,7 @@ bool SdlInput::HandleEvent(const void* sdlEvent) {
             Input::InjectWheel({static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
             return true;
         }
+        case SDL_TEXTINPUT: Input::InjectText(e.text.text); return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(e.tfinger, e.type); return true;

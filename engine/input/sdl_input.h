@@ -28,8 +28,8 @@ struct ScreenMapping {
 
 class SdlInput {
 public:
-    // Takes a const SDL_Event*. True when the event was input (keys, mouse,
-    // wheel, touch, focus, pause); other events are left to the host.
+    // Takes a const SDL_Event*. True when the event was input (keys, typed text,
+    // mouse, wheel, touch, focus, pause); other events are left to the host.
     static bool HandleEvent(const void* sdlEvent);
     // Without a mapping, the window's coordinates are screen pixels (only y flipped).
     static void SetScreenMapping(const ScreenMapping& mapping);

@@ -189,6 +189,19 @@ TEST_F(InputTest, BadInjectionsAreIgnoredWithAWarning) {
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);  // out of range: logged, default touch
 }
 
+TEST_F(InputTest, TypedTextLastsOneFrameAndIsBounded) {
+    Input::InjectText("ab");
+    Input::InjectText("你好");
+    Frame();
+    EXPECT_EQ(Input::InputString(), "ab你好");
+    Frame();
+    EXPECT_EQ(Input::InputString(), "");
+    for (int i = 0; i < 100; ++i) Input::InjectText(std::string(100, 'x'));
+    Frame();
+    EXPECT_LE(Input::InputString().size(), 4096u);
+    EXPECT_GT(Input::InputString().size(), 0u);
+}
+
 TEST_F(InputTest, ConsumedPressIsHiddenForTheRestOfTheFrame) {
     Input::InjectKey(KeyCode::Escape, true);
     Frame();

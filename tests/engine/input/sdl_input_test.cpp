@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 
@@ -143,6 +145,12 @@ TEST_F(SdlInputTest, WindowFocusAndOtherEvents) {
     EXPECT_FALSE(Input::HasFocus());
     e.window.event = SDL_WINDOWEVENT_RESIZED;
     EXPECT_FALSE(SdlInput::HandleEvent(&e));
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "é");
+    EXPECT_TRUE(SdlInput::HandleEvent(&text));
+    engine.Tick(0.016f);
+    EXPECT_EQ(Input::InputString(), "é");
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(SdlInput::HandleEvent(&quit));
