@@ -39,21 +39,21 @@ AudioClipPtr AudioClip::Create(std::string name, int frames, int channels, int s
     return c;
 }
 
-AudioClipPtr AudioClip::CreateTone(std::string name, const ToneSpec& spec) {
-    int rate = std::max(1, spec.sampleRate);
-    int frames = static_cast<int>(std::max(0.0f, spec.seconds) * static_cast<float>(rate));
+AudioClipPtr AudioClip::CreateTone(std::string name, const ToneSettings& tone) {
+    int rate = std::max(1, tone.sampleRate);
+    int frames = static_cast<int>(std::max(0.0f, tone.seconds) * static_cast<float>(rate));
     AudioClipPtr c = Create(std::move(name), frames, 1, rate);
-    float endHz = spec.endFrequency > 0 ? spec.endFrequency : spec.frequency;
-    uint32_t rng = spec.seed ? spec.seed : 1;
+    float endHz = tone.endFrequency > 0 ? tone.endFrequency : tone.frequency;
+    uint32_t rng = tone.seed ? tone.seed : 1;
     double phase = 0;
     for (int i = 0; i < frames; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(rate);
         float u = frames > 1 ? static_cast<float>(i) / static_cast<float>(frames - 1) : 0;
-        float hz = spec.frequency + (endHz - spec.frequency) * u;
+        float hz = tone.frequency + (endHz - tone.frequency) * u;
         phase += hz / static_cast<double>(rate);
-        float env = spec.decay > 0 ? std::exp(-spec.decay * t) : 1.0f;
-        if (spec.attack > 0 && t < spec.attack) env *= t / spec.attack;
-        c->m_data[static_cast<size_t>(i)] = spec.volume * env * Wave(spec.waveform, static_cast<float>(phase), rng);
+        float env = tone.decay > 0 ? std::exp(-tone.decay * t) : 1.0f;
+        if (tone.attack > 0 && t < tone.attack) env *= t / tone.attack;
+        c->m_data[static_cast<size_t>(i)] = tone.volume * env * Wave(tone.waveform, static_cast<float>(phase), rng);
     }
     return c;
 }

@@ -15,7 +15,7 @@ using AudioClipPtr = std::shared_ptr<AudioClip>;
 enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 
 // What a placeholder tone sounds like.
-struct ToneSpec {
+struct ToneSettings {
     float frequency = 440.0f;  // Hz at the start
     float endFrequency = 0;    // Hz at the end; 0 keeps the start frequency
     float seconds = 0.25f;
@@ -31,7 +31,7 @@ class AudioClip {
 public:
     // Silent frames; channels at least 1, sample rate at least 1.
     static AudioClipPtr Create(std::string name, int frames, int channels, int sampleRate);
-    static AudioClipPtr CreateTone(std::string name, const ToneSpec& spec);
+    static AudioClipPtr CreateTone(std::string name, const ToneSettings& tone);
     // A clip from the bytes of a WAV file (PCM 8/16/24/32-bit or 32-bit float);
     // null and the reason in *error for anything else.
     static AudioClipPtr FromWav(std::string name, const std::vector<uint8_t>& bytes, std::string* error = nullptr);

@@ -165,11 +165,11 @@ TEST_F(AudioTest, DisablingStopsAndPlayOnAwakePlaysWhenEnabled) {
 }
 
 TEST(AudioClipTest, ToneHasLengthAndPeak) {
-    ToneSpec spec;
-    spec.seconds = 0.5f;
-    spec.volume = 0.4f;
-    spec.sampleRate = 8000;
-    AudioClipPtr c = AudioClip::CreateTone("beep", spec);
+    ToneSettings tone;
+    tone.seconds = 0.5f;
+    tone.volume = 0.4f;
+    tone.sampleRate = 8000;
+    AudioClipPtr c = AudioClip::CreateTone("beep", tone);
     EXPECT_EQ(c->samples(), 4000);
     EXPECT_FLOAT_EQ(c->length(), 0.5f);
     float peak = 0;
