@@ -67,7 +67,7 @@ bool Collider2D::InWorld() const {
     return m_link.p && m_link.p->sound && m_link.p->body && m_link.p->body->IsEnabled();
 }
 
-Bounds Collider2D::bounds() const {
+Bounds2D Collider2D::bounds() const {
     std::vector<detail::ShapePiece> pieces;
     BuildWorldShape(pieces);
     Vec3 at = transform()->position();
@@ -82,7 +82,7 @@ Bounds Collider2D::bounds() const {
     }
     if (!any) return {{at.x, at.y, at.z}, {}};
     b2Vec2 c = box.GetCenter(), e = box.GetExtents();
-    return {{c.x, c.y, at.z}, {2 * e.x, 2 * e.y, 0}};
+    return {{c.x, c.y, at.z}, {e.x, e.y, 0}};
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {

@@ -41,7 +41,7 @@ class Collider2D : public Component {
     // In the world: enabled, on an active object, with a sound shape, and its body simulating.
     bool InWorld() const;
     // World bounds of the shape as it stands now (empty at the transform when degenerate).
-    Bounds bounds() const;
+    Bounds2D bounds() const;
 
     // Answered from the contacts of the last physics step.
     bool IsTouching(const Collider2D& other) const;

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/detail/world_state.h"
 #include "engine/physics/platform_effector_2d.h"
@@ -54,6 +55,27 @@ ContactPair MakePair(ColliderLink& la, ColliderLink& lb, bool trigger) {
     p.trigger = trigger;
     return p;
 }
+
+}  // namespace
+
+bool HasReceivers(ColliderLink& l) {
+    const auto& comps = l.owner->gameObject()->components();
+    size_t signature = comps.size() * 2654435761u + static_cast<size_t>(comps.back()->GetInstanceID());
+    if (signature == l.receiverSignature) return l.hasReceivers;
+    l.receiverSignature = signature;
+    l.hasReceivers = false;
+    for (const auto& c : comps) {
+        Component* k = c.get();
+        if (dynamic_cast<Transform*>(k) || dynamic_cast<Collider2D*>(k) || dynamic_cast<RigidBody2D*>(k) ||
+            dynamic_cast<PlatformEffector2D*>(k))
+            continue;
+        l.hasReceivers = true;
+        break;
+    }
+    return l.hasReceivers;
+}
+
+namespace {
 
 const PlatformEffector2D* EffectorOf(const ColliderLink& l) {
     if (!l.owner->usedByEffector()) return nullptr;
@@ -114,7 +136,8 @@ void WorldState::CollectPairs() {
         if (!la || !lb || la == lb) continue;
         bool trigger = fa->IsSensor() || fb->IsSensor();
         ContactPair p = MakePair(*la, *lb, trigger);
-        if (!trigger) {
+        p.quiet = !HasReceivers(*la) && !HasReceivers(*lb);
+        if (!trigger && !p.quiet) {
             b2WorldManifold wm;
             c->GetWorldManifold(&wm);
             bool flip = p.a.GetEvenIfDestroyed() != la->owner;
@@ -138,7 +161,10 @@ void WorldState::OverlapPass() {
             if (!s->filter.ShouldCollide(self, f) || !FixturesOverlap(*self, *f)) return true;
             ColliderLink* la = LinkOf(self);
             ColliderLink* lb = LinkOf(f);
-            if (la && lb && la != lb) s->scratchPairs.push_back(MakePair(*la, *lb, true));
+            if (la && lb && la != lb) {
+                s->scratchPairs.push_back(MakePair(*la, *lb, true));
+                s->scratchPairs.back().quiet = !HasReceivers(*la) && !HasReceivers(*lb);
+            }
             return true;
         }
     } q;
@@ -149,20 +175,29 @@ void WorldState::OverlapPass() {
         if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
         for (b2Fixture* f : l->fixtures) {
             q.self = f;
-            world.QueryAABB(&q, f->GetAABB(0));
+            // The shape's own box, not the broadphase's fattened one.
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+            world.QueryAABB(&q, box);
         }
     }
 }
 
 void WorldState::DiffPairs() {
-    auto& cur = scratchPairs;
-    std::stable_sort(cur.begin(), cur.end(), [](const ContactPair& x, const ContactPair& y) { return x.key < y.key; });
+    // Sort small (key, index) records, then gather the pairs in that order.
+    order.clear();
+    for (uint32_t i = 0; i < scratchPairs.size(); ++i) order.emplace_back(scratchPairs[i].key, i);
+    std::sort(order.begin(), order.end());
+    auto& cur = sortedPairs;
+    cur.clear();
+    for (const auto& o : order) cur.push_back(scratchPairs[o.second]);
     // Several fixtures of one collider pair make one pair.
     size_t w = 0;
     for (size_t i = 0; i < cur.size(); ++i) {
         if (w > 0 && cur[w - 1].key == cur[i].key) {
             ContactPair& m = cur[w - 1];
             m.trigger = m.trigger || cur[i].trigger;
+            m.quiet = m.quiet && cur[i].quiet;
             for (int k = 0; k < cur[i].pointCount; ++k)
                 AddPoint(m, cur[i].points[k], cur[i].separation[k], cur[i].impulse[k]);
             if (m.pointCount == cur[i].pointCount) m.normal = cur[i].normal;
@@ -277,8 +312,10 @@ void WorldState::Dispatch() {
         // A collider that left the world during this dispatch has had its exit queued.
         // A destroyed collider gets no more enters or stays; its exit comes when it is freed.
         if (e.phase != ContactPhase::Exit && (!a->InWorld() || !b->InWorld() || Dying(*a) || Dying(*b))) continue;
-        Deliver(e, *a, *b, true);
-        Deliver(e, *b, *a, false);
+        // Objects with nothing but physics components have no one to tell.
+        if (e.pair.quiet) continue;
+        if (e.phase == ContactPhase::Exit || HasReceivers(*a->m_link.p)) Deliver(e, *a, *b, true);
+        if (e.phase == ContactPhase::Exit || HasReceivers(*b->m_link.p)) Deliver(e, *b, *a, false);
     }
     queue.clear();
     queueCursor = 0;

@@ -78,13 +78,13 @@ struct Collision2D {
     const ContactPoint2D& GetContact(int index) const;
 };
 
-// An axis-aligned box in world space; z is always flat for 2D colliders.
-struct Bounds {
+// An axis-aligned box in world space: centre and half sizes; z stays flat.
+struct Bounds2D {
     Vec3 center;
-    Vec3 size;
-    Vec3 extents() const { return size * 0.5f; }
-    Vec3 min() const { return center - extents(); }
-    Vec3 max() const { return center + extents(); }
+    Vec3 extents;
+    Vec3 size() const { return extents * 2.0f; }
+    Vec3 min() const { return center - extents; }
+    Vec3 max() const { return center + extents; }
     bool Contains(const Vec3& p) const {
         Vec3 lo = min(), hi = max();
         return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;

@@ -41,6 +41,18 @@ Pose PoseOf(const Transform& t) {
     return {{p.x, p.y}, t.eulerAngles().z * kDeg2Rad};
 }
 
+// Refreshes the cached pose of a body's transform when it changed.
+void ReadPose(BodyLink& b) {
+    Transform& t = *b.owner->transform();
+    if (t.version() == b.version) return;
+    b.version = t.version();
+    Vec3 p = t.position();
+    Quat q = t.rotation();
+    b.pose = {p.x, p.y};
+    b.flatRotation = std::fabs(q.x) < 1e-7f && std::fabs(q.y) < 1e-7f;
+    b.angle = b.flatRotation ? 2 * std::atan2(q.z, q.w) : t.eulerAngles().z * kDeg2Rad;
+}
+
 bool SamePose(const b2Body& body, const Pose& p) {
     b2Vec2 d = body.GetPosition() - p.position;
     float da = std::remainder(body.GetAngle() - p.angle, 2 * kPi);
@@ -266,7 +278,8 @@ void PhysicsWorld::AddBody(RigidBody2D& rb) {
     link->world = &s;
     link->owner = &rb;
     link->body = s.world.CreateBody(&def);
-    link->version = rb.transform()->version();
+    link->version = ~rb.transform()->version();
+    ReadPose(*link);
     link->frozenPosition = {p.position.x, p.position.y};
     rb.m_link.p = link;
     s.bodies.push_back(link);
@@ -307,10 +320,9 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool sendExits) {
 void PhysicsWorld::SyncTransforms() {
     WorldState& s = *m_state;
     for (BodyLink* b : s.bodies) {
-        uint32_t v = b->owner->transform()->version();
-        if (v == b->version) continue;
-        b->version = v;
-        Pose p = PoseOf(*b->owner->transform());
+        if (b->owner->transform()->version() == b->version) continue;
+        ReadPose(*b);
+        Pose p{b->pose, b->angle};
         if (!SamePose(*b->body, p)) {
             b->body->SetTransform(p.position, p.angle);
             b->frozenPosition = {p.position.x, p.position.y};
@@ -393,18 +405,27 @@ void AfterStep(BodyLink& b) {
 void WriteBack(BodyLink& b) {
     b2Body& body = *b.body;
     if (body.GetType() == b2_staticBody || !body.IsEnabled()) return;
+    ReadPose(b);
+    const b2Vec2& pos = body.GetPosition();
+    float angle = body.GetAngle();
+    bool moved = pos != b.pose;
+    bool turned = angle != b.angle && std::fabs(std::remainder(angle - b.angle, 2 * kPi)) >= 1e-6f;
+    if (!moved && !turned) return;
     Transform& t = *b.owner->transform();
-    Pose now = PoseOf(t);
-    if (SamePose(body, now)) return;
-    Vec3 p = t.position();
-    Vec3 pos{body.GetPosition().x, body.GetPosition().y, p.z};
-    float da = std::remainder(body.GetAngle() - now.angle, 2 * kPi);
-    if (std::fabs(da) < 1e-6f) {
-        t.SetPosition(pos);
-    } else {
-        Vec3 e = t.eulerAngles();
-        e.z = body.GetAngle() * kRad2Deg;
-        t.SetPositionAndRotation(pos, Quat::Euler(e));
+    if (turned) {
+        if (b.flatRotation) {
+            t.SetRotation(Quat{0, 0, std::sin(angle * 0.5f), std::cos(angle * 0.5f)});
+        } else {
+            Vec3 e = t.eulerAngles();
+            e.z = angle * kRad2Deg;
+            t.SetRotation(Quat::Euler(e));
+        }
+        b.angle = angle;
+    }
+    if (moved) {
+        if (t.parent()) t.SetPosition({pos.x, pos.y, t.position().z});
+        else t.SetLocalPosition({pos.x, pos.y, t.localPosition().z});
+        b.pose = pos;
     }
     b.version = t.version();
     for (ColliderLink* c : b.carried)

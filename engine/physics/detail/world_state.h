@@ -47,6 +47,10 @@ struct BodyLink {
     Vec2 frozenPosition;
     Vec2 savedVelocity;
     float savedAngular = 0;
+    // The transform's pose as last read or written, valid while `version` matches.
+    b2Vec2 pose;
+    float angle = 0;
+    bool flatRotation = true;  // rotation about z only
 };
 
 struct ColliderLink {
@@ -62,13 +66,19 @@ struct ColliderLink {
     uint32_t version = 0;
     float rel[6] = {};  // world matrix in the carrier's frame, last built
     std::vector<b2Fixture*> fixtures;
+    // Whether the object has components other than physics ones, cached
+    // against the component list's size and last id.
+    size_t receiverSignature = 0;
+    bool hasReceivers = true;
 };
+bool HasReceivers(ColliderLink& link);
 
 // One touching pair of colliders, keyed by their ids (lower first).
 struct ContactPair {
     uint64_t key = 0;
     Ref<Collider2D> a, b;
     bool trigger = false;
+    bool quiet = false;  // neither side has anything to tell; no contact points kept
     int pointCount = 0;
     Vec2 points[Collision2D::kMaxContacts];
     Vec2 normal;  // from a to b
@@ -114,6 +124,8 @@ struct WorldState {
     std::vector<ColliderLink*> colliders;
     std::vector<ContactPair> pairs;  // touching after the last step, sorted by key
     std::vector<ContactPair> scratchPairs;
+    std::vector<ContactPair> sortedPairs;
+    std::vector<std::pair<uint64_t, uint32_t>> order;
     std::vector<ContactEvent> queue;  // being dispatched
     size_t queueCursor = 0;
     bool dispatching = false;

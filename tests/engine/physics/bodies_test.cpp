@@ -42,9 +42,9 @@ TEST_F(PhysicsTest, CollidersFollowWorldScaleIncludingZeroAndNegative) {
             EXPECT_TRUE(Hit(c.inside));
         }
         EXPECT_FALSE(Hit(c.outside));
-        Bounds b = box->bounds();
-        EXPECT_NEAR(b.size.x, c.boundsSize.x, 1e-4f);
-        EXPECT_NEAR(b.size.y, c.boundsSize.y, 1e-4f);
+        Bounds2D b = box->bounds();
+        EXPECT_NEAR(b.size().x, c.boundsSize.x, 1e-4f);
+        EXPECT_NEAR(b.size().y, c.boundsSize.y, 1e-4f);
     }
 }
 

@@ -129,12 +129,13 @@ TEST_F(PhysicsTest, SimulationOffLeavesContactsAndQueries) {
     EXPECT_EQ(hero->transform()->position().y, 150);  // parked: no gravity, no drift
 }
 
+int g_destroyerEntered = 0;
+
 class Destroyer : public Behaviour {
 public:
     SKY_COMPONENT(Destroyer)
-    int entered = 0;
     void TriggerEntered(Collider2D& other) override {
-        ++entered;
+        ++g_destroyerEntered;
         Destroy(other.gameObject());
         Destroy(gameObject());
         DestroyImmediate(other.gameObject());  // refused inside a callback: acts as Destroy
@@ -144,7 +145,8 @@ public:
 TEST_F(PhysicsTest, DestroyingCollidersInsideADispatchIsSafe) {
     SceneObject* zone = Object("zone", {0, 0});
     Box(zone, {4, 4}, true);
-    auto* d = zone->AddComponent<Destroyer>();
+    g_destroyerEntered = 0;
+    zone->AddComponent<Destroyer>();
     std::vector<ContactRecorder*> recs;
     for (int i = 0; i < 3; ++i) {
         SceneObject* o = Object("o" + std::to_string(i), {float(i) - 1, 0});
@@ -153,7 +155,7 @@ TEST_F(PhysicsTest, DestroyingCollidersInsideADispatchIsSafe) {
         recs.push_back(o->AddComponent<ContactRecorder>());
     }
     Step();
-    EXPECT_EQ(d->entered, 1);  // no callback after its own Destroy
+    EXPECT_EQ(g_destroyerEntered, 1);  // no callback after its own Destroy
     Step(2);
     EXPECT_EQ(FindObjectByName("zone"), nullptr);
     EXPECT_EQ(FindObjectByName("o0"), nullptr);

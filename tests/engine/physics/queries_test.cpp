@@ -180,7 +180,7 @@ TEST_F(QueryWorld, ClosestPointAndColliderCast) {
     ASSERT_EQ(own->Cast({1, 0}, hits, 10), 1);
     EXPECT_EQ(Name(hits[0].collider), "B");
     EXPECT_NEAR(hits[0].distance, 3, 2e-3f);
-    Bounds bb = b->bounds();
+    Bounds2D bb = b->bounds();
     EXPECT_EQ(bb.min(), Vec3(4, -1, 0));
     EXPECT_EQ(bb.max(), Vec3(6, 1, 0));
 }
