@@ -65,50 +65,63 @@ bool ParseTouchPhase(std::string_view s, TouchPhase& out) {
 
 using Kind = ScriptedInput::Kind;
 
+using Words = std::vector<std::string_view>;
+
+std::string Expect(const Words& t, std::size_t n, const char* form) {
+    return t.size() == n ? std::string() : std::string("expected \"FRAME ") + form + "\"";
+}
+
+std::string ParseKey(const Words& t, ScriptedInput& e) {
+    e.kind = Kind::Key;
+    if (auto err = Expect(t, 4, "key down|up KEY"); !err.empty()) return err;
+    if (!ParseUpDown(t[2], e.on)) return "key needs down or up";
+    auto key = KeyCodes::Parse(t[3]);
+    if (!key || *key == KeyCode::None) return "no key named \"" + std::string(t[3]) + "\"";
+    e.key = *key;
+    return {};
+}
+
+std::string ParseMouse(const Words& t, ScriptedInput& e) {
+    if (t.size() >= 3 && t[2] == "move") {
+        e.kind = Kind::MouseMove;
+        if (auto err = Expect(t, 5, "mouse move X Y"); !err.empty()) return err;
+        return ParseFloat(t[3], e.value.x) && ParseFloat(t[4], e.value.y) ? "" : "bad mouse position";
+    }
+    e.kind = Kind::MouseButton;
+    if (auto err = Expect(t, 4, "mouse down|up BUTTON"); !err.empty()) return err;
+    if (!ParseUpDown(t[2], e.on)) return "mouse needs move, down or up";
+    return ParseInt(t[3], 0, KeyCodes::kMouseButtonCount - 1, e.index) ? "" : "mouse button must be 0 to 6";
+}
+
+std::string ParseWheel(const Words& t, ScriptedInput& e) {
+    e.kind = Kind::Wheel;
+    if (t.size() != 3 && t.size() != 4) return "expected \"FRAME wheel DY [DX]\"";
+    if (!ParseFloat(t[2], e.value.y) || (t.size() == 4 && !ParseFloat(t[3], e.value.x))) return "bad wheel amount";
+    return {};
+}
+
+std::string ParseTouch(const Words& t, ScriptedInput& e) {
+    e.kind = Kind::Touch;
+    if (auto err = Expect(t, 6, "touch begin|move|end|cancel ID X Y"); !err.empty()) return err;
+    if (!ParseTouchPhase(t[2], e.phase)) return "touch needs begin, move, end or cancel";
+    if (!ParseInt(t[3], 0, kMaxTouchId, e.index)) return "touch id must be a whole number from 0";
+    return ParseFloat(t[4], e.value.x) && ParseFloat(t[5], e.value.y) ? "" : "bad touch position";
+}
+
+std::string ParseSwitch(const Words& t, ScriptedInput& e, bool focus) {
+    e.kind = focus ? Kind::Focus : Kind::Pause;
+    if (auto err = Expect(t, 3, focus ? "focus on|off" : "pause on|off"); !err.empty()) return err;
+    return ParseOnOff(t[2], e.on) ? "" : std::string(t[1]) + " needs on or off";
+}
+
 // Fills e from the words after the frame number; an error text when they are wrong.
-std::string ParseEvent(const std::vector<std::string_view>& t, ScriptedInput& e) {
-    auto count = [&](std::size_t n, const char* form) -> std::string {
-        return t.size() == n ? std::string() : std::string("expected \"FRAME ") + form + "\"";
-    };
+std::string ParseEvent(const Words& t, ScriptedInput& e) {
     std::string_view kind = t[1];
-    if (kind == "key") {
-        e.kind = Kind::Key;
-        if (auto err = count(4, "key down|up KEY"); !err.empty()) return err;
-        if (!ParseUpDown(t[2], e.on)) return "key needs down or up";
-        auto key = KeyCodes::Parse(t[3]);
-        if (!key || *key == KeyCode::None) return "no key named \"" + std::string(t[3]) + "\"";
-        e.key = *key;
-        return {};
-    }
-    if (kind == "mouse") {
-        if (t.size() >= 3 && t[2] == "move") {
-            e.kind = Kind::MouseMove;
-            if (auto err = count(5, "mouse move X Y"); !err.empty()) return err;
-            return ParseFloat(t[3], e.value.x) && ParseFloat(t[4], e.value.y) ? "" : "bad mouse position";
-        }
-        e.kind = Kind::MouseButton;
-        if (auto err = count(4, "mouse down|up BUTTON"); !err.empty()) return err;
-        if (!ParseUpDown(t[2], e.on)) return "mouse needs move, down or up";
-        return ParseInt(t[3], 0, KeyCodes::kMouseButtonCount - 1, e.index) ? "" : "mouse button must be 0 to 6";
-    }
-    if (kind == "wheel") {
-        e.kind = Kind::Wheel;
-        if (t.size() != 3 && t.size() != 4) return "expected \"FRAME wheel DY [DX]\"";
-        if (!ParseFloat(t[2], e.value.y) || (t.size() == 4 && !ParseFloat(t[3], e.value.x))) return "bad wheel amount";
-        return {};
-    }
-    if (kind == "touch") {
-        e.kind = Kind::Touch;
-        if (auto err = count(6, "touch begin|move|end|cancel ID X Y"); !err.empty()) return err;
-        if (!ParseTouchPhase(t[2], e.phase)) return "touch needs begin, move, end or cancel";
-        if (!ParseInt(t[3], 0, kMaxTouchId, e.index)) return "touch id must be a whole number from 0";
-        return ParseFloat(t[4], e.value.x) && ParseFloat(t[5], e.value.y) ? "" : "bad touch position";
-    }
-    if (kind == "focus" || kind == "pause") {
-        e.kind = kind == "focus" ? Kind::Focus : Kind::Pause;
-        if (auto err = count(3, kind == "focus" ? "focus on|off" : "pause on|off"); !err.empty()) return err;
-        return ParseOnOff(t[2], e.on) ? "" : std::string(kind) + " needs on or off";
-    }
+    if (kind == "key") return ParseKey(t, e);
+    if (kind == "mouse") return ParseMouse(t, e);
+    if (kind == "wheel") return ParseWheel(t, e);
+    if (kind == "touch") return ParseTouch(t, e);
+    if (kind == "focus" || kind == "pause") return ParseSwitch(t, e, kind == "focus");
     return "unknown event \"" + std::string(kind) + "\"";
 }
 

@@ -93,6 +93,48 @@ bool HandleWindowEvent(const SDL_WindowEvent& w) {
     }
 }
 
+// SDL keycodes outside ASCII and the F-key and keypad runs.
+constexpr struct {
+    SDL_Keycode sym;
+    KeyCode key;
+} kSpecialKeys[] = {
+    {SDLK_KP_0, KeyCode::Keypad0},
+    {SDLK_KP_PERIOD, KeyCode::KeypadPeriod},
+    {SDLK_KP_DIVIDE, KeyCode::KeypadDivide},
+    {SDLK_KP_MULTIPLY, KeyCode::KeypadMultiply},
+    {SDLK_KP_MINUS, KeyCode::KeypadMinus},
+    {SDLK_KP_PLUS, KeyCode::KeypadPlus},
+    {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+    {SDLK_KP_EQUALS, KeyCode::KeypadEquals},
+    {SDLK_UP, KeyCode::UpArrow},
+    {SDLK_DOWN, KeyCode::DownArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},
+    {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_INSERT, KeyCode::Insert},
+    {SDLK_HOME, KeyCode::Home},
+    {SDLK_END, KeyCode::End},
+    {SDLK_PAGEUP, KeyCode::PageUp},
+    {SDLK_PAGEDOWN, KeyCode::PageDown},
+    {SDLK_NUMLOCKCLEAR, KeyCode::Numlock},
+    {SDLK_CAPSLOCK, KeyCode::CapsLock},
+    {SDLK_SCROLLLOCK, KeyCode::ScrollLock},
+    {SDLK_RSHIFT, KeyCode::RightShift},
+    {SDLK_LSHIFT, KeyCode::LeftShift},
+    {SDLK_RCTRL, KeyCode::RightControl},
+    {SDLK_LCTRL, KeyCode::LeftControl},
+    {SDLK_RALT, KeyCode::RightAlt},
+    {SDLK_LALT, KeyCode::LeftAlt},
+    {SDLK_RGUI, KeyCode::RightSuper},
+    {SDLK_LGUI, KeyCode::LeftSuper},
+    {SDLK_MODE, KeyCode::AltGr},
+    {SDLK_HELP, KeyCode::Help},
+    {SDLK_PRINTSCREEN, KeyCode::Print},
+    {SDLK_SYSREQ, KeyCode::SysReq},
+    {SDLK_PAUSE, KeyCode::Pause},
+    {SDLK_MENU, KeyCode::Menu},
+    {SDLK_CLEAR, KeyCode::Clear},
+};
+
 }  // namespace
 
 KeyCode SdlInput::FromSdlKeycode(int sym) {
@@ -103,44 +145,9 @@ KeyCode SdlInput::FromSdlKeycode(int sym) {
     if (sym >= SDLK_F1 && sym <= SDLK_F12) return static_cast<KeyCode>(282 + (sym - SDLK_F1));
     if (sym >= SDLK_F13 && sym <= SDLK_F15) return static_cast<KeyCode>(294 + (sym - SDLK_F13));
     if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return static_cast<KeyCode>(257 + (sym - SDLK_KP_1));
-    switch (sym) {
-        case SDLK_KP_0: return KeyCode::Keypad0;
-        case SDLK_KP_PERIOD: return KeyCode::KeypadPeriod;
-        case SDLK_KP_DIVIDE: return KeyCode::KeypadDivide;
-        case SDLK_KP_MULTIPLY: return KeyCode::KeypadMultiply;
-        case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
-        case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
-        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-        case SDLK_KP_EQUALS: return KeyCode::KeypadEquals;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_INSERT: return KeyCode::Insert;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_NUMLOCKCLEAR: return KeyCode::Numlock;
-        case SDLK_CAPSLOCK: return KeyCode::CapsLock;
-        case SDLK_SCROLLLOCK: return KeyCode::ScrollLock;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RGUI: return KeyCode::RightSuper;
-        case SDLK_LGUI: return KeyCode::LeftSuper;
-        case SDLK_MODE: return KeyCode::AltGr;
-        case SDLK_HELP: return KeyCode::Help;
-        case SDLK_PRINTSCREEN: return KeyCode::Print;
-        case SDLK_SYSREQ: return KeyCode::SysReq;
-        case SDLK_PAUSE: return KeyCode::Pause;
-        case SDLK_MENU: return KeyCode::Menu;
-        case SDLK_CLEAR: return KeyCode::Clear;
-        default: return KeyCode::None;
-    }
+    for (const auto& k : kSpecialKeys)
+        if (k.sym == sym) return k.key;
+    return KeyCode::None;
 }
 
 bool SdlInput::HandleEvent(const void* sdlEvent) {
