@@ -46,6 +46,19 @@ Engine::~Engine() {
         if (!e->running) e->top = Routine();
     m_routines.clear();
     m_invokes.clear();
+    m_pendingLoad.reset();
+    // As on quitting: everything still alive gets its disable and destroyed steps,
+    // so statics that components clear there do not outlive the context.
+    for (Scene* s : {m_activeScene.get(), m_persistentScene.get()}) {
+        auto roots = s->m_roots;
+        for (SceneObject* r : roots) Destroy(r);
+    }
+    for (auto& s : m_retiredScenes) {
+        auto roots = s->m_roots;
+        for (SceneObject* r : roots) Destroy(r);
+    }
+    Flush();
+    m_routines.clear();
     ++m_iterating;  // no callbacks while tearing down
     m_objects.clear();
     --m_iterating;

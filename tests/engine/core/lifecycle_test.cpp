@@ -251,3 +251,21 @@ TEST(ModuleTest, ModuleThatThrowsLosesOnlyItsOwnPartOfTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TeardownTest, EndingAContextRunsTheEndStepsOfWhatIsStillAlive) {
+    g_log.clear();
+    {
+        Engine engine;
+        auto* kept = SceneObject::Create("kept");
+        kept->AddComponent<Recorder>("kept");
+        Scenes::DontDestroyOnLoad(kept);
+        SceneObject::Create("plain")->AddComponent<Recorder>("plain");
+        g_log.clear();
+    }
+    std::vector<std::string> expect{"plain:disable", "kept:disable", "plain:destroyed", "kept:destroyed"};
+    EXPECT_EQ(g_log, expect);
+}
+
+}  // namespace
