@@ -7,8 +7,10 @@
 namespace sky {
 
 void AnimModule::Register(Animator& a) {
+    // Kept in creation order, so re-enabling an animator does not move it in the frame.
     Ref<Animator> r(&a);
-    if (std::find(m_animators.begin(), m_animators.end(), r) == m_animators.end()) m_animators.push_back(r);
+    auto it = std::lower_bound(m_animators.begin(), m_animators.end(), r);
+    if (it == m_animators.end() || *it != r) m_animators.insert(it, r);
 }
 
 void AnimModule::Unregister(Animator& a) {

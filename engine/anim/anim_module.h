@@ -1,6 +1,6 @@
 #pragma once
 // Advances every enabled animator at the engine's animation point of the
-// frame, in the order they were enabled; unscaled animators use real time.
+// frame, in creation order; unscaled animators use real time.
 #include <vector>
 
 #include "engine/core/engine.h"

@@ -7,8 +7,9 @@
 namespace sky {
 
 void TimelineModule::Register(PlayableDirector& d) {
-    Ref<PlayableDirector> r(&d);
-    if (std::find(m_directors.begin(), m_directors.end(), r) == m_directors.end()) m_directors.push_back(r);
+    Ref<PlayableDirector> r(&d);  // kept in creation order
+    auto it = std::lower_bound(m_directors.begin(), m_directors.end(), r);
+    if (it == m_directors.end() || *it != r) m_directors.insert(it, r);
 }
 
 void TimelineModule::Unregister(PlayableDirector& d) {

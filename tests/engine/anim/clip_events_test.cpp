@@ -194,3 +194,28 @@ TEST(ClipSamplingTest, SamplesCurvesOnAClonedHierarchyWithoutAnimator) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimatorOrderTest, AnimatorsRunInCreationOrderEvenAfterReEnabling) {
+    Engine engine;
+    g_calls.clear();
+    auto clip = std::make_shared<AnimationClip>("loop", 1.0f);
+    clip->AddEvent(Ev(0.0f, "StartAttacking"));
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState(0, "Loop", clip, true);
+    c->Finalize();
+    std::vector<Animator*> anims;
+    for (const char* name : {"first", "second"}) {
+        SceneObject* o = SceneObject::Create(name);
+        o->AddComponent<Body>()->who = name;
+        anims.push_back(o->AddComponent<Animator>());
+        anims.back()->SetController(c);
+    }
+    anims[0]->SetEnabled(false);
+    anims[0]->SetEnabled(true);
+    engine.Tick(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first:StartAttacking", "second:StartAttacking"}));
+}
+
+}  // namespace
