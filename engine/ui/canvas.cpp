@@ -22,6 +22,19 @@ void Canvas::SetScaleFactor(float s) {
     m_scaleFactor = s;
 }
 
+void Canvas::SetRenderMode(RenderMode mode) {
+    if (mode == m_renderMode) return;
+    bool leavingOverlay = m_renderMode != RenderMode::WorldSpace && mode == RenderMode::WorldSpace;
+    m_renderMode = mode;
+    if (!leavingOverlay || !isRootCanvas()) return;
+    RectTransform* rt = gameObject()->GetOrAddComponent<RectTransform>();
+    if (rt->HasDrivenRootSize()) rt->SetDrivenRootSize(rt->size(), false);
+    Vec3 ls = transform()->localScale();
+    transform()->SetLocalScale({1, 1, ls.z});
+    rt->SetAnchoredPosition({0, 0});
+    m_scaleFactor = 1;
+}
+
 bool Canvas::isRootCanvas() const {
     Transform* p = transform()->parent();
     return !p || !p->gameObject()->GetComponentInParent<Canvas>(true);
@@ -47,14 +60,14 @@ const Canvas& Canvas::SortingCanvas() const {
 
 Camera* Canvas::EventCamera() const {
     const Canvas* root = rootCanvas();
-    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (root->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
     return root->worldCamera.Get();
 }
 
 void Canvas::UpdateRoot(Vec2 screenSize) {
     if (!isRootCanvas()) return;
     RectTransform* rt = gameObject()->GetOrAddComponent<RectTransform>();
-    if (renderMode == RenderMode::WorldSpace) {
+    if (m_renderMode == RenderMode::WorldSpace) {
         m_scaleFactor = 1;
         if (rt->HasDrivenRootSize()) rt->SetDrivenRootSize(rt->size(), false);
         return;

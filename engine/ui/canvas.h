@@ -25,7 +25,11 @@ public:
     SKY_COMPONENT(Canvas)
     Canvas() = default;
 
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    RenderMode renderMode() const { return m_renderMode; }
+    // Leaving the overlay mode gives back the placement the overlay imposed
+    // (screen position, scale, screen-sized rectangle), so the canvas starts
+    // from its own values in the world.
+    void SetRenderMode(RenderMode mode);
     // The camera that sees a world-space canvas (and reports its pointer events).
     Ref<Camera> worldCamera;
     std::string sortingLayerName = "Default";
@@ -57,6 +61,7 @@ public:
     void DisabledStep() override;
 
 private:
+    RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     float m_scaleFactor = 1;
 };
 

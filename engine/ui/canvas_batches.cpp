@@ -32,7 +32,7 @@ std::vector<UIModule::CanvasBatch> UIModule::Batches() {
         batches.push_back(std::move(b));
     }
     auto key = [this](const Canvas* c) {
-        bool overlay = c->rootCanvas()->renderMode != RenderMode::WorldSpace;
+        bool overlay = c->rootCanvas()->renderMode() != RenderMode::WorldSpace;
         int layer = overlay ? 0 : SortingLayers::Value(SortingLayers::NameToID(c->sortingLayerName));
         return std::tuple<int, int, int>(overlay ? 1 : 0, layer, c->sortingOrder);
     };

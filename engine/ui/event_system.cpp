@@ -16,7 +16,7 @@ Camera* GraphicRaycaster::eventCamera() const {
     Canvas* canvas = gameObject()->GetComponent<Canvas>();
     if (!canvas) return nullptr;
     Canvas* root = canvas->rootCanvas();
-    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (root->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
     if (Camera* c = root->worldCamera.Get()) return c;
     return Camera::main();
 }

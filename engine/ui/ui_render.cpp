@@ -104,7 +104,7 @@ void UIModule::SyncRender() {
     std::vector<OverlayEntry> keep;
     for (const CanvasBatch& b : m_frameBatches) {
         Canvas* c = b.canvas;
-        if (c->rootCanvas()->renderMode == RenderMode::WorldSpace) {
+        if (c->rootCanvas()->renderMode() == RenderMode::WorldSpace) {
             auto* r = c->gameObject()->GetOrAddComponent<WorldCanvasRenderer>();
             if (r->sortingLayerName() != c->sortingLayerName) r->SetSortingLayerName(c->sortingLayerName);
             r->sortingOrder = c->sortingOrder;
