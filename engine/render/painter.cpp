@@ -41,6 +41,9 @@ Color Blend(const BlendState& s, const Color& src, const Color& dst) {
         // Coverage composes "over", so a target cleared to transparent reads back the true alpha.
         return {src.r * a + dst.r * ia, src.g * a + dst.g * ia, src.b * a + dst.b * ia, a + dst.a * ia};
     }
+    if (s.src == BlendFactor::SrcAlpha && s.dst == BlendFactor::One)
+        return {src.r * src.a + dst.r, src.g * src.a + dst.g, src.b * src.a + dst.b, src.a * src.a + dst.a};
+    if (s.src == BlendFactor::One && s.dst == BlendFactor::Zero) return src;
     Color out;
     out.r = src.r * Factor(s.src, src, dst, 0) + dst.r * Factor(s.dst, src, dst, 0);
     out.g = src.g * Factor(s.src, src, dst, 1) + dst.g * Factor(s.dst, src, dst, 1);
@@ -162,6 +165,11 @@ void Painter::FillRect(Rect r, Color color, BlendMode mode) {
     const int y1 = std::min(static_cast<int>(std::ceil(r.yMax() - 0.5f)), static_cast<int>(m_clip.yMax()));
     auto& px = m_target.pixels();
     const int w = m_target.width();
+    if (mode == BlendMode::Opaque) {  // a clear: plain stores
+        for (int y = y0; y < y1; ++y)
+            if (x1 > x0) std::fill(px.begin() + static_cast<ptrdiff_t>(y) * w + x0, px.begin() + static_cast<ptrdiff_t>(y) * w + x1, color);
+        return;
+    }
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             Color& d = px[static_cast<size_t>(y) * w + x];

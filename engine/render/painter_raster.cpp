@@ -2,6 +2,7 @@
 // centres sampled, the top-left fill rule so shared edges are drawn once.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 
 #include "engine/render/painter.h"
@@ -148,14 +149,18 @@ bool Painter::BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& ti
     auto& px = m_target.pixels();
     const int w = m_target.width();
     const Color32* texels = t.pixels32().data();
+    // Texel coordinates step in 16.16 fixed point along a row; one floor per row.
+    const int64_t stepU = static_cast<int64_t>(std::nearbyint(static_cast<double>(dudx) * tw * 65536.0));
+    const int64_t stepV = static_cast<int64_t>(std::nearbyint(static_cast<double>(dvdx) * th * 65536.0));
     for (int y = y0; y < y1; ++y) {
         const float cy = static_cast<float>(y) + 0.5f - p0.y;
-        float u = q[0].uv.x + dudx * (static_cast<float>(x0) + 0.5f - p0.x) + dudy * cy;
-        float v = q[0].uv.y + dvdx * (static_cast<float>(x0) + 0.5f - p0.x) + dvdy * cy;
+        const float cx = static_cast<float>(x0) + 0.5f - p0.x;
+        const double u = static_cast<double>(q[0].uv.x + dudx * cx + dudy * cy) * tw;
+        const double v = static_cast<double>(q[0].uv.y + dvdx * cx + dvdy * cy) * th;
+        int64_t fu = static_cast<int64_t>(std::floor(u * 65536.0)), fv = static_cast<int64_t>(std::floor(v * 65536.0));
         Color* row = &px[static_cast<size_t>(y) * w];
-        for (int x = x0; x < x1; ++x, u += dudx, v += dvdx) {
-            int tx = static_cast<int>(std::floor(u * static_cast<float>(tw)));
-            int ty = static_cast<int>(std::floor(v * static_cast<float>(th)));
+        for (int x = x0; x < x1; ++x, fu += stepU, fv += stepV) {
+            int tx = static_cast<int>(fu >> 16), ty = static_cast<int>(fv >> 16);
             tx = tx < 0 ? 0 : tx >= tw ? tw - 1 : tx;
             ty = ty < 0 ? 0 : ty >= th ? th - 1 : ty;
             const Color32 s32 = texels[static_cast<size_t>(ty) * tw + tx];
