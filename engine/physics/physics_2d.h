@@ -59,6 +59,11 @@ public:
     static void IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore = true);
     static bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b);
 
+    // A pointer released over a collider: the input side resolves the press and
+    // release to one collider (OverlapPoint at the pointer's world position) and
+    // calls this, which calls MouseUpAsButton on every component of its object.
+    static void SendMouseUpAsButton(Collider2D& collider);
+
     // Brings every moved transform into the world now.
     static void SyncTransforms();
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
@@ -339,6 +340,17 @@ void Physics2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool i
 bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) {
     return PhysicsWorld::Current().IsIgnored(a, b);
 }
+void Physics2D::SendMouseUpAsButton(Collider2D& collider) {
+    SceneObject* obj = collider.gameObject();
+    if (collider.IsDestroyed() || !obj || obj->IsDestroyed() || !obj->activeInHierarchy()) return;
+    Engine& engine = Engine::Current();
+    const auto& comps = obj->components();
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (!c->IsDestroyed()) engine.Guard(c, "MouseUpAsButton", [&] { c->MouseUpAsButton(); });
+    }
+}
+
 void Physics2D::SyncTransforms() { PhysicsWorld::Current().SyncTransforms(); }
 
 // --- value helpers ---

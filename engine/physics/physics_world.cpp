@@ -114,6 +114,7 @@ detail::WorldState::~WorldState() {
 
 void detail::WorldState::Attach(ColliderLink& link) {
     link.carrier = CarrierFor(*link.owner);
+    link.parentSeen = link.owner->transform()->parent();
     if (link.carrier) {
         link.body = link.carrier->body;
         link.ownsBody = false;
@@ -239,6 +240,12 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     m_state->RefilterAll();
 }
 
+void PhysicsWorld::SetLayerCollision(std::string_view a, std::string_view b, bool collide) {
+    int la = Layers::NameToLayer(a), lb = Layers::NameToLayer(b);
+    SKY_FAIL_IF(la < 0 || lb < 0, );
+    SetLayerCollision(la, lb, collide);
+}
+
 bool PhysicsWorld::LayersCollide(int a, int b) const {
     if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
     return (m_state->matrix[a] >> b) & 1u;
@@ -342,6 +349,11 @@ void detail::WorldState::SyncCollider(ColliderLink& link) {
     }
     if (!link.dirty && t.version() == link.version) return;
     link.version = t.version();
+    if (t.parent() != link.parentSeen && CarrierFor(c) != link.carrier) {
+        Detach(link);
+        Attach(link);
+        return;
+    }
     if (link.ownsBody) {
         Pose p = PoseOf(t);
         if (!SamePose(*link.body, p)) link.body->SetTransform(p.position, p.angle);

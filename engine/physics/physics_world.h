@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -32,6 +33,8 @@ public:
     Vec2 gravity() const;
     void SetGravity(Vec2 g);
     void SetLayerCollision(int a, int b, bool collide);
+    // By the names of sky::Layers; an unknown name is refused with a log line.
+    void SetLayerCollision(std::string_view a, std::string_view b, bool collide);
     bool LayersCollide(int a, int b) const;
     void IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore);
     bool IsIgnored(const Collider2D& a, const Collider2D& b) const;

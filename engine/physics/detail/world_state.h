@@ -64,6 +64,7 @@ struct ColliderLink {
     bool sound = false;  // has a non-degenerate shape in the world
     int layer = 0;
     uint32_t version = 0;
+    const Transform* parentSeen = nullptr;  // a new parent may mean a new carrier
     float rel[6] = {};  // world matrix in the carrier's frame, last built
     std::vector<b2Fixture*> fixtures;
     // Whether the object has components other than physics ones, cached

@@ -218,3 +218,39 @@ TEST_F(PlatformTest, WithoutOneWayItIsSolidFromBelow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, ReparentedColliderMovesToTheNewParentsBody) {
+    SceneObject* a = Object("a", {0, 0});
+    RigidBody2D* bodyA = Body(a, BodyType::Kinematic);
+    SceneObject* b = Object("b", {10, 0});
+    RigidBody2D* bodyB = Body(b, BodyType::Kinematic);
+    SceneObject* part = Object("part", {0, 0}, a->transform());
+    auto* c = Circle(part, 0.5f);
+    EXPECT_EQ(c->attachedRigidbody(), bodyA);
+    part->transform()->SetParent(b->transform(), false);  // local (0,0) under b: at x 10
+    Physics2D::SyncTransforms();
+    EXPECT_EQ(c->attachedRigidbody(), bodyB);
+    EXPECT_TRUE(Hit({10, 0}));
+    EXPECT_FALSE(Hit({0, 0}));
+}
+
+class Clickable : public Behaviour {
+public:
+    SKY_COMPONENT(Clickable)
+    int ups = 0;
+    void MouseUpAsButton() override { ++ups; }
+};
+
+TEST_F(PhysicsTest, MouseUpReachesTheCollidersObject) {
+    SceneObject* button = Object("button", {2, 2});
+    Box(button, {1, 1});
+    auto* click = button->AddComponent<Clickable>();
+    Collider2D* under = Physics2D::OverlapPoint({2.2f, 2.2f});
+    ASSERT_NE(under, nullptr);
+    Physics2D::SendMouseUpAsButton(*under);
+    EXPECT_EQ(click->ups, 1);
+}
+
+}  // namespace
