@@ -14,7 +14,8 @@
 //     boss-fill, particle and vertex-colour programs
 //   - blending by factors (alpha, premultiplied, additive above 1, multiply),
 //     accumulated in float and clamped only when read back or written to PNG
-//   - render textures, temporary targets, copy, read back, screen capture
+//   - render textures, temporary targets, copy, read back, screen capture, blits
+//     through a material, the active target
 //   - cameras: size, position, rotation, background, culling mask, depth, viewport
 //     rect, target texture, overlay stacks, conversions, single-camera renders,
 //     begin/end camera events, render counts
@@ -28,6 +29,7 @@
 //     feature that needs it), the effects of post-processing overrides
 //   - perspective projection (a perspective camera draws as orthographic)
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/light2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"

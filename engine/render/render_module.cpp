@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/render/graphics.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 
@@ -21,6 +23,16 @@ std::vector<T*> Live(std::vector<Ref<T>>& list) {
 
 RenderModule::RenderModule() {
     RegisterBuiltinShaders();
+    // Run-time values that must not leak from one engine context (one test) into the next.
+    static const bool hooked = [] {
+        LaunchHooks::Add(LaunchPhase::Shutdown, "render: global shader values and pooled targets", [] {
+            Shader::ResetGlobals();
+            RenderTexture::ClearTemporaryPool();
+            Graphics::SetActiveTarget(nullptr);
+        });
+        return true;
+    }();
+    (void)hooked;
     m_screen = RenderTexture::Create(kInternalWidth, kInternalHeight, RenderTextureFormat::RGBAHalf, "Screen");
     m_screen->Clear(Color::Black());
 }

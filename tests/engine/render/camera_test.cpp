@@ -186,3 +186,56 @@ TEST_F(CameraTest, OverlayOfADestroyedOwnerIsDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GraphicsTest, BlitCopiesOrDrawsThroughAMaterialAndTemporariesAreReused) {
+    Engine engine;
+    auto src = Texture::Create(2, 2);
+    src->SetPixel32(0, 1, {255, 0, 0, 255});  // top-left red, the rest clear
+    auto dst = RenderTexture::GetTemporary(4, 4);
+    Graphics::Blit(src, *dst);
+    EXPECT_EQ(ToColor32(dst->GetPixel(0, 3)), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(ToColor32(dst->GetPixel(1, 2)), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(dst->GetPixel(3, 0).a, 0);
+    auto flash = Material::Create(shaders::kFlash);
+    flash->SetColor("_Color", Color::Green());
+    dst->Clear({0, 0, 0, 1});
+    Graphics::Blit(src, *dst, flash.get());
+    EXPECT_EQ(ToColor32(dst->GetPixel(0, 3)), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(ToColor32(dst->GetPixel(3, 0)), (Color32{0, 0, 0, 255}));
+    RenderTexture::ReleaseTemporary(dst);
+    EXPECT_EQ(RenderTexture::GetTemporary(4, 4), dst);
+    EXPECT_NE(RenderTexture::GetTemporary(4, 4), dst);  // still in use: a new one
+}
+
+TEST(GraphicsTest, Rgba8TargetsQuantiseAndHalfTargetsKeepFloats) {
+    auto a = RenderTexture::Create(1, 1, RenderTextureFormat::RGBA8);
+    auto h = RenderTexture::Create(1, 1, RenderTextureFormat::RGBAHalf);
+    a->SetPixel(0, 0, {2.5f, 0.5f, -1, 1});
+    h->SetPixel(0, 0, {2.5f, 0.5f, -1, 1});
+    EXPECT_FLOAT_EQ(a->GetPixel(0, 0).r, 1);
+    EXPECT_NEAR(a->GetPixel(0, 0).g, 128 / 255.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(a->GetPixel(0, 0).b, 0);
+    EXPECT_FLOAT_EQ(h->GetPixel(0, 0).r, 2.5f);
+    h->Release();
+    EXPECT_FALSE(h->IsCreated());
+    EXPECT_EQ(h->GetPixel(0, 0).a, 0);
+}
+
+TEST(GraphicsTest, PngOfAFrameIsWrittenTopRowFirstAndABadPathFails) {
+    auto rt = RenderTexture::Create(2, 2);
+    rt->Clear({0, 0, 1, 1});
+    rt->SetPixel(0, 1, {1, 0, 0, 1});
+    const std::string path = ::testing::TempDir() + "frame_orientation.png";
+    ASSERT_TRUE(rt->WritePng(path));
+    std::vector<uint8_t> bytes(16);
+    rt->CopyRgba8TopRowFirst(bytes.data(), 8);
+    EXPECT_EQ(bytes[0], 255);  // first byte of the file's first row: the top-left red texel
+    EXPECT_EQ(bytes[2], 0);
+    LogCapture log;
+    EXPECT_FALSE(rt->WritePng("/nonexistent-dir/x.png"));
+    EXPECT_TRUE(log.Contains("nonexistent-dir"));
+}
+
+}  // namespace
