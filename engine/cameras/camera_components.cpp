@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/scene_object.h"
 #include "engine/physics/collider_2d.h"
 
 namespace sky {
@@ -51,6 +52,10 @@ Vec3 CameraFraming::Frame(const Vec3& previous, const Vec3& target, float orthoS
     float gy = DeadZone(desired.y - previous.y, deadZoneHeight * halfH);
     return {previous.x + Approach(gx, xDamping, dt), previous.y + Approach(gy, yDamping, dt),
             target.z - cameraDistance};
+}
+
+void CameraFraming::ForceCameraPosition(const Vec3& position, const Quat& rotation) {
+    if (VirtualCamera* v = gameObject()->GetComponent<VirtualCamera>()) v->ForceCameraPosition(position, rotation);
 }
 
 Vec3 CameraNoise::Offset(float time) const {

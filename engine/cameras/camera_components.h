@@ -24,6 +24,9 @@ public:
     // The lens never goes below this size while framing; lowered for deep zooms.
     float minimumOrthoSize = 1.0f;
 
+    // Snaps the virtual camera beside it to a place, without damping.
+    void ForceCameraPosition(const Vec3& position, const Quat& rotation);
+
     // The shot's position from the target's, the previous position and the step.
     Vec3 Frame(const Vec3& previous, const Vec3& target, float orthoSize, float aspect, float dt) const;
 };

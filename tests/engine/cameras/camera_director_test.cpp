@@ -80,7 +80,7 @@ TEST_F(DirectorTest, UpdatesAtTimeScaleZero) {
     target->transform()->SetPosition({5, 0, 0});
     engine.StepFrames(5, kFrame);
     EXPECT_NEAR(CamPos().x, 0.0f, 1e-5f);  // damping waits for game time
-    vcam->ForceCameraPosition({5, 0, -10}, Quat::Identity());
+    framing->ForceCameraPosition({5, 0, -10}, Quat::Identity());
     engine.Tick(kFrame);
     EXPECT_NEAR(CamPos().x, 5.0f, 1e-5f);  // a forced position applies with a zero step
     target->transform()->SetPosition({8, 0, 0});
