@@ -116,8 +116,23 @@ void EventSystem::Process() {
     if (current() != this) return;
     ProcessTouches();
     ProcessMouse();
-    if (SceneObject* sel = m_selected.Get())
-        ExecuteEvents::Execute<IUpdateSelectedHandler>(sel, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
+    ProcessSelected();
+}
+
+void EventSystem::ProcessSelected() {
+    SceneObject* sel = m_selected.Get();
+    if (!sel) return;
+    bool used = false;
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(sel, [&](IUpdateSelectedHandler& h) { used = h.OnUpdateSelected() || used; });
+    if (used || !sendNavigationEvents || !m_selected.Get()) return;
+    Vec2 dir;
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) dir = {-1, 0};
+    else if (Input::GetKeyDown(KeyCode::RightArrow)) dir = {1, 0};
+    else if (Input::GetKeyDown(KeyCode::UpArrow)) dir = {0, 1};
+    else if (Input::GetKeyDown(KeyCode::DownArrow)) dir = {0, -1};
+    if (dir != Vec2{}) ExecuteEvents::Execute<IMoveHandler>(sel, [&](IMoveHandler& h) { h.OnMove(dir); });
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter))
+        ExecuteEvents::Execute<ISubmitHandler>(m_selected.Get(), [](ISubmitHandler& h) { h.OnSubmit(); });
 }
 
 void EventSystem::Raycast(PointerEventData& e) {

@@ -70,8 +70,13 @@ struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEn
 struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e) = 0; };
 struct ISelectHandler { virtual ~ISelectHandler() = default; virtual void OnSelect() = 0; };
 struct IDeselectHandler { virtual ~IDeselectHandler() = default; virtual void OnDeselect() = 0; };
-// Called every frame on the selected object (input fields read keys here).
-struct IUpdateSelectedHandler { virtual ~IUpdateSelectedHandler() = default; virtual void OnUpdateSelected() = 0; };
+// Called every frame on the selected object (input fields read keys here);
+// true when it used this frame's keys, so they do not also navigate.
+struct IUpdateSelectedHandler { virtual ~IUpdateSelectedHandler() = default; virtual bool OnUpdateSelected() = 0; };
+// Return (or keypad enter) on the selected object.
+struct ISubmitHandler { virtual ~ISubmitHandler() = default; virtual void OnSubmit() = 0; };
+// An arrow key on the selected object; dir is (-1, 0), (1, 0), (0, -1) or (0, 1).
+struct IMoveHandler { virtual ~IMoveHandler() = default; virtual void OnMove(Vec2 dir) = 0; };
 
 // Finds the components of kind H that get an event for obj.
 class ExecuteEvents {
@@ -105,6 +110,7 @@ class EventSystem final : public Behaviour {
 public:
     SKY_COMPONENT(EventSystem)
     int pixelDragThreshold = 10;
+    // Arrow keys move the selection and return submits it.
     bool sendNavigationEvents = true;
 
     static EventSystem* current();
@@ -138,6 +144,7 @@ private:
     void HandleEnterExit(PointerEventData& e, SceneObject* newEnter);
     void Raycast(PointerEventData& e);
     void DeselectIfSelectionChanged(SceneObject* hit);
+    void ProcessSelected();
 
     Vec2 m_lastMouse;
     bool m_mouseSeen = false;

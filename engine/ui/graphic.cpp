@@ -75,7 +75,7 @@ void Graphic::Rebuild() {
     OnPopulateMesh(m_mesh);
     for (IMeshModifier* m : gameObject()->GetComponents<IMeshModifier>()) {
         auto* c = dynamic_cast<Component*>(m);
-        if (c && c->enabled()) m->ModifyMesh(m_mesh);
+        if (c && c->isActiveAndEnabled()) m->ModifyMesh(m_mesh);
     }
     m_dirty = false;
 }
@@ -360,7 +360,17 @@ void Image::AddRadial(VertexHelper& vh, Rect r, Rect uv) const {
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) { AddRectQuad(vh, rectTransform().rect(), uvRect, color); }
 
-// ---- Shadow and Outline ----
+// ---- Mesh effects ----
+
+Graphic* BaseMeshEffect::graphic() const { return gameObject()->GetComponent<Graphic>(); }
+
+void BaseMeshEffect::EnabledStep() {
+    if (Graphic* g = graphic()) g->SetVerticesDirty();
+}
+
+void BaseMeshEffect::DisabledStep() {
+    if (Graphic* g = graphic()) g->SetVerticesDirty();
+}
 
 void Shadow::AppendCopy(const std::vector<UIVertex>& source, std::vector<UIVertex>& out, Vec2 offset) const {
     for (UIVertex v : source) {

@@ -180,8 +180,19 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 };
 
+// The base of mesh effects: a component beside a graphic that changes its
+// vertices; switching it on or off rebuilds the graphic's mesh.
+class BaseMeshEffect : public Behaviour, public IMeshModifier {
+public:
+    SKY_ABSTRACT_COMPONENT(BaseMeshEffect)
+    // The graphic on this object; null when there is none.
+    Graphic* graphic() const;
+    void EnabledStep() override;
+    void DisabledStep() override;
+};
+
 // Copies of the mesh behind it, offset and tinted.
-class Shadow : public Behaviour, public IMeshModifier {
+class Shadow : public BaseMeshEffect {
 public:
     SKY_COMPONENT(Shadow)
     Color effectColor{0, 0, 0, 0.5f};

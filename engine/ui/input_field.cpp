@@ -99,17 +99,17 @@ void InputField::AppendInput(std::string_view utf8) {
     }
 }
 
-void InputField::OnUpdateSelected() {
-    if (!m_focused) return;
+bool InputField::OnUpdateSelected() {
+    if (!m_focused) return false;
     if (Input::GetKeyDown(KeyCode::Escape)) {
         Input::ConsumeKeyDown(KeyCode::Escape);  // the field handled it; no one else closes on it
         EndEdit(true);
-        return;
+        return true;
     }
     if ((Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) &&
         lineType != LineType::MultiLineNewline) {
         EndEdit(false);
-        return;
+        return true;
     }
     if (Input::GetKeyDown(KeyCode::Backspace) && m_caret > 0) {
         std::u32string next = m_chars;
@@ -126,6 +126,7 @@ void InputField::OnUpdateSelected() {
     if (Input::GetKeyDown(KeyCode::RightArrow)) SetCaretPosition(m_caret + 1);
     if (Input::GetKeyDown(KeyCode::Home)) SetCaretPosition(0);
     if (Input::GetKeyDown(KeyCode::End)) SetCaretPosition(static_cast<int>(m_chars.size()));
+    return true;  // a focused field owns the keys
 }
 
 void InputField::ActivateInputField() {

@@ -39,7 +39,7 @@ public:
     // Whether a character may go in at a place of the current text.
     bool IsValidChar(char32_t c, size_t position) const;
 
-    void OnUpdateSelected() override;
+    bool OnUpdateSelected() override;
     void OnPointerClick(PointerEventData& e) override;
     void OnSelect() override;
     void OnDeselect() override;

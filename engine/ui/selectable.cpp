@@ -38,6 +38,72 @@ void Selectable::Select() {
     if (EventSystem* es = EventSystem::current(); es && !es->alreadySelecting()) es->SetSelectedGameObject(gameObject());
 }
 
+namespace {
+Vec3 WorldCentre(const Selectable& s) {
+    RectTransform* rt = s.gameObject()->GetComponent<RectTransform>();
+    if (!rt) return s.transform()->position();
+    Rect r = rt->rect();
+    return s.transform()->TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0});
+}
+Selectable* Explicit(const Ref<Component>& target) { return dynamic_cast<Selectable*>(target.Get()); }
+}  // namespace
+
+Selectable* Selectable::FindSelectable(Vec2 dir) const {
+    Vec3 from = WorldCentre(*this);
+    Selectable* best = nullptr;
+    float bestScore = 0;
+    for (Selectable* s : FindObjectsOfType<Selectable>()) {
+        if (s == this || !s->IsInteractable() || s->navigation.mode == Navigation::Mode::None) continue;
+        Vec3 d = WorldCentre(*s) - from;
+        float dot = dir.x * d.x + dir.y * d.y;
+        float dist2 = d.x * d.x + d.y * d.y;
+        if (dot <= 0 || dist2 <= 0) continue;
+        // Straight ahead and near beats far or off to the side.
+        float score = dot / dist2;
+        if (score > bestScore) {
+            bestScore = score;
+            best = s;
+        }
+    }
+    return best;
+}
+
+Selectable* Selectable::FindSelectableOnLeft() const {
+    if (navigation.mode == Navigation::Mode::Explicit) return Explicit(navigation.selectOnLeft);
+    if (navigation.mode == Navigation::Mode::Automatic || navigation.mode == Navigation::Mode::Horizontal)
+        return FindSelectable(Vec2(transform()->rotation() * Vec3{-1, 0, 0}));
+    return nullptr;
+}
+
+Selectable* Selectable::FindSelectableOnRight() const {
+    if (navigation.mode == Navigation::Mode::Explicit) return Explicit(navigation.selectOnRight);
+    if (navigation.mode == Navigation::Mode::Automatic || navigation.mode == Navigation::Mode::Horizontal)
+        return FindSelectable(Vec2(transform()->rotation() * Vec3{1, 0, 0}));
+    return nullptr;
+}
+
+Selectable* Selectable::FindSelectableOnUp() const {
+    if (navigation.mode == Navigation::Mode::Explicit) return Explicit(navigation.selectOnUp);
+    if (navigation.mode == Navigation::Mode::Automatic || navigation.mode == Navigation::Mode::Vertical)
+        return FindSelectable(Vec2(transform()->rotation() * Vec3{0, 1, 0}));
+    return nullptr;
+}
+
+Selectable* Selectable::FindSelectableOnDown() const {
+    if (navigation.mode == Navigation::Mode::Explicit) return Explicit(navigation.selectOnDown);
+    if (navigation.mode == Navigation::Mode::Automatic || navigation.mode == Navigation::Mode::Vertical)
+        return FindSelectable(Vec2(transform()->rotation() * Vec3{0, -1, 0}));
+    return nullptr;
+}
+
+void Selectable::OnMove(Vec2 dir) {
+    Selectable* next = dir.x < 0   ? FindSelectableOnLeft()
+                       : dir.x > 0 ? FindSelectableOnRight()
+                       : dir.y > 0 ? FindSelectableOnUp()
+                                   : FindSelectableOnDown();
+    if (next && next->isActiveAndEnabled()) next->Select();
+}
+
 void Selectable::ApplyState(bool instant) {
     if (transition != Transition::ColorTint) return;
     Color c;
@@ -164,6 +230,10 @@ void Toggle::UpdateGraphic() {
 void Toggle::OnPointerClick(PointerEventData& e) {
     if (e.button != PointerButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
     SetIsOn(!m_isOn);
+}
+
+void Toggle::OnSubmit() {
+    if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!m_isOn);
 }
 
 void Toggle::EnabledStep() {

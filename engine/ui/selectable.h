@@ -33,7 +33,7 @@ struct Navigation {
 class Selectable : public Behaviour,
                    public IPointerEnterHandler, public IPointerExitHandler,
                    public IPointerDownHandler, public IPointerUpHandler,
-                   public ISelectHandler, public IDeselectHandler {
+                   public ISelectHandler, public IDeselectHandler, public IMoveHandler {
 public:
     SKY_COMPONENT(Selectable)
     Transition transition = Transition::ColorTint;
@@ -49,6 +49,15 @@ public:
     SelectionState currentSelectionState() const;
     // Makes this the event system's selection.
     void Select();
+    // The selectable an arrow key moves to: explicit targets in Explicit mode,
+    // else the nearest interactable one in that direction (none across the
+    // axis a Horizontal or Vertical mode leaves out).
+    Selectable* FindSelectableOnLeft() const;
+    Selectable* FindSelectableOnRight() const;
+    Selectable* FindSelectableOnUp() const;
+    Selectable* FindSelectableOnDown() const;
+    Selectable* FindSelectable(Vec2 worldDirection) const;
+    void OnMove(Vec2 dir) override;
 
     void OnPointerEnter(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;
@@ -73,12 +82,13 @@ protected:
     float m_tintTime = 0;
 };
 
-class Button : public Selectable, public IPointerClickHandler {
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     SKY_COMPONENT(Button)
     using ButtonClickedEvent = UIEvent<>;
     ButtonClickedEvent onClick;
     void OnPointerClick(PointerEventData& e) override;
+    void OnSubmit() override { Press(); }
     // Keyboard or pad submit: the same click.
     void Press();
     void RemapRefs(RefRemap& remap) override {
@@ -89,7 +99,7 @@ public:
 
 class ToggleGroup;
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     SKY_COMPONENT(Toggle)
     UIEvent<bool> onValueChanged;
@@ -101,6 +111,7 @@ public:
     ToggleGroup* group() const;
     void SetGroup(ToggleGroup* g);
     void OnPointerClick(PointerEventData& e) override;
+    void OnSubmit() override;
     void EnabledStep() override;
     void RemapRefs(RefRemap& remap) override;
 

@@ -300,3 +300,43 @@ TEST_F(EventTest, NewestEventSystemTakesOverAndTheOldOneReturns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventTest, ArrowKeysMoveTheSelectionAndReturnSubmits) {
+    auto makeButton = [&](const char* name, Vec2 at) {
+        return MakeImage(name, at, {40, 20})->gameObject()->AddComponent<Button>();
+    };
+    Button* left = makeButton("Left", {300, 300});
+    Button* middle = makeButton("Middle", {400, 300});
+    Button* right = makeButton("Right", {500, 300});
+    Button* above = makeButton("Above", {420, 400});
+    int pressed = 0;
+    right->onClick.AddListener([&] { ++pressed; });
+    auto key = [&](KeyCode k) {
+        Input::InjectKey(k, true);
+        Frame();
+        Input::InjectKey(k, false);
+        Frame();
+    };
+    middle->Select();
+    key(KeyCode::RightArrow);
+    EXPECT_EQ(events->currentSelectedGameObject(), right->gameObject());
+    key(KeyCode::Return);
+    EXPECT_EQ(pressed, 1);
+    key(KeyCode::UpArrow);
+    EXPECT_EQ(events->currentSelectedGameObject(), above->gameObject());
+    // Explicit: only the named neighbour; a horizontal-only mode ignores up and down.
+    above->navigation.mode = Navigation::Mode::Explicit;
+    above->navigation.selectOnDown = left;
+    key(KeyCode::DownArrow);
+    EXPECT_EQ(events->currentSelectedGameObject(), left->gameObject());
+    left->navigation.mode = Navigation::Mode::Horizontal;
+    key(KeyCode::UpArrow);
+    EXPECT_EQ(events->currentSelectedGameObject(), left->gameObject());
+    events->sendNavigationEvents = false;
+    key(KeyCode::RightArrow);
+    EXPECT_EQ(events->currentSelectedGameObject(), left->gameObject());
+}
+
+}  // namespace
