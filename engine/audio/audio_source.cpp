@@ -5,6 +5,8 @@
 
 #include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 
 namespace sky {
 
@@ -44,7 +46,16 @@ void AudioSource::DisabledStep() {
     }
 }
 
+bool AudioSource::CanPlay() const {
+    if (isActiveAndEnabled()) return true;
+    // A disabled source is never mixed: starting it would leave it "playing" forever.
+    Log::WarningOnce("audio.disabled." + gameObject()->name(),
+                     "AudioSource on \"" + gameObject()->name() + "\": cannot play while disabled or inactive", this);
+    return false;
+}
+
 void AudioSource::Play() {
+    if (!CanPlay()) return;
     m_paused = false;
     m_main = {};
     if (!clip) return;
@@ -63,7 +74,7 @@ void AudioSource::Pause() { m_paused = true; }
 void AudioSource::UnPause() { m_paused = false; }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
-    if (!oneShot || oneShot->samples() <= 0) return;
+    if (!oneShot || oneShot->samples() <= 0 || !CanPlay()) return;
     Voice v;
     v.clip = oneShot;
     v.pitch = pitch;

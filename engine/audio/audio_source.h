@@ -40,7 +40,8 @@ public:
     bool ignoreListenerPause = false;
     AudioMixerGroupPtr outputAudioMixerGroup;
 
-    // (Re)starts the clip from the beginning on the main voice.
+    // (Re)starts the clip from the beginning on the main voice; refused (with a
+    // warning) while the source is disabled or its object inactive.
     void Play();
     // Stops the main voice and every one-shot.
     void Stop();
@@ -76,6 +77,8 @@ public:
     float MixGain() const;
 
 private:
+    bool CanPlay() const;
+
     Voice m_main;
     std::vector<Voice> m_oneShots;
     bool m_paused = false;

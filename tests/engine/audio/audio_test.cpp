@@ -162,6 +162,12 @@ TEST_F(AudioTest, DisablingStopsAndPlayOnAwakePlaysWhenEnabled) {
     EXPECT_TRUE(src->isPlaying());
     src->PlayOneShot(nullptr);  // ignored
     EXPECT_EQ(src->oneShotCount(), 0);
+    LogCapture log;
+    obj->SetActive(false);
+    src->Play();
+    src->PlayOneShot(src->clip);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_TRUE(log.Contains("cannot play"));
 }
 
 TEST(AudioClipTest, ToneHasLengthAndPeak) {
