@@ -22,8 +22,7 @@
 // Not yet:
 //   - additive scene loads (every load replaces the active scene)
 //   - editor-only steps (reset, validate, gizmos): never called
-//   - the animator's clip-event record as a call argument (clip events pass one
-//     int, float, string, vector or object argument)
+//   - ties in execution order follow creation order, not class registration order
 //
 // One frame, in this order (game logic depends on it):
 //   1. clocks: unscaled delta capped at MaximumDeltaTime; scaled = unscaled x time scale

@@ -210,3 +210,30 @@ TEST(DelegateTest, SetReplacesJoinAddsAndTheLastResultWins) {
 }
 
 }  // namespace
+
+namespace {
+
+class Caster : public Behaviour {
+    SKY_COMPONENT(Caster)
+    SKY_METHODS()
+
+public:
+    virtual void Cast() { g_calls.push_back("Caster.Cast"); }
+};
+SKY_DEFINE_METHODS(Caster, Behaviour, SKY_METHOD(Caster, Cast))
+
+class Mage : public Caster {
+    SKY_COMPONENT(Mage)
+
+public:
+    void Cast() override { g_calls.push_back("Mage.Cast"); }
+};
+
+TEST(CallsByNameTest, BaseEntryOfAVirtualMethodReachesTheOverride) {
+    Engine engine;
+    g_calls.clear();
+    SceneObject::Create("m")->AddComponent<Mage>()->gameObject()->SendMessage("Cast");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Mage.Cast"}));
+}
+
+}  // namespace
