@@ -96,10 +96,12 @@ void PlayableDirector::EvaluateTrack(TrackRuntime& rt, double now, float dt) {
         if (inside && !c.active) {
             c.active = true;
             if (track.kind == TrackKind::CameraShot) detail::CameraShotEnter(binding, clip);
+            if (track.kind == TrackKind::Audio) detail::AudioEnter(binding, clip, info.time);
             if (c.behaviour) Engine::Current().Guard(this, "timeline play", [&] { c.behaviour->OnBehaviourPlay(info); });
         } else if (!inside && c.active) {
             c.active = false;
             if (track.kind == TrackKind::CameraShot) detail::CameraShotExit(binding, clip);
+            if (track.kind == TrackKind::Audio) detail::AudioExit(binding, clip);
             if (c.behaviour) Engine::Current().Guard(this, "timeline pause", [&] { c.behaviour->OnBehaviourPause(info); });
         }
         if (!inside) continue;

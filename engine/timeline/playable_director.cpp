@@ -84,6 +84,7 @@ void PlayableDirector::PauseActiveClips() {
             c.active = false;
             const TimelineClip& clip = rt.track->clips[i];
             if (rt.track->kind == TrackKind::CameraShot) detail::CameraShotExit(GetGenericBinding(rt.track), clip);
+            if (rt.track->kind == TrackKind::Audio) detail::AudioExit(GetGenericBinding(rt.track), clip);
             if (c.behaviour)
                 Engine::Current().Guard(this, "timeline pause",
                                         [&] { c.behaviour->OnBehaviourPause(InfoFor(clip, m_time, 0)); });

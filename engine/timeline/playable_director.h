@@ -9,10 +9,11 @@
 //   - tracks: custom (clips whose behaviour is copied from a template per play,
 //     hooks: created with the director, play, process frame with weight and
 //     times, pause, graph stop), activation, animation (clips sampled onto the
-//     bound object), signals (methods called by name), camera shots
+//     bound object), audio (the bound source plays the clip), signals
+//     (methods called by name), camera shots
 //   - outputs listed with their stream names, bindings set by track or name
 // Not yet:
-//   - audio tracks, clip blending and ease curves, nested timelines
+//   - clip blending and ease curves, nested timelines; audio clips keep playing at speed 0
 #include <map>
 #include <memory>
 #include <string>

@@ -1,12 +1,13 @@
 #pragma once
 // Timeline data: tracks of clips on a time line. Track kinds: activation,
-// animation, signal, camera shot, and custom tracks whose clips make a
+// animation, audio, signal, camera shot, and custom tracks whose clips make a
 // behaviour per play (a copy of the clip's template) that receives the hooks.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/methods.h"
 #include "engine/core/ref.h"
 
@@ -61,6 +62,7 @@ struct TimelineClip {
     std::string displayName;
     std::shared_ptr<PlayableAsset> asset;  // custom clips
     AnimationClipPtr animation;            // animation tracks
+    AudioClipPtr audio;                    // audio tracks
     std::string shot;                      // camera-shot tracks: the virtual camera's object name
     double end() const { return start + duration; }
 };
@@ -71,7 +73,7 @@ struct SignalMarker {
     CallArg arg;
 };
 
-enum class TrackKind { Custom, Activation, Animation, Signal, CameraShot };
+enum class TrackKind { Custom, Activation, Animation, Audio, Signal, CameraShot };
 
 class TrackAsset {
 public:

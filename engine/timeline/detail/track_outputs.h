@@ -8,4 +8,8 @@ namespace sky::detail {
 void CameraShotEnter(Object* binding, const TimelineClip& clip);
 void CameraShotExit(Object* binding, const TimelineClip& clip);
 
+// Audio: the bound source plays the clip from the play head's place in it, and stops after.
+void AudioEnter(Object* binding, const TimelineClip& clip, double clipTime);
+void AudioExit(Object* binding, const TimelineClip& clip);
+
 }  // namespace sky::detail

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/cameras/camera_brain.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -206,6 +207,33 @@ TEST_F(DirectorTest, UnscaledDirectorRunsWhileTheGameIsPaused) {
     director->Play();
     engine.StepFrames(3, kFrame);
     EXPECT_NEAR(director->time(), 0.3, 1e-5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DirectorAudioTest, AudioTrackPlaysItsClipOnTheBoundSourceWhileUnderThePlayHead) {
+    Engine engine;
+    SceneObject* speaker = SceneObject::Create("BGMSource");
+    auto* source = speaker->AddComponent<AudioSource>();
+    auto asset = std::make_shared<TimelineAsset>();
+    TrackAsset& music = asset->AddTrack("Music", TrackKind::Audio);
+    AudioClipPtr clip = AudioClip::Create("theme", 48000 * 2, 1, 48000);
+    music.AddClip(0.2, 1.0).audio = clip;
+    asset->fixedDuration = 3;
+    SceneObject* cut = SceneObject::Create("cut");
+    auto* director = cut->AddComponent<PlayableDirector>();
+    director->playableAsset = asset;
+    director->SetBinding("Music", source);
+    director->Play();
+    engine.Tick(0.1f);
+    EXPECT_FALSE(source->isPlaying());
+    engine.StepFrames(2, 0.15f);  // 0.25 and 0.4: entered at 0.25, 0.05 s into the clip
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->clip, clip);
+    engine.StepFrames(6, 0.15f);  // 1.3: past the clip's end at 1.2
+    EXPECT_FALSE(source->isPlaying());
 }
 
 }  // namespace
