@@ -151,34 +151,33 @@ void WorldState::CollectPairs() {
 }
 
 // Box2D makes no contacts between two non-dynamic bodies; a trigger on one
-// still has to see the other.
+// still has to see the other. A sweep over the x extents of the non-dynamic
+// fixtures finds the candidates; the exact overlap test decides.
 void WorldState::OverlapPass() {
-    struct Query : b2QueryCallback {
-        WorldState* s;
-        b2Fixture* self;
-        bool ReportFixture(b2Fixture* f) override {
-            if (f->GetBody() == self->GetBody() || f->GetBody()->GetType() == b2_dynamicBody) return true;
-            if (!s->filter.ShouldCollide(self, f) || !FixturesOverlap(*self, *f)) return true;
-            ColliderLink* la = LinkOf(self);
-            ColliderLink* lb = LinkOf(f);
-            if (la && lb && la != lb) {
-                s->scratchPairs.push_back(MakePair(*la, *lb, true));
-                s->scratchPairs.back().quiet = !HasReceivers(*la) && !HasReceivers(*lb);
-            }
-            return true;
-        }
-    } q;
-    q.s = this;
+    sweep.clear();
+    bool anyTrigger = false;
     for (ColliderLink* l : colliders) {
-        if (!l->sound || !l->owner->isTrigger()) continue;
-        b2Body* body = l->body;
-        if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
+        if (!l->sound || l->body->GetType() == b2_dynamicBody || !l->body->IsEnabled()) continue;
+        bool trigger = l->owner->isTrigger();
+        anyTrigger = anyTrigger || trigger;
         for (b2Fixture* f : l->fixtures) {
-            q.self = f;
-            // The shape's own box, not the broadphase's fattened one.
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-            world.QueryAABB(&q, box);
+            SweepEntry e{{}, f, l, trigger};
+            f->GetShape()->ComputeAABB(&e.box, l->body->GetTransform(), 0);
+            sweep.push_back(e);
+        }
+    }
+    if (!anyTrigger) return;
+    std::sort(sweep.begin(), sweep.end(),
+              [](const SweepEntry& x, const SweepEntry& y) { return x.box.lowerBound.x < y.box.lowerBound.x; });
+    for (size_t i = 0; i < sweep.size(); ++i) {
+        const SweepEntry& a = sweep[i];
+        for (size_t j = i + 1; j < sweep.size() && sweep[j].box.lowerBound.x <= a.box.upperBound.x; ++j) {
+            const SweepEntry& b = sweep[j];
+            if (!(a.trigger || b.trigger) || a.link == b.link || a.link->body == b.link->body) continue;
+            if (b.box.lowerBound.y > a.box.upperBound.y || a.box.lowerBound.y > b.box.upperBound.y) continue;
+            if (!filter.ShouldCollide(a.fixture, b.fixture) || !FixturesOverlap(*a.fixture, *b.fixture)) continue;
+            scratchPairs.push_back(MakePair(*a.link, *b.link, true));
+            scratchPairs.back().quiet = !HasReceivers(*a.link) && !HasReceivers(*b.link);
         }
     }
 }

@@ -108,7 +108,7 @@ bool SweepPiece(const Proxy& cast, const b2Fixture& f, Vec2 dir, float maxDist, 
 
 bool Accepts(const b2Fixture& f, const QueryFilter& filter) {
     const ColliderLink* l = LinkOf(&f);
-    return l && filter.Accepts(l->layer, f.IsSensor());
+    return l && filter.Accepts(l->owner->gameObject()->layer(), f.IsSensor());
 }
 
 float ClosestOnFixture(const b2Fixture& f, Vec2 p, Vec2& out) {

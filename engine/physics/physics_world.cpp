@@ -151,6 +151,8 @@ void detail::WorldState::BuildFixtures(ColliderLink& link) {
     scratchShapes.clear();
     c.BuildWorldShape(scratchShapes);
     const b2Transform& frame = link.body->GetTransform();
+    // Pieces too small to be sound stay out of Box2D; with none left the
+    // collider is out of the world until its size is valid again.
     for (const ShapePiece& piece : scratchShapes) {
         if (!PieceIsSound(piece)) continue;
         b2PolygonShape poly;
@@ -164,11 +166,6 @@ void detail::WorldState::BuildFixtures(ColliderLink& link) {
         def.isSensor = c.isTrigger();
         def.userData.pointer = reinterpret_cast<uintptr_t>(&link);
         link.fixtures.push_back(link.body->CreateFixture(&def));
-    }
-    // A shape that is too small is left out whole, never built in part.
-    if (link.fixtures.size() != scratchShapes.size()) {
-        for (b2Fixture* f : link.fixtures) link.body->DestroyFixture(f);
-        link.fixtures.clear();
     }
     link.sound = !link.fixtures.empty();
     link.layer = c.gameObject()->layer();
@@ -313,6 +310,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     link->world = m_state.get();
     link->owner = &c;
     link->ref = Ref<Collider2D>(&c);
+    link->xform = c.transform();
     c.m_link.p = link;
     m_state->colliders.push_back(link);
     m_state->Attach(*link);
@@ -341,12 +339,7 @@ void PhysicsWorld::SyncTransforms() {
 
 void detail::WorldState::SyncCollider(ColliderLink& link) {
     Collider2D& c = *link.owner;
-    Transform& t = *c.transform();
-    int layer = c.gameObject()->layer();
-    if (layer != link.layer) {
-        link.layer = layer;
-        Refilter(link);
-    }
+    const Transform& t = *link.xform;
     if (!link.dirty && t.version() == link.version) return;
     link.version = t.version();
     if (t.parent() != link.parentSeen && CarrierFor(c) != link.carrier) {
@@ -449,6 +442,13 @@ void WriteBack(BodyLink& b) {
 void PhysicsWorld::PhysicsSimulate(float fixedDelta) {
     WorldState& s = *m_state;
     if (s.colliders.empty() && s.bodies.empty() && s.pairs.empty()) return;
+    // Layer changes are seen once per step; queries read layers live.
+    for (ColliderLink* l : s.colliders) {
+        int layer = l->owner->gameObject()->layer();
+        if (layer == l->layer) continue;
+        l->layer = layer;
+        s.Refilter(*l);
+    }
     SyncTransforms();
     for (BodyLink* b : s.bodies) BeforeStep(*b, fixedDelta);
     s.world.Step(fixedDelta, kVelocityIterations, kPositionIterations);

@@ -56,6 +56,7 @@ struct BodyLink {
 struct ColliderLink {
     WorldState* world = nullptr;
     Collider2D* owner = nullptr;
+    const Transform* xform = nullptr;  // the owner's, kept for the per-step checks
     Ref<Collider2D> ref;
     b2Body* body = nullptr;       // the carrying body (own static body when ownsBody)
     BodyLink* carrier = nullptr;  // the rigid body it rides, if any
@@ -126,6 +127,13 @@ struct WorldState {
     std::vector<ContactPair> pairs;  // touching after the last step, sorted by key
     std::vector<ContactPair> scratchPairs;
     std::vector<ContactPair> sortedPairs;
+    struct SweepEntry {
+        b2AABB box;
+        b2Fixture* fixture;
+        ColliderLink* link;
+        bool trigger;
+    };
+    std::vector<SweepEntry> sweep;
     std::vector<std::pair<uint64_t, uint32_t>> order;
     std::vector<ContactEvent> queue;  // being dispatched
     size_t queueCursor = 0;
