@@ -67,6 +67,7 @@ Canvas* Graphic::canvas() const {
 
 void Graphic::EnabledStep() {
     gameObject()->GetOrAddComponent<RectTransform>();
+    gameObject()->GetOrAddComponent<CanvasRenderer>();
     m_dirty = true;
 }
 
@@ -80,7 +81,10 @@ void Graphic::Rebuild() {
     m_dirty = false;
 }
 
-float Graphic::InheritedAlpha() const { return CanvasGroup::GroupAlpha(*gameObject()); }
+float Graphic::InheritedAlpha() const {
+    CanvasRenderer* cr = gameObject()->GetComponent<CanvasRenderer>();
+    return (cr ? cr->GetAlpha() : 1.0f) * CanvasGroup::GroupAlpha(*gameObject());
+}
 
 void Graphic::AddRectQuad(VertexHelper& vh, Rect r, Rect uv, Color c) const {
     UIVertex q[4] = {

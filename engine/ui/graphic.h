@@ -66,6 +66,19 @@ public:
     virtual bool IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCamera) const = 0;
 };
 
+// What a graphic draws through: a per-object alpha and a cull switch. Every
+// graphic gets one when enabled (added when missing).
+class CanvasRenderer final : public Behaviour {
+public:
+    SKY_COMPONENT(CanvasRenderer)
+    bool cull = false;  // true: the graphic draws nothing (it still takes hits)
+    float GetAlpha() const { return m_alpha; }
+    void SetAlpha(float a) { m_alpha = a < 0 ? 0 : (a > 1 ? 1 : a); }
+
+private:
+    float m_alpha = 1;
+};
+
 class Graphic : public Behaviour, public ILayoutElement {
 public:
     SKY_ABSTRACT_COMPONENT(Graphic)
@@ -92,7 +105,7 @@ public:
     void SetMaterialDirty() { m_dirty = true; }
     void SetAllDirty() { m_dirty = true; }
     const VertexHelper& mesh() const { return m_mesh; }
-    // Tint from canvas groups above (their alpha); the draw multiplies it in.
+    // Alpha from the canvas renderer and the canvas groups above; the draw multiplies it in.
     float InheritedAlpha() const;
     // A second colour the draw multiplies in, kept apart from `color` so a
     // control's state tint never overwrites the colour game code sets.

@@ -44,6 +44,7 @@ void DrawGraphic(Painter& painter, const Graphic& g, Rect clip) {
     const VertexHelper& mesh = g.mesh();
     if (mesh.currentIndexCount() == 0) return;
     if (auto* m = g.gameObject()->GetComponent<Mask>(); m && m->isActiveAndEnabled() && !m->showMaskGraphic) return;
+    if (auto* cr = g.gameObject()->GetComponent<CanvasRenderer>(); cr && cr->cull) return;
     Color tint = g.tint();
     tint.a *= g.InheritedAlpha();
     if (tint.a <= 0) return;

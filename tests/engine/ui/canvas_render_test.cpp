@@ -100,6 +100,10 @@ TEST_F(CanvasRenderTest, SlicedPanelFilledBarAndChineseLabel) {
     bar->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
     engine.Tick(1.0f / 60);
     EXPECT_EQ(Picture(Rendering().screen())[1], "RGGGGR..........");
+    // A culled canvas renderer draws nothing.
+    label->gameObject()->GetComponent<CanvasRenderer>()->cull = true;
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(Picture(Rendering().screen())[5], "................");
 }
 
 TEST_F(CanvasRenderTest, HigherSortingOrderDrawsOnTopAndRectMaskClips) {
