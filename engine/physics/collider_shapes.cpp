@@ -113,9 +113,13 @@ void CapsulePieces(Vec2 c, Vec2 ux, Vec2 uy, float w, float h, CapsuleDirection2
 }
 
 bool PieceIsSound(const ShapePiece& p) {
-    if (p.kind == ShapePiece::Circle) return std::isfinite(p.radius) && p.radius > kMinRadius;
+    if (p.kind == ShapePiece::Circle)
+        return std::isfinite(p.radius) && p.radius > kMinRadius && std::isfinite(p.center.x) && std::isfinite(p.center.y);
     int n = p.count;
-    if (p.kind == ShapePiece::Edge) return n == 2 && Vec2::Distance(p.points[0], p.points[1]) > kMinEdge;
+    if (p.kind == ShapePiece::Edge) {
+        float d = n == 2 ? Vec2::Distance(p.points[0], p.points[1]) : 0;
+        return std::isfinite(d) && d > kMinEdge;
+    }
     if (n < 3 || n > b2_maxPolygonVertices) return false;
     float area = 0;
     for (int i = 0; i < n; ++i) {

@@ -106,6 +106,8 @@ bool SweepPiece(const Proxy& cast, const b2Fixture& f, Vec2 dir, float maxDist, 
 
 }  // namespace
 
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 bool Accepts(const b2Fixture& f, const QueryFilter& filter) {
     const ColliderLink* l = LinkOf(&f);
     return l && filter.Accepts(l->owner->gameObject()->layer(), f.IsSensor());
@@ -131,6 +133,10 @@ float ClosestOnFixture(const b2Fixture& f, Vec2 p, Vec2& out) {
 
 int OverlapPieces(WorldState& s, const std::vector<ShapePiece>& pieces, std::span<Collider2D*> out,
                   const QueryFilter& filter) {
+    for (const ShapePiece& piece : pieces) {
+        SKY_FAIL_IF(!Finite(piece.center) || !std::isfinite(piece.radius), 0);
+        for (int i = 0; i < piece.count; ++i) SKY_FAIL_IF(!Finite(piece.points[i]), 0);
+    }
     std::vector<Collider2D*> found;
     b2Transform id;
     id.SetIdentity();
@@ -155,6 +161,7 @@ int OverlapPieces(WorldState& s, const std::vector<ShapePiece>& pieces, std::spa
 
 int CastPieces(WorldState& s, const std::vector<ShapePiece>& pieces, Vec2 origin, Vec2 dir, float distance,
                std::span<RaycastHit2D> out, const QueryFilter& filter, const b2Body* skipBody) {
+    SKY_FAIL_IF(!Finite(origin) || !Finite(dir), 0);
     float maxDist = ClampDistance(distance);
     if (dir.SqrLength() == 0) maxDist = 0;
     std::vector<CastHit> hits;
@@ -180,6 +187,7 @@ int CastPieces(WorldState& s, const std::vector<ShapePiece>& pieces, Vec2 origin
 
 int RayAll(WorldState& s, Vec2 origin, Vec2 dir, float distance, std::span<RaycastHit2D> out,
            const QueryFilter& filter) {
+    SKY_FAIL_IF(!Finite(origin) || !Finite(dir), 0);
     float maxDist = ClampDistance(distance);
     std::vector<CastHit> hits;
     // Box2D skips shapes that contain the start: those are hits at distance 0.

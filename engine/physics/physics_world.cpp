@@ -328,6 +328,12 @@ void PhysicsWorld::SyncTransforms() {
         if (b->owner->transform()->version() == b->version) continue;
         ReadPose(*b);
         Pose p{b->pose, b->angle};
+        // A broken placement must not reach Box2D's tree.
+        if (!p.position.IsValid() || !std::isfinite(p.angle)) {
+            Log::WarningOnce("physics.badpose", "a body's transform is not finite; the body stays where it was",
+                             b->owner);
+            continue;
+        }
         if (!SamePose(*b->body, p)) {
             b->body->SetTransform(p.position, p.angle);
             b->frozenPosition = {p.position.x, p.position.y};
@@ -349,10 +355,13 @@ void detail::WorldState::SyncCollider(ColliderLink& link) {
     }
     if (link.ownsBody) {
         Pose p = PoseOf(t);
+        SKY_FAIL_IF(!p.position.IsValid() || !std::isfinite(p.angle), );
         if (!SamePose(*link.body, p)) link.body->SetTransform(p.position, p.angle);
     }
     float rel[6];
     RelativeFrame(t, *link.body, rel);
+    for (float v : rel)
+        if (!std::isfinite(v)) return;  // a broken placement keeps the last sound shape
     if (link.dirty || !SameFrame(rel, link.rel)) BuildFixtures(link);
 }
 
@@ -434,7 +443,7 @@ void WriteBack(BodyLink& b) {
     }
     b.version = t.version();
     for (ColliderLink* c : b.carried)
-        if (c->owner->transform() == &t) c->version = t.version();
+        if (c->xform == &t && c->sound) c->version = t.version();
 }
 
 }  // namespace

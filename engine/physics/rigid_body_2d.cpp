@@ -2,6 +2,8 @@
 // while it is in the world.
 #include "engine/physics/rigid_body_2d.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/detail/world_state.h"
@@ -38,6 +40,7 @@ Vec2 RigidBody2D::velocity() const {
     return m_pendingVelocity;
 }
 void RigidBody2D::SetVelocity(Vec2 v) {
+    SKY_FAIL_IF(!std::isfinite(v.x) || !std::isfinite(v.y), );
     m_pendingVelocity = v;
     if (b2Body* b = BodyOf(m_link)) {
         if (b->GetType() == b2_staticBody) return;
@@ -53,6 +56,7 @@ float RigidBody2D::angularVelocity() const {
     return m_pendingAngular;
 }
 void RigidBody2D::SetAngularVelocity(float d) {
+    SKY_FAIL_IF(!std::isfinite(d), );
     m_pendingAngular = d;
     if (b2Body* b = BodyOf(m_link)) {
         if (b->GetType() == b2_staticBody) return;
@@ -185,6 +189,7 @@ void RigidBody2D::MoveRotation(float degrees) {
 }
 
 void RigidBody2D::AddForce(Vec2 f, ForceMode mode) {
+    SKY_FAIL_IF(!std::isfinite(f.x) || !std::isfinite(f.y), );
     b2Body* b = BodyOf(m_link);
     if (!b || b->GetType() != b2_dynamicBody) return;
     if (mode == ForceMode::Force) b->ApplyForceToCenter(detail::ToB2(f), true);

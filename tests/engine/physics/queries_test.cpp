@@ -186,3 +186,31 @@ TEST_F(QueryWorld, ClosestPointAndColliderCast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QueryWorld, BrokenInputsAreRefusedWithoutHarm) {
+    LogCapture capture;
+    const float nan = std::nanf("");
+    RaycastHit2D hits[4];
+    Collider2D* found[4];
+    EXPECT_FALSE(Physics2D::Raycast({nan, 0}, {1, 0}));
+    EXPECT_EQ(Physics2D::CircleCastAll({0, 0}, 1, {nan, 0}, hits), 0);
+    EXPECT_EQ(Physics2D::OverlapCircle({0, nan}, 1, found), 0);
+    EXPECT_EQ(Physics2D::OverlapCircle({5, 0}, -3, found), 1);  // a negative radius reads as a point
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 0}, 10).collider, nullptr);  // no direction, not inside
+    EXPECT_EQ(Name(Physics2D::Raycast({5, 0}, {0, 0}, 10).collider), "B");  // no direction, inside
+    SceneObject* o = Object("o", {0, 0});
+    RigidBody2D* rb = Body(o, BodyType::Dynamic, 0);
+    Circle(o, 0.5f);
+    rb->SetVelocity({nan, 1});
+    EXPECT_EQ(rb->velocity(), Vec2(0, 0));
+    o->transform()->SetPosition({nan, 0, 0});
+    Step();
+    o->transform()->SetPosition({1, 1, 0});
+    Step();
+    EXPECT_NEAR(rb->position().x, 1, 1e-5f);
+    EXPECT_FALSE(capture.Lines().empty());
+}
+
+}  // namespace
