@@ -126,6 +126,8 @@ public:
     struct CanvasBatch {
         Canvas* canvas = nullptr;  // the root or overriding canvas
         std::vector<Graphic*> graphics;
+        // The same graphics as handles, for drawing later in the frame.
+        std::vector<Ref<Graphic>> handles;
     };
     // World-space batches first (by sorting layer value, then order), then the
     // overlays by order; ties keep registration order. Later draws on top.

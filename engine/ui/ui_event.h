@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/methods.h"
 #include "engine/core/ref.h"
@@ -78,7 +79,8 @@ public:
     }
     const std::vector<PersistentCall>& persistentCalls() const { return m_persistent; }
 
-    // Scene-bound calls first, then run-time listeners in the order added.
+    // Scene-bound calls first, then run-time listeners in the order added. A
+    // listener that throws is logged and the others still run.
     void Invoke(Args... args) {
         CallArg dyn = detail::ToCallArg(args...);
         std::vector<PersistentCall> calls = m_persistent;
@@ -87,7 +89,7 @@ public:
         for (const Slot& s : snapshot) {
             bool still = std::any_of(m_listeners.begin(), m_listeners.end(),
                                      [&](const Slot& x) { return x.token == s.token; });
-            if (still) s.listener(args...);
+            if (still) Engine::Current().Guard(nullptr, "UI event listener", [&] { s.listener(args...); });
         }
     }
 

@@ -87,7 +87,8 @@ void WorldCanvasRenderer::Draw(DrawContext& ctx) {
     const UIModule::CanvasBatch* batch = ui && canvas ? ui->FrameBatch(canvas) : nullptr;
     if (!batch) return;
     Rect clip = ctx.camera.pixelRect();
-    for (Graphic* g : batch->graphics) DrawGraphic(ctx.painter, *g, clip);
+    for (const Ref<Graphic>& g : batch->handles)
+        if (Graphic* p = g.Get()) DrawGraphic(ctx.painter, *p, clip);
 }
 
 // ---- UIModule's side of drawing ----
@@ -100,6 +101,7 @@ const UIModule::CanvasBatch* UIModule::FrameBatch(const Canvas* canvas) const {
 
 void UIModule::SyncRender() {
     m_frameBatches = Batches();
+    for (CanvasBatch& b : m_frameBatches) b.handles.assign(b.graphics.begin(), b.graphics.end());
     RenderModule* render = Engine::Current().FindModule<RenderModule>();
     if (!render) return;
     std::vector<OverlayEntry> keep;
@@ -120,7 +122,8 @@ void UIModule::SyncRender() {
                 if (!batch) return;
                 painter.SetPixelSpace();
                 Rect full{0, 0, static_cast<float>(painter.target().width()), static_cast<float>(painter.target().height())};
-                for (Graphic* g : batch->graphics) DrawGraphic(painter, *g, full);
+                for (const Ref<Graphic>& g : batch->handles)
+                    if (Graphic* p = g.Get()) DrawGraphic(painter, *p, full);
             });
             keep.push_back({ref, token, c->sortingOrder});
         } else {

@@ -1,6 +1,7 @@
 // Pointer events with injected mouse and touches.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,21 @@ TEST_F(EventTest, ArrowKeysMoveTheSelectionAndReturnSubmits) {
     events->sendNavigationEvents = false;
     key(KeyCode::RightArrow);
     EXPECT_EQ(events->currentSelectedGameObject(), left->gameObject());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
+    UIEvent<> ev;
+    int after = 0;
+    ev.AddListener([] { throw std::runtime_error("listener failed"); });
+    ev.AddListener([&] { ++after; });
+    LogCapture log;
+    ev.Invoke();
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(log.Contains("listener failed"));
 }
 
 }  // namespace
