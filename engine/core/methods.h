@@ -89,6 +89,15 @@ template <class C, class R, class A>
 MethodTable::Entry MakeMethod(const char* name, R (C::*fn)(A)) {
     return {name, [fn](Component& c, const CallArg& a) { (static_cast<C&>(c).*fn)(detail::ConvertArg<A>(a)); }};
 }
+template <class C, class R>
+MethodTable::Entry MakeMethod(const char* name, R (C::*fn)() const) {
+    return {name, [fn](Component& c, const CallArg&) { (static_cast<const C&>(c).*fn)(); }};
+}
+template <class C, class R, class A>
+MethodTable::Entry MakeMethod(const char* name, R (C::*fn)(A) const) {
+    return {name,
+            [fn](Component& c, const CallArg& a) { (static_cast<const C&>(c).*fn)(detail::ConvertArg<A>(a)); }};
+}
 
 }  // namespace sky
 

@@ -28,9 +28,11 @@ public:
     void Aim(Vec3 v) { g_calls.push_back("Body.Aim " + std::to_string(v.x)); }
     void Tick() { g_calls.push_back("Body.Tick " + std::to_string(Time::GameTime())); }
     void Boom() { throw std::runtime_error("boom"); }
+    void Report() const { g_calls.push_back("Body.Report"); }
 };
 SKY_DEFINE_METHODS(Body, Behaviour, SKY_METHOD(Body, StartAttacking), SKY_METHOD(Body, Hit), SKY_METHOD(Body, Scale),
-                   SKY_METHOD(Body, Say), SKY_METHOD(Body, Aim), SKY_METHOD(Body, Tick), SKY_METHOD(Body, Boom))
+                   SKY_METHOD(Body, Say), SKY_METHOD(Body, Aim), SKY_METHOD(Body, Tick), SKY_METHOD(Body, Boom),
+                   SKY_METHOD(Body, Report))
 
 // A derived class whose own StartAttacking hides the base one for calls by name.
 class Archer : public Body {
@@ -70,8 +72,9 @@ TEST_F(CallsTest, ArgumentKindsReachTheirParameters) {
     obj->SendMessage("Say", CallArg::String("hi"));
     obj->SendMessage("Aim", CallArg::Vector({4, 0, 0}));
     obj->SendMessage("StartAttacking");
+    obj->SendMessage("Report");
     std::vector<std::string> expect{"Body.Scale 0.500000", "Body.Scale 3.000000", "Body.Say hi", "Body.Aim 4.000000",
-                                    "Body.StartAttacking"};
+                                    "Body.StartAttacking", "Body.Report"};
     EXPECT_EQ(g_calls, expect);
 }
 
