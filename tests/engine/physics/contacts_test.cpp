@@ -1,5 +1,7 @@
 // Contact callbacks: triggers and collisions, the pairs Box2D never makes,
 // exits when a collider leaves, and safety inside a dispatch.
+#include <stdexcept>
+
 #include "physics_fixture.h"
 
 using namespace sky;
@@ -232,6 +234,63 @@ TEST_F(PhysicsTest, TimeScaleZeroDeliversNoStay) {
     engine.SetTimeScale(0);
     Step(5);
     EXPECT_EQ(rec->log, (Log{"TE:o"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, TouchTestsAndContactsReadTheLastStep) {
+    const int kGround = 6;
+    BoxCollider2D* ground = Wall("ground", {0, -1}, {20, 2});
+    ground->gameObject()->SetLayer(kGround);
+    SceneObject* crate = Object("crate", {0, 0.5f});
+    Body(crate, BodyType::Dynamic);
+    auto* box = Box(crate, {1, 1});
+    auto* rec = crate->AddComponent<ContactRecorder>();
+    Step(5);
+    EXPECT_TRUE(box->IsTouchingLayers(1u << kGround));
+    EXPECT_FALSE(box->IsTouchingLayers(1u << 3));
+    ContactPoint2D contacts[16];
+    int n = box->GetContacts(contacts);
+    ASSERT_EQ(n, 2);  // a box face on a box face
+    for (int i = 0; i < n; ++i) {
+        EXPECT_NEAR(contacts[i].normal.y, 1, 1e-3f);
+        EXPECT_NEAR(contacts[i].point.y, 0, 0.02f);
+        EXPECT_EQ(contacts[i].otherCollider, ground);
+    }
+    ContactPoint2D groundSide[16];
+    ASSERT_EQ(ground->GetContacts(groundSide), 2);
+    EXPECT_NEAR(groundSide[0].normal.y, -1, 1e-3f);
+    crate->transform()->SetPosition({0, 10, 0});
+    EXPECT_TRUE(Physics2D::IsTouching(*box, *ground));  // until the next step
+    Step();
+    EXPECT_FALSE(Physics2D::IsTouching(*box, *ground));
+    EXPECT_EQ(rec->Count("CX:ground"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class Thrower : public Behaviour {
+public:
+    SKY_COMPONENT(Thrower)
+    void TriggerEntered(Collider2D&) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(PhysicsTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
+    LogCapture capture;
+    SceneObject* zone = Object("zone", {0, 0});
+    Box(zone, {4, 4}, true);
+    zone->AddComponent<Thrower>();
+    auto* rec = zone->AddComponent<ContactRecorder>();
+    SceneObject* o = Object("o", {0, 0});
+    Body(o, BodyType::Dynamic, 0);
+    Circle(o, 0.4f);
+    Step();
+    EXPECT_EQ(rec->log, (Log{"TE:o"}));
+    EXPECT_TRUE(capture.Contains("boom"));
 }
 
 }  // namespace
