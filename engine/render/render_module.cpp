@@ -41,6 +41,16 @@ RenderModule::~RenderModule() = default;
 
 RenderModule& Rendering() { return Engine::Current().Module<RenderModule>(); }
 
+int Screen::width() {
+    Engine* e = Engine::TryCurrent();
+    return e ? e->Module<RenderModule>().screen().width() : kInternalWidth;
+}
+
+int Screen::height() {
+    Engine* e = Engine::TryCurrent();
+    return e ? e->Module<RenderModule>().screen().height() : kInternalHeight;
+}
+
 void RenderModule::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0 || width > RenderTexture::MaxTextureSize() || height > RenderTexture::MaxTextureSize()) {
         Log::Warning("screen size " + std::to_string(width) + "x" + std::to_string(height) + " refused; keeping " +

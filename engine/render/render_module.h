@@ -118,4 +118,12 @@ private:
 // The render module of the current engine.
 RenderModule& Rendering();
 
+// The game's screen is the internal frame: positions in screen pixels (origin
+// bottom-left) are pixels of this frame, whatever size the window has.
+class Screen {
+public:
+    static int width();
+    static int height();
+};
+
 }  // namespace sky

@@ -242,3 +242,42 @@ TEST_F(SpriteFrameTest, AxisAlignedCopyMatchesTheTrianglePath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpriteTest, TrimToAlphaTightensTheMeshAndBoundsAroundOpaqueTexels) {
+    auto t = Texture::Create(8, 8);
+    t->SetPixel32(2, 3, {255, 255, 255, 255});
+    t->SetPixel32(5, 6, {255, 255, 255, 10});
+    auto s = Sprite::Create(t, {0, 0, 8, 8}, {4, 4}, 2);
+    EXPECT_EQ(s->bounds().size(), (Vec3{4, 4, 0}));
+    s->TrimToAlpha();
+    EXPECT_EQ(s->bounds().min(), (Vec3{-1, -0.5f, 0}));  // texels 2..5, 3..6 about the pivot, at 2 per unit
+    EXPECT_EQ(s->bounds().max(), (Vec3{1, 1.5f, 0}));
+    EXPECT_EQ(s->uv()[0], (Vec2{2 / 8.0f, 3 / 8.0f}));
+    auto empty = Sprite::Create(Texture::Create(4, 4), {0, 0, 4, 4}, {0, 0}, 1);
+    empty->TrimToAlpha();
+    EXPECT_TRUE(empty->triangles().empty());
+}
+
+TEST(SpriteTest, BadInputsGetSafeDefaults) {
+    LogCapture log;
+    auto s = Sprite::Create(nullptr, {0, 0, 1, 1}, {0, 0}, 0);
+    EXPECT_NE(s->texture(), nullptr);
+    EXPECT_FLOAT_EQ(s->pixelsPerUnit(), 100);
+    auto t = Texture::Create(-3, 2);
+    EXPECT_EQ(t->width(), 0);
+    EXPECT_EQ(t->GetPixel32(5, 5).a, 0);  // reads of an empty texture are clear, not out of bounds
+    t->SetPixels32({{1, 2, 3, 4}});       // wrong size: ignored with a line
+    EXPECT_GE(log.Count(LogLevel::Warning), 3);
+}
+
+TEST(SpriteTest, ScreenIsTheInternalFrame) {
+    Engine engine;
+    EXPECT_EQ(Screen::width(), kInternalWidth);
+    EXPECT_EQ(Screen::height(), kInternalHeight);
+    Rendering().SetScreenSize(0, 10);  // refused
+    EXPECT_EQ(Screen::width(), 480);
+}
+
+}  // namespace
