@@ -21,7 +21,14 @@ RectTransform::RectTransform(const RectTransform& o)
       m_rootSize(o.m_rootSize) {}
 
 void RectTransform::CreationStep() {
-    // Adopt whatever position the Transform already has.
+    // Placed by its setters already (a scene builder sets fields before the
+    // steps run): keep that placement.
+    if (m_hasWritten) {
+        SyncFromTransform();
+        m_lastSize = size();
+        return;
+    }
+    // Otherwise adopt whatever position the Transform already has.
     Vec2 local(transform()->localPosition());
     m_writtenReference = AnchorReference();
     m_written = local;
