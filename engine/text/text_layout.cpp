@@ -177,6 +177,77 @@ void CutLine(std::vector<StyledChar>& t, Line& line, Measurer& m, float maxWidth
     line.width = m.Width(t, line.begin, line.end);
 }
 
+
+// Drops the lines below the rectangle and cuts lines wider than it, as the settings ask.
+void ApplyOverflow(std::vector<StyledChar>& t, std::vector<Line>& lines, Measurer& m, const Metrics& mt,
+                   const TextLayoutSettings& s, Rect rect, TextLayoutResult& result) {
+    bool ellipsis = s.verticalOverflow == TextOverflow::Ellipsis;
+    if (s.verticalOverflow != TextOverflow::Overflow) {
+        size_t shown = lines.size();
+        while (shown > 0 && BlockHeight(shown, mt.lineHeight, mt.pitch) > rect.height + 1e-3f) --shown;
+        if (shown < lines.size()) {
+            lines.resize(shown);
+            result.truncated = true;
+            if (ellipsis && shown > 0) CutLine(t, lines.back(), m, rect.width, true);
+        }
+    }
+    if (!s.clipHorizontally || s.wrap) return;
+    for (Line& l : lines) {
+        if (l.width <= rect.width + 1e-3f) continue;
+        size_t before = l.end;
+        CutLine(t, l, m, rect.width, ellipsis);
+        // An inserted ellipsis moves the later lines' characters along.
+        for (Line& k : lines)
+            if (&k != &l && k.begin >= before) ++k.begin, ++k.end;
+        result.truncated = true;
+    }
+}
+
+// Places the glyphs of the lines by the alignment; returns the glyphs used, in order.
+std::vector<Glyph> PlaceGlyphs(const std::vector<StyledChar>& t, const std::vector<Line>& lines, Font& font, int size,
+                               const Metrics& mt, const TextLayoutSettings& s, Rect rect, TextLayoutResult& result) {
+    int align = static_cast<int>(s.alignment);
+    int col = align % 3, row = align / 3;
+    float blockH = result.height;
+    float top = row == 0 ? rect.yMax() : row == 1 ? rect.y + rect.height * 0.5f + blockH * 0.5f : rect.y + blockH;
+    top = std::nearbyint(top);
+    float ascent = static_cast<float>(font.Ascent(size));
+    std::vector<Glyph> used;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const Line& l = lines[li];
+        result.width = std::max(result.width, l.width);
+        float x = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - l.width) * 0.5f : rect.xMax() - l.width;
+        x = std::nearbyint(x);
+        float baseline = top - ascent - mt.pitch * static_cast<float>(li);
+        for (size_t i = l.begin; i < l.end; ++i) {
+            const Glyph& g = font.GetGlyph(t[i].c, size);
+            if (g.width > 0 && g.height > 0 && t[i].c != U' ') {
+                LaidGlyph lg;
+                lg.character = t[i].c;
+                lg.quad = {x + static_cast<float>(g.bearingX), baseline + static_cast<float>(g.bearingY - g.height),
+                           static_cast<float>(g.width), static_cast<float>(g.height)};
+                lg.color = t[i].color;
+                result.glyphs.push_back(lg);
+                used.push_back(g);
+            }
+            x += static_cast<float>(g.advance);
+        }
+    }
+    return used;
+}
+
+// Centres the drawn glyphs themselves on the rectangle's middle.
+void CentreOnGlyphs(Rect rect, TextLayoutResult& result) {
+    if (result.glyphs.empty()) return;
+    float lo = 1e30f, hi = -1e30f;
+    for (const LaidGlyph& g : result.glyphs) {
+        lo = std::min(lo, g.quad.y);
+        hi = std::max(hi, g.quad.yMax());
+    }
+    float shift = std::nearbyint(rect.y + rect.height * 0.5f - (lo + hi) * 0.5f);
+    for (LaidGlyph& g : result.glyphs) g.quad.y += shift;
+}
+
 }  // namespace
 
 bool TextLayout::IsCjk(char32_t c) {
@@ -227,66 +298,11 @@ TextLayoutResult TextLayout::Layout(std::string_view utf8, const TextLayoutSetti
     Measurer m{*font, size};
     std::vector<Line> lines = BreakLines(t, m, s.wrap ? rect.width : std::numeric_limits<float>::infinity());
     Metrics mt = LineMetrics(*font, size, s);
-    bool cut = s.verticalOverflow != TextOverflow::Overflow;
-    bool ellipsis = s.verticalOverflow == TextOverflow::Ellipsis;
-    if (cut) {
-        size_t shown = lines.size();
-        while (shown > 0 && BlockHeight(shown, mt.lineHeight, mt.pitch) > rect.height + 1e-3f) --shown;
-        if (shown < lines.size()) {
-            lines.resize(shown);
-            result.truncated = true;
-            if (ellipsis && shown > 0) CutLine(t, lines.back(), m, rect.width, true);
-        }
-    }
-    if (s.clipHorizontally && !s.wrap)
-        for (Line& l : lines)
-            if (l.width > rect.width + 1e-3f) {
-                size_t before = l.end;
-                CutLine(t, l, m, rect.width, ellipsis);
-                // A cut that inserted a character moves the later lines.
-                for (Line& k : lines)
-                    if (&k != &l && k.begin >= before) ++k.begin, ++k.end;
-                result.truncated = true;
-            }
-
+    ApplyOverflow(t, lines, m, mt, s, rect, result);
     result.lineCount = static_cast<int>(lines.size());
-    float blockH = BlockHeight(lines.size(), mt.lineHeight, mt.pitch);
-    result.height = blockH;
-    int align = static_cast<int>(s.alignment);
-    int col = align % 3, row = align / 3;
-    float top = row == 0 ? rect.yMax() : row == 1 ? rect.y + rect.height * 0.5f + blockH * 0.5f : rect.y + blockH;
-    top = std::nearbyint(top);
-    float ascent = static_cast<float>(font->Ascent(size));
-    std::vector<Glyph> used;
-    for (size_t li = 0; li < lines.size(); ++li) {
-        const Line& l = lines[li];
-        result.width = std::max(result.width, l.width);
-        float x = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - l.width) * 0.5f : rect.xMax() - l.width;
-        x = std::nearbyint(x);
-        float baseline = top - ascent - mt.pitch * static_cast<float>(li);
-        for (size_t i = l.begin; i < l.end; ++i) {
-            const Glyph& g = font->GetGlyph(t[i].c, size);
-            if (g.width > 0 && g.height > 0 && t[i].c != U' ') {
-                LaidGlyph lg;
-                lg.character = t[i].c;
-                lg.quad = {x + static_cast<float>(g.bearingX), baseline + static_cast<float>(g.bearingY - g.height),
-                           static_cast<float>(g.width), static_cast<float>(g.height)};
-                lg.color = t[i].color;
-                result.glyphs.push_back(lg);
-                used.push_back(g);
-            }
-            x += static_cast<float>(g.advance);
-        }
-    }
-    if (s.midlineOnGlyphs && row == 1 && !result.glyphs.empty()) {
-        float lo = 1e30f, hi = -1e30f;
-        for (const LaidGlyph& g : result.glyphs) {
-            lo = std::min(lo, g.quad.y);
-            hi = std::max(hi, g.quad.yMax());
-        }
-        float shift = std::nearbyint(rect.y + rect.height * 0.5f - (lo + hi) * 0.5f);
-        for (LaidGlyph& g : result.glyphs) g.quad.y += shift;
-    }
+    result.height = BlockHeight(lines.size(), mt.lineHeight, mt.pitch);
+    std::vector<Glyph> used = PlaceGlyphs(t, lines, *font, size, mt, s, rect, result);
+    if (s.midlineOnGlyphs && static_cast<int>(s.alignment) / 3 == 1) CentreOnGlyphs(rect, result);
     // The atlas may have grown while glyphs were added: texture coordinates come last.
     result.atlas = font->Atlas(size);
     float aw = static_cast<float>(std::max(1, result.atlas->width()));

@@ -218,3 +218,17 @@ TEST_F(LabelTest, FitterSizesAPlainTextToItsPreferredHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextLayoutTest, MidlineCentresTheGlyphsThemselves) {
+    TextLayoutSettings s = TestSettings();
+    s.alignment = TextAnchor::MiddleCenter;
+    // Line box centred: glyphs (7 high on a 10 line) sit at 13..20 in a 30-high rectangle.
+    EXPECT_FLOAT_EQ(TextLayout::Layout("abc", s, {0, 0, 40, 30}).glyphs[0].quad.y, 13);
+    // On their own extent: centre 16.5 moves to 15, by a whole pixel step (-1.5 rounds to -2).
+    s.midlineOnGlyphs = true;
+    EXPECT_FLOAT_EQ(TextLayout::Layout("abc", s, {0, 0, 40, 30}).glyphs[0].quad.y, 11);
+}
+
+}  // namespace
