@@ -118,6 +118,18 @@ TEST_F(GraphicTest, SlicedKeepsBordersAndSkipsTheCentreWhenAsked) {
     EXPECT_NEAR(MeshArea(img->mesh()), 4, 1e-3f);
 }
 
+TEST_F(GraphicTest, TiledRepeatsTheSpriteAndCutsTheLastTiles) {
+    Image* img = MakeImage({10, 6});
+    img->sprite = SpriteOf(4, 4);
+    img->type = ImageType::Tiled;
+    img->Rebuild();
+    EXPECT_EQ(img->mesh().currentVertCount(), 3 * 2 * 4);
+    EXPECT_NEAR(MeshArea(img->mesh()), 60, 1e-3f);
+    // The last column is half a tile: half the texture across.
+    EXPECT_FLOAT_EQ(img->mesh().vertices()[8].uv0.x, 0);
+    EXPECT_FLOAT_EQ(img->mesh().vertices()[10].uv0.x, 0.5f);
+}
+
 TEST_F(GraphicTest, OutlineAndShadowCopyTheMeshBehindIt) {
     Image* img = MakeImage({10, 10});
     auto* outline = img->gameObject()->AddComponent<Outline>();

@@ -193,6 +193,44 @@ TEST_F(LayoutFixture, FitterSizesToTheGroupsPreferredHeight) {
     EXPECT_NEAR(group->size().y, 126, 1e-3f);
 }
 
+// A game-style group: each child one step right and down of the last.
+class StairLayout : public LayoutGroup {
+public:
+    SKY_COMPONENT(StairLayout)
+    float step = 30;
+    void CalculateLayoutInputHorizontal() override {
+        LayoutGroup::CalculateLayoutInputHorizontal();
+        float w = padding.horizontal() + step * static_cast<float>(rectChildren().size());
+        SetLayoutInputForAxis(w, w, 0, 0);
+    }
+    void CalculateLayoutInputVertical() override {
+        float h = padding.vertical() + step * static_cast<float>(rectChildren().size());
+        SetLayoutInputForAxis(h, h, 0, 1);
+    }
+    void SetLayoutHorizontal() override {
+        for (size_t i = 0; i < rectChildren().size(); ++i)
+            SetChildAlongAxis(*rectChildren()[i], 0, padding.left + step * static_cast<float>(i), step);
+    }
+    void SetLayoutVertical() override {
+        for (size_t i = 0; i < rectChildren().size(); ++i)
+            SetChildAlongAxis(*rectChildren()[i], 1, padding.top + step * static_cast<float>(i), step);
+    }
+};
+
+TEST_F(LayoutFixture, CustomGroupPlacesThroughTheBaseHelpers) {
+    auto* g = MakeGroup<StairLayout>({200, 200}, {{1, 1}, {1, 1}, {1, 1}});
+    g->padding = {5, 0, 7, 0};
+    auto* fitter = group->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = FitMode::PreferredSize;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*group);
+    Placed p = PlacedInParent(*children[2]);
+    EXPECT_NEAR(p.left, 65, 1e-3f);
+    EXPECT_NEAR(p.top, 67, 1e-3f);
+    EXPECT_NEAR(p.width, 30, 1e-3f);
+    EXPECT_NEAR(group->size().x, 95, 1e-3f);  // the fitter took the group's preferred width
+    EXPECT_NEAR(group->size().y, 200, 1e-3f);
+}
+
 TEST_F(LayoutFixture, HighestPriorityElementWins) {
     RectTransform* r = MakeRect("R", static_cast<RectTransform*>(nullptr));
     auto* low = r->gameObject()->AddComponent<LayoutElement>();
