@@ -1,5 +1,7 @@
 #include "content/scenes/combat_trial_scene.h"
 
+#include "content/scenes/combat_trial_templates.h"
+
 #include <string>
 
 #include "engine/core/engine.h"
@@ -67,7 +69,11 @@ public:
 void BuildCombatTrial(sky::Scene&) {
     auto* manager = sky::SceneObject::Create("GameManager");
     manager->SetTag("GameController");
-    manager->AddComponent<gamemanager>();
+    auto* tables = manager->AddComponent<gamemanager>();
+    tables->colliders = {sky::Layers::Mask({"Water"}), 0, sky::Layers::Mask({"Default"})};
+    for (const char* name : {"ReactionBurstA", "ReactionBurstB", "ReactionBurstC"})
+        tables->ElementReaction.push_back(sky::Templates::Get(name));
+    tables->Particle = {sky::Templates::Get("HitSpark")};
     sky::SceneObject::Create("ElementPool")->AddComponent<ElementPool>();
     sky::SceneObject::Create("HitFeedback")->AddComponent<AttackSense>();
 
@@ -95,6 +101,9 @@ void BuildCombatTrial(sky::Scene&) {
 
 }  // namespace
 
-void RegisterCombatTrialScene() { sky::Scenes::Register("CombatTrial", BuildCombatTrial); }
+void RegisterCombatTrialScene() {
+    RegisterCombatTrialTemplates();
+    sky::Scenes::Register("CombatTrial", BuildCombatTrial);
+}
 
 }  // namespace content

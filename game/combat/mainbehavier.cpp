@@ -4,9 +4,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/rigid_body_2d.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/combat/attackdata.h"
 #include "game/combat/combat_hooks.h"
 #include "game/combat/element/element_combat_runtime.h"
+#include "game/combat/particle_parts.h"
 #include "game/combat/shield.h"
 #include "game/render/simple_flash.h"
 #include "game/stages/scenes_manager.h"
@@ -31,7 +36,7 @@ Mainbehavier::Mainbehavier(const Mainbehavier& o)
       isagent(o.isagent), Info(o.Info), Level(o.Level), MainBody(o.MainBody), health(o.health),
       MaxHealth(o.MaxHealth), hb1(o.hb1), height(o.height), baseATK(o.baseATK), equipmentAttack(o.equipmentAttack),
       strength(o.strength), strengthy(o.strengthy), selfhitmode(o.selfhitmode), cameraeffect(o.cameraeffect),
-      currentElement(o.currentElement), SelfElement(o.SelfElement),
+      currentElement(o.currentElement), SelfElement(o.SelfElement), attackanim(o.attackanim),
       creatureBuffs(std::make_unique<CreatureBuffCollection>(o.creatureBuffs ? *o.creatureBuffs
                                                                              : CreatureBuffCollection())),
       elementDamageBonuses(std::make_unique<ElementDamageBonuses>(
@@ -43,14 +48,32 @@ Mainbehavier::Mainbehavier(const Mainbehavier& o)
       toughnessmax(o.toughnessmax), staggerDuration(o.staggerDuration), staggerDecayDelay(o.staggerDecayDelay),
       staggerDecayFraction(o.staggerDecayFraction), isInvincible(o.isInvincible), hitcd(o.hitcd),
       ignoreHitImpulse(o.ignoreHitImpulse), gethiteffect(o.gethiteffect), DisControlable(o.DisControlable),
-      speed(o.speed), direction(o.direction), restriction(o.restriction), pivotadjust(o.pivotadjust) {
+      speed(o.speed), direction(o.direction), restriction(o.restriction), pivotadjust(o.pivotadjust),
+      colliders(o.colliders) {
     // A copy owns copies of the shields, not the original's.
     for (const auto& s : o.AllShield) AllShield.push_back(std::make_shared<Shield>(*s));
 }
 
 Mainbehavier::~Mainbehavier() = default;
 
-void Mainbehavier::CreationStep() {}
+// Every weapon and slash visual gets its own material, so recolouring one
+// combatant's blade leaves the others alone.
+void Mainbehavier::CreationStep() {
+    for (const auto& ref : attackanim) {
+        sky::SceneObject* o = ref.Get();
+        if (!o) continue;
+        if (auto* sprite = o->GetComponent<sky::SpriteRenderer>()) {
+            if (sprite->sharedMaterial()) sprite->SetMaterial(std::make_shared<sky::Material>(*sprite->sharedMaterial()));
+        } else {
+            particle_parts::GiveOwnMaterial(*o);
+        }
+    }
+}
+
+void Mainbehavier::RemapRefs(sky::RefRemap& remap) {
+    Kelm::Stancewright::Stancewright::RemapRefs(remap);
+    remap(MainBody, hb1, attackanim, gethiteffect);
+}
 
 void Mainbehavier::FirstFrameStep() {
     Initialize();
@@ -62,10 +85,11 @@ void Mainbehavier::Initialize() {
     isfrozen = false;
     newreactionConsumed = 0;
     Initialized = 1;
+    colliders = {0, 0, 0};
     if (ScenesManager* scenes = ScenesManager::Instance.Get()) scenes->SetShadow(transform());
     GameController = sky::FindWithTag("GameController");
     Gamemanager = GameController ? GameController->GetComponent<gamemanager>() : nullptr;
-    if (!Gamemanager) sky::Log::Error("A combatant initialised without a game manager tagged GameController", this);
+    TakeManagerTables();
     if (MaxHealth != 0) health = MaxHealth;
     else MaxHealth = health;
     isdissolve = false;
@@ -75,24 +99,71 @@ void Mainbehavier::Initialize() {
     fade = 1;
     walkable = abilityable = jumpable = turnaroundable = ai = attackable = true;
     Camera = sky::FindWithTag("MainCamera");
-    anim = gameObject()->GetComponent<sky::Animator>();
+    TakeBodyParts();
     self = gameObject();
     Elist = {Element::无, Element::无};
     if (direction == 0) direction = 1;
     flasheffect = gameObject()->GetComponent<SimpleFlash>();
     if (SimpleFlash* flash = flasheffect.Get()) flash->SelfStart();
     if (team == Team::Player) currentElement = Element::无;
-    if (CType != CreatureType::NoUI) {
-        ElementPool* pool = ElementPool::instance.Get();
-        if (!pool) {
-            sky::Log::Error("A combatant with element icons initialised without an element pool", this);
-            return;
-        }
-        Element1 = pool->GetFromPool();
-        Element2 = pool->GetFromPool();
-        if (auto* icon = Element1->GetComponent<元素ui>()) icon->setparent(gameObject(), 1, height);
-        if (auto* icon = Element2->GetComponent<元素ui>()) icon->setparent(gameObject(), 2, height);
+    if (CType == CreatureType::NoUI) return;
+    ElementPool* pool = ElementPool::instance.Get();
+    if (!pool) {
+        sky::Log::Error("A combatant with element icons initialised without an element pool", this);
+        return;
     }
+    Element1 = pool->GetFromPool();
+    Element2 = pool->GetFromPool();
+    if (auto* icon = Element1->GetComponent<元素ui>()) icon->setparent(gameObject(), 1, height);
+    if (auto* icon = Element2->GetComponent<元素ui>()) icon->setparent(gameObject(), 2, height);
+}
+
+// The manager's shared tables. A short table is a scene setup error: it is
+// logged and the missing entries stay empty.
+void Mainbehavier::TakeManagerTables() {
+    gamemanager* m = Gamemanager.Get();
+    if (!m) {
+        sky::Log::Error("A combatant initialised without a game manager tagged GameController", this);
+        return;
+    }
+    if (m->colliders.size() >= 3) {
+        ground = m->colliders[2];
+        colliders[0] = m->colliders[0];
+        colliders[1] = m->colliders[1];
+    } else {
+        sky::Log::Error("The game manager's colliders table holds fewer than three masks", this);
+    }
+    if (m->ElementReaction.size() >= 3) {
+        ElementR[0] = m->ElementReaction[1];
+        ElementR[1] = m->ElementReaction[2];
+        ElementR[2] = m->ElementReaction[0];
+    } else {
+        sky::Log::Error("The game manager's ElementReaction table holds fewer than three templates", this);
+    }
+    particle = particle_parts::CopyUnder(m->Particle.empty() ? nullptr : m->Particle[0].Get(), transform());
+    if (!particle.IsSet()) sky::Log::Error("The game manager's Particle table has no hit particle template", this);
+}
+
+// The combatant's own renderer, animator, body and colliders.
+void Mainbehavier::TakeBodyParts() {
+    sky::SceneObject* o = gameObject();
+    _sprite = o->GetComponent<sky::SpriteRenderer>();
+    gamemanager* m = Gamemanager.Get();
+    if (sky::SpriteRenderer* sprite = _sprite.Get()) {
+        if (m && m->ice) sprite->SetMaterial(std::make_shared<sky::Material>(*m->ice));
+        material = sprite->sharedMaterial();
+    }
+    anim = o->GetComponent<sky::Animator>();
+    rb = o->GetComponent<sky::RigidBody2D>();
+    if (sky::RigidBody2D* body = rb.Get()) {
+        body->SetLinearDamping(1);
+        body->SetGravityScale(7);
+        body->SetCollisionDetection(sky::CollisionDetection::Continuous);
+    }
+    coll = o->GetComponent<sky::CircleCollider2D>();
+    if (!coll) coll = o->GetComponent<sky::BoxCollider2D>();
+    upcoll = o->GetComponent<sky::BoxCollider2D>();
+    if (!upcoll) upcoll = o->GetComponent<sky::Collider2D>();
 }
 
 bool Mainbehavier::GameplayHeld() const {
@@ -113,6 +184,7 @@ void Mainbehavier::FrameStep() {
         sky::Vec3 p = transform()->position();
         healthbar->transform()->SetPosition({p.x, p.y + height, 0});
     }
+    TickWater();
     if (health <= 0) HandleDeath();
     if (hitcd > 0) hitcd -= 1;
 }
@@ -129,16 +201,37 @@ void Mainbehavier::PhysicsStep() {
         FTT -= dt;
         gamemanager::SetGameplayTimeScale(std::clamp(1 - FTT / FTTT, 0.0f, 1.0f));
     }
-    if (isdissolve) {
-        fade -= dt;
-        if (fade <= 0) {
-            fade = 0;
-            isdissolve = false;
-        }
-    }
+    TickDissolve(dt);
     if (Force != 0) Force += (0 - Force) / 10;
     if (WalkForce != 0) WalkForce += (0 - WalkForce) / 10;
     if (StickForce.x != 0 || StickForce.y != 0) StickForce = StickForce + (sky::Vec2{0, 0} - StickForce) * 0.25f;
+}
+
+// Water slows the combatant: more damping and half speed while its upper collider touches it.
+void Mainbehavier::TickWater() {
+    sky::Collider2D* upper = upcoll.Get();
+    if (!upper) return;
+    bool touching = upper->IsTouchingLayers(colliders[0]);
+    if (touching == istouchingwater) return;
+    sky::RigidBody2D* body = rb.Get();
+    if (body) body->SetLinearDamping(body->linearDamping() + (touching ? 12.0f : -12.0f));
+    speed = touching ? speed / 2 : speed * 2;
+    istouchingwater = touching;
+}
+
+void Mainbehavier::TickDissolve(float dt) {
+    if (!isdissolve) return;
+    fade -= dt;
+    if (fade <= 0) {
+        fade = 0;
+        isdissolve = false;
+    }
+    if (SimpleFlash* flash = flasheffect.Get())
+        for (const auto& part : flash->Componets)
+            if (sky::SceneObject* o = part.Get())
+                if (auto* sprite = o->GetComponent<sky::SpriteRenderer>(); sprite && sprite->material())
+                    sprite->material()->SetFloat("_Fade", fade);
+    if (material) material->SetFloat("_Fade", fade);
 }
 
 void Mainbehavier::TickGameMode() {

@@ -18,6 +18,14 @@
 #include "game/combat/stancewright.h"
 #include "game/ui/hero_info.h"
 
+namespace sky {
+class Collider2D;
+class Material;
+class ParticleSystem;
+class RigidBody2D;
+class SpriteRenderer;
+}  // namespace sky
+
 class Attackdata;
 class ElementCombatRuntime;
 class gamemanager;
@@ -79,6 +87,8 @@ public:
     float cameraeffect = 0;
     Element currentElement = Element::无, SelfElement = Element::无;
     bool weaponenchant = false;
+    std::vector<sky::Ref<sky::SceneObject>> attackanim;  // weapon and slash visuals recoloured by element
+    sky::Ref<sky::ParticleSystem> particle;               // the weapon particles
     int attackcount = 0;
     sky::Event<Mainbehavier*> OnGetHit, OnAttack;
     sky::Event<float> HealthDamageTaken;
@@ -98,6 +108,7 @@ public:
     bool reactionFreezeApplied = false, freezeWasStunned = false, freezeStiffnessInjected = false;
     float freezeImmuneUntil = -1;
     std::vector<Element> Elist{Element::无, Element::无};
+    std::vector<sky::Ref<sky::SceneObject>> ElementR{nullptr, nullptr, nullptr, nullptr, nullptr};
     bool isfrozen = false;
     sky::Ref<sky::SceneObject> Element1, Element2;
     float newreactionConsumed = 0;  // the legacy reaction's consumption factor (newreaction.Consumed)
@@ -129,10 +140,19 @@ public:
     bool attacking = false, parrying = false, jumping = false, iscontrolable = false, DisControlable = false,
          isPause = false;
 
-    // Movement (knockback writes Force and the velocity it gives).
+    // Movement and probes (knockback writes Force and the body's velocity).
     float speed = 0, direction = 0, Force = 0, WalkForce = 0, restriction = 0, pivotadjust = 0;
     sky::Vec2 StickForce;
-    sky::Vec2 velocity;  // the body's velocity as the pipeline last set it
+    sky::Vec2 velocity;  // the velocity the pipeline last gave the body
+    sky::Ref<sky::RigidBody2D> rb;
+    sky::Ref<sky::Collider2D> coll, upcoll;
+    uint32_t ground = 0;
+    std::vector<uint32_t> colliders{0, 0, 0};  // [0] water
+    bool istouchingwater = false;
+
+    // Presentation.
+    std::shared_ptr<sky::Material> material;
+    sky::Ref<sky::SpriteRenderer> _sprite;
     sky::Ref<sky::Animator> anim;
     float FTT = 0, FTTT = 0;
 
@@ -143,6 +163,7 @@ public:
     virtual void Initialize();
     void FirstFrameStep() override;
     void CreationStep() override;
+    void RemapRefs(sky::RefRemap& remap) override;
     virtual void StartAttacking();
     virtual void StartAttacking(float extraDamagepercent, float extraStrength);
     virtual void gethit(const Attackdata& hiterstatus);
@@ -181,6 +202,7 @@ public:
     void ApplyVulnerability(float bonus, float duration, sky::Object* source);
     float GetElementDamageMultiplier(Element element, bool ignitionDamage);
     float GetSourceDamageMultiplier(Mainbehavier* source, Element element, bool ignitionDamage) const;
+    void BindSirinIgnition(std::function<int()> readStacks, Mainbehavier* source, SourceMultiplier damageMultiplier);
     float ElementResistanceMultiplier(Element element);
     ElementCombatRuntime& Elements();
     int UpgradeLevel() const;
@@ -245,8 +267,11 @@ private:
     void TickShields(float dt);
     void TickGameMode();
     void RefreshHealthBar();
+    void TakeManagerTables();
+    void TakeBodyParts();
+    void TickWater();
+    void TickDissolve(float dt);
     sky::Routine EndOfParry();
 
     std::unique_ptr<ElementCombatRuntime> m_elementRuntime;
-    bool m_wasTouchingWater = false;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigid_body_2d.h"
 #include "game/combat/attackdata.h"
 #include "game/combat/combat_hooks.h"
 #include "game/combat/element/element_combat_runtime.h"
@@ -157,8 +158,11 @@ void Mainbehavier::PlayHitEffect(Element e, hitmode hm) {
 void Mainbehavier::ApplyKnockback(float dir, float str, float stry, const Attackdata* from) {
     float k = dir * str / (restriction + 1);
     Force = k;
-    float vertical = from && from->PreserveVerticalMomentum ? velocity.y : stry / ((restriction + 1) / 1.5f);
-    velocity = {velocity.x + k, vertical};
+    sky::RigidBody2D* body = rb.Get();
+    sky::Vec2 current = body ? body->velocity() : velocity;
+    float vertical = from && from->PreserveVerticalMomentum ? current.y : stry / ((restriction + 1) / 1.5f);
+    velocity = {current.x + k, vertical};
+    if (body) body->SetVelocity(velocity);
 }
 
 void Mainbehavier::camerashake(float level) {

@@ -12,6 +12,7 @@
 #include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/player_script.h"
 #include "game/ui/health_bar.h"
+#include "game/ui/sirin_ignition_indicator.h"
 
 namespace {
 constexpr const char* kLegacyOutgoing = "Legacy.Outgoing";
@@ -113,6 +114,12 @@ float Mainbehavier::GetSourceDamageMultiplier(Mainbehavier* source, Element elem
     auto it = sourceDamageMultipliers.find(source->GetInstanceID());
     if (it == sourceDamageMultipliers.end() || !it->second) return 1;
     return std::max(0.0f, it->second(element, ignitionDamage));
+}
+
+void Mainbehavier::BindSirinIgnition(std::function<int()> readStacks, Mainbehavier* source,
+                                     SourceMultiplier damageMultiplier) {
+    gameObject()->GetOrAddComponent<SirinIgnitionIndicator>()->Bind(this, std::move(readStacks));
+    if (source && damageMultiplier) sourceDamageMultipliers[source->GetInstanceID()] = std::move(damageMultiplier);
 }
 
 float Mainbehavier::ElementResistanceMultiplier(Element element) {

@@ -16,7 +16,7 @@ gamemanager::gamemanager() : m_battleDamage(std::make_unique<BattleDamageStatist
 
 gamemanager::gamemanager(const gamemanager& other)
     : sky::Behaviour(other), Team(other.Team), colliders(other.colliders), ElementReaction(other.ElementReaction),
-      Particle(other.Particle), m_battleDamage(std::make_unique<BattleDamageStatistics>()) {}
+      Particle(other.Particle), ice(other.ice), m_battleDamage(std::make_unique<BattleDamageStatistics>()) {}
 
 void gamemanager::CreationStep() {
     instance = this;

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/material.h"
 #include "game/combat/battle_damage_statistics.h"
 
 class gamemanager : public sky::Behaviour {
@@ -30,6 +31,7 @@ public:
     std::vector<uint32_t> colliders;                         // layer masks; [2] the ground
     std::vector<sky::Ref<sky::SceneObject>> ElementReaction;  // reaction effect templates 0..2
     std::vector<sky::Ref<sky::SceneObject>> Particle;         // hit particle templates
+    sky::MaterialPtr ice;  // the sprite material with the freeze, fade and colour properties
 
     sky::Ref<sky::SceneObject> player;
     int characterindex = 0;

@@ -19,6 +19,7 @@
 #include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/player_script.h"
 #include "game/ui/element_pool.h"
+#include "particle_template.h"
 
 // A hero body: the combatant with the hero interface.
 class TestHero : public Mainbehavier, public PlayerScript {
@@ -45,6 +46,7 @@ protected:
         sky::SceneObject* gc = sky::SceneObject::Create("GameManager");
         gc->SetTag("GameController");
         manager = gc->AddComponent<gamemanager>();
+        FillManagerTables();
         sky::SceneObject::Create("ElementPool")->AddComponent<ElementPool>();
         sky::SceneObject::Create("Feedback")->AddComponent<AttackSense>();
         CombatHooks::ShowNumber = [this](sky::Vec3, const std::string& text, sky::Color c, float d, float s) {
@@ -54,6 +56,17 @@ protected:
     void TearDown() override {
         CombatHooks::Reset();
         GameplayPanelInputLock::ForceResetForPlayMode();
+    }
+
+    // The tables every combatant reads from the manager when it initialises.
+    void FillManagerTables() {
+        manager->colliders = {1u << 4, 0, 1u};
+        for (const char* name : {"ReactionA", "ReactionB", "ReactionC"}) {
+            if (!sky::Templates::Has(name))
+                sky::Templates::Register(name, [name](sky::SceneObject& root) { root.SetName(name); });
+            manager->ElementReaction.push_back(sky::Templates::Get(name));
+        }
+        manager->Particle = {MakeTestParticleTemplate()};
     }
 
     // A combatant with a flash, initialised by its first frame.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "combat_fixture.h"
+#include "game/ui/sirin_ignition_indicator.h"
 
 using El = Mainbehavier::Element;
 using Hm = Mainbehavier::hitmode;
@@ -273,4 +274,48 @@ TEST_F(PipelineTest, StatsFromBuffsAndUpgradeLevel) {
     EXPECT_FALSE(m->HasUpgrade(0));
     info->Id = " ";
     EXPECT_EQ(m->UpgradeLevel(), 2);
+}
+
+TEST_F(PipelineTest, InitialisationTakesTheManagersTables) {
+    Mainbehavier* m = Spawn("M", 100);
+    EXPECT_EQ(m->ground, 1u);
+    EXPECT_EQ(m->colliders[0], 1u << 4);
+    EXPECT_EQ(m->ElementR[0], manager->ElementReaction[1]);
+    EXPECT_EQ(m->ElementR[2], manager->ElementReaction[0]);
+    EXPECT_TRUE(m->particle.IsSet());
+    EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
+}
+
+TEST_F(PipelineTest, ShortManagerTablesAreLoggedAndSkipped) {
+    manager->colliders = {1u};
+    manager->ElementReaction.resize(1);
+    manager->Particle.clear();
+    Mainbehavier* m = Spawn("M", 100);
+    EXPECT_TRUE(log.Contains("colliders table holds fewer than three"));
+    EXPECT_TRUE(log.Contains("ElementReaction table holds fewer than three"));
+    EXPECT_TRUE(log.Contains("no hit particle template"));
+    EXPECT_EQ(m->ground, 0u);
+    EXPECT_FALSE(m->ElementR[0].IsSet());
+    EXPECT_EQ(m->health, 100);
+    EXPECT_TRUE(m->ai);  // the rest of the set-up still ran
+    m->gethit(Hit(10));
+    EXPECT_EQ(m->health, 90);
+}
+
+TEST_F(PipelineTest, IgnitionBindingShowsStacksAndRegistersTheSourceMultiplier) {
+    Mainbehavier* t = Spawn("Target", 1000);
+    Mainbehavier* src = Spawn("Src", 1000, Mainbehavier::Team::Player, "Player");
+    int stacks = 0;
+    t->BindSirinIgnition([&] { return stacks; }, src, [](El, bool ignition) { return ignition ? 2.0f : 1.0f; });
+    t->BindSirinIgnition([&] { return stacks; }, nullptr, nullptr);  // rebinding keeps the multiplier
+    auto* badge = t->gameObject()->GetComponent<SirinIgnitionIndicator>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(t->gameObject()->GetComponents<SirinIgnitionIndicator>().size(), 1u);
+    EXPECT_FALSE(badge->HasStacks());
+    stacks = 3;
+    engine.Tick(0);
+    EXPECT_TRUE(badge->HasStacks());
+    EXPECT_TRUE(badge->badge()->activeSelf());
+    t->gethit(Hit(100, src, El::点燃));
+    EXPECT_EQ(t->health, 800);
 }
