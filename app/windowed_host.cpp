@@ -10,6 +10,7 @@
 #include "app/host.h"
 #include "app/session.h"
 #include "engine/core/engine.h"
+#include "engine/input/sdl_input.h"
 #include "engine/render/render_module.h"
 
 namespace app {
@@ -52,6 +53,8 @@ void Present(Window& w, const sky::RenderTexture& frame, std::vector<uint8_t>& b
                                       frame.height());
         w.texW = frame.width(), w.texH = frame.height();
         SDL_RenderSetLogicalSize(w.renderer, w.texW, w.texH);
+        // With a logical size SDL reports pointer positions in frame pixels (top-left origin).
+        sky::SdlInput::SetScreenMapping({w.texW, w.texH, 0, 0, w.texW, w.texH, w.texW, w.texH});
     }
     if (!w.texture) return;
     bytes.resize(static_cast<size_t>(w.texW) * w.texH * 4);
@@ -63,16 +66,15 @@ void Present(Window& w, const sky::RenderTexture& frame, std::vector<uint8_t>& b
     SDL_RenderPresent(w.renderer);
 }
 
-// Drains the event queue; false once the window is closed or the app asked to quit.
-bool PumpEvents(Session& session) {
+// Drains the event queue into the input module; false once the window is closed
+// or the system asked to quit (Escape is the game's own key, never a quit).
+bool PumpEvents() {
     SDL_Event e;
     bool running = true;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) running = false;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
-        // INPUT HOOK: every event goes to the input module's SDL translation here once
-        // engine/input provides it (keys, mouse in frame pixels, touches, focus).
-        (void)session;
+        sky::SdlInput::HandleEvent(&e);
     }
     return running;
 }
@@ -89,15 +91,17 @@ int RunWindowed(const Options& options) {
     }
     Session session(options);
     if (!session.Start()) return 2;
+    sky::SdlInput::Reset();
     std::vector<uint8_t> bytes;
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     while (options.frames < 0 || session.frames() < options.frames) {
-        if (!PumpEvents(session)) break;
+        if (!PumpEvents()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;
         session.Frame(dt);
+        sky::SdlInput::ApplyCursorState(w.window);
         Present(w, session.engine().Module<sky::RenderModule>().screen(), bytes);
     }
     session.Finish();
