@@ -135,7 +135,35 @@ void BM_EnginePhysics(benchmark::State& state) {
     }
 }
 
+// One circle overlap in a world of N resting bodies: the cost a combat query
+// pays, transform sync included.
+void BM_OverlapCircle(benchmark::State& state) {
+    using namespace sky;
+    const int n = static_cast<int>(state.range(0));
+    Engine engine;
+    SceneObject* ground = SceneObject::Create("ground");
+    ground->transform()->SetPosition({0, -1, 0});
+    ground->AddComponent<BoxCollider2D>()->SetSize({120, 2});
+    for (int i = 0; i < n; ++i) {
+        Placement p = Body(i);
+        SceneObject* o = SceneObject::Create("body");
+        o->transform()->SetPosition({p.x, p.y, 0});
+        o->AddComponent<RigidBody2D>();
+        o->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
+    }
+    for (int s = 0; s < kSteps; ++s) engine.Tick(kStep);
+    Collider2D* found[128];
+    int total = 0;
+    float x = -20;
+    for (auto _ : state) {
+        total += Physics2D::OverlapCircle({x, 2}, 3, found);
+        x = x > 20 ? -20 : x + 0.5f;
+    }
+    benchmark::DoNotOptimize(total);
+}
+
 }  // namespace
 
+BENCHMARK(BM_OverlapCircle)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawBox2D)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnginePhysics)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -43,7 +43,7 @@ Pose PoseOf(const Transform& t) {
 
 // Refreshes the cached pose of a body's transform when it changed.
 void ReadPose(BodyLink& b) {
-    Transform& t = *b.owner->transform();
+    const Transform& t = *b.xform;
     if (t.version() == b.version) return;
     b.version = t.version();
     Vec3 p = t.position();
@@ -281,6 +281,7 @@ void PhysicsWorld::AddBody(RigidBody2D& rb) {
     auto* link = new BodyLink;
     link->world = &s;
     link->owner = &rb;
+    link->xform = rb.transform();
     link->body = s.world.CreateBody(&def);
     link->version = ~rb.transform()->version();
     ReadPose(*link);
@@ -325,7 +326,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool sendExits) {
 void PhysicsWorld::SyncTransforms() {
     WorldState& s = *m_state;
     for (BodyLink* b : s.bodies) {
-        if (b->owner->transform()->version() == b->version) continue;
+        if (b->xform->version() == b->version) continue;
         ReadPose(*b);
         Pose p{b->pose, b->angle};
         // A broken placement must not reach Box2D's tree.
@@ -340,7 +341,8 @@ void PhysicsWorld::SyncTransforms() {
             if (b->body->GetType() != b2_staticBody) b->body->SetAwake(true);
         }
     }
-    for (ColliderLink* l : s.colliders) s.SyncCollider(*l);
+    for (ColliderLink* l : s.colliders)
+        if (l->dirty || l->xform->version() != l->version) s.SyncCollider(*l);
 }
 
 void detail::WorldState::SyncCollider(ColliderLink& link) {

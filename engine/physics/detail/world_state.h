@@ -37,6 +37,7 @@ struct WorldState;
 struct BodyLink {
     WorldState* world = nullptr;
     RigidBody2D* owner = nullptr;
+    const Transform* xform = nullptr;  // the owner's
     std::vector<ColliderLink*> carried;
     b2Body* body = nullptr;
     uint32_t version = 0;  // transform version last seen
