@@ -8,8 +8,38 @@ namespace {
 int PixelSize(float size) { return std::max(1, static_cast<int>(std::nearbyint(size))); }
 }  // namespace
 
+bool TextGraphic::LayoutKey::Same(const LayoutKey& o) const {
+    const TextLayoutSettings& a = settings;
+    const TextLayoutSettings& b = o.settings;
+    return text == o.text && font == o.font && rect == o.rect && atlasWidth == o.atlasWidth &&
+           atlasHeight == o.atlasHeight && a.fontSize == b.fontSize && a.color == b.color &&
+           a.alignment == b.alignment && a.midlineOnGlyphs == b.midlineOnGlyphs &&
+           a.lineSpacingScale == b.lineSpacingScale && a.lineSpacingExtra == b.lineSpacingExtra && a.wrap == b.wrap &&
+           a.clipHorizontally == b.clipHorizontally && a.verticalOverflow == b.verticalOverflow &&
+           a.richText == b.richText && a.autoSize == b.autoSize && a.minSize == b.minSize && a.maxSize == b.maxSize;
+}
+
 void TextGraphic::OnPopulateMesh(VertexHelper& vh) {
-    m_layout = TextLayout::Layout(text, Settings(), rectTransform().rect());
+    LayoutKey key;
+    key.text = text;
+    key.settings = Settings();
+    FontPtr f = key.settings.font ? key.settings.font : Fonts::Default();
+    key.font = f.get();
+    key.rect = rectTransform().rect();
+    // A grown atlas moves every glyph's texture coordinates.
+    if (m_hasLayout && m_layout.atlas) {
+        key.atlasWidth = m_layout.atlas->width();
+        key.atlasHeight = m_layout.atlas->height();
+    }
+    if (!m_hasLayout || !key.Same(m_key)) {
+        m_layout = TextLayout::Layout(text, key.settings, key.rect);
+        if (m_layout.atlas) {
+            key.atlasWidth = m_layout.atlas->width();
+            key.atlasHeight = m_layout.atlas->height();
+        }
+        m_key = std::move(key);
+        m_hasLayout = true;
+    }
     for (const LaidGlyph& g : m_layout.glyphs) {
         Color c = g.color;
         UIVertex q[4] = {

@@ -37,7 +37,18 @@ protected:
     Vec2 Preferred(std::string_view s, float width) const;
 
 private:
+    // The inputs of the last layout: the same inputs reuse it (texts rebuild every frame).
+    struct LayoutKey {
+        std::string text;
+        const Font* font = nullptr;
+        TextLayoutSettings settings;
+        Rect rect;
+        int atlasWidth = 0, atlasHeight = 0;
+        bool Same(const LayoutKey& o) const;
+    };
     TextLayoutResult m_layout;
+    LayoutKey m_key;
+    bool m_hasLayout = false;
 };
 
 class Text final : public TextGraphic {

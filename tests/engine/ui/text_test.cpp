@@ -232,3 +232,31 @@ TEST(TextLayoutTest, MidlineCentresTheGlyphsThemselves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LabelTest, AGrownAtlasMovesTheTextureCoordinatesOfAnUnchangedLabel) {
+    auto* a = MakeRect("A", static_cast<RectTransform*>(nullptr), {200, 40})->gameObject()->AddComponent<Text>();
+    a->font = Fonts::Test();
+    a->fontSize = 23;  // a size no other test draws at, so this atlas starts small
+    a->text = "a";
+    a->Rebuild();
+    const float before = a->mesh().vertices()[1].uv0.y;
+    const int heightBefore = Fonts::Test()->Atlas(23)->height();
+    std::string many;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 600; ++c) {
+        many += static_cast<char>(0xE0 | (c >> 12));
+        many += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        many += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    TextLayoutSettings s;
+    s.font = Fonts::Test();
+    s.fontSize = 23;
+    TextLayout::Layout(many, s, {0, 0, 10000, 10000});
+    const int heightAfter = Fonts::Test()->Atlas(23)->height();
+    ASSERT_GT(heightAfter, heightBefore);
+    a->Rebuild();  // same text and settings: only the coordinates change
+    EXPECT_FLOAT_EQ(a->mesh().vertices()[1].uv0.y, before * static_cast<float>(heightBefore) / static_cast<float>(heightAfter));
+}
+
+}  // namespace
