@@ -211,6 +211,10 @@ void WorldState::DiffPairs() {
             queue.push_back({ContactPhase::Exit, pairs[i++]});
         } else if (i >= pairs.size() || cur[j].key < pairs[i].key) {
             queue.push_back({ContactPhase::Enter, cur[j++]});
+        } else if (pairs[i].trigger != cur[j].trigger) {
+            // A collider turned trigger (or back): the old kind of contact ends, the new begins.
+            queue.push_back({ContactPhase::Exit, pairs[i++]});
+            queue.push_back({ContactPhase::Enter, cur[j++]});
         } else {
             queue.push_back({ContactPhase::Stay, cur[j++]});
             ++i;

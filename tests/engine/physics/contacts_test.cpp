@@ -294,3 +294,22 @@ TEST_F(PhysicsTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, SwitchingTheTriggerFlagEndsOneKindOfContactAndBeginsTheOther) {
+    Wall("ground", {0, -1}, {20, 2});
+    SceneObject* crate = Object("crate", {0, 0.5f});
+    Body(crate, BodyType::Dynamic, 0);
+    auto* box = Box(crate, {1, 1});
+    auto* rec = crate->AddComponent<ContactRecorder>();
+    Step(2);
+    box->SetIsTrigger(true);
+    Step();
+    EXPECT_EQ(rec->Count("CE:ground"), 1);
+    EXPECT_EQ(rec->Count("CX:ground"), 1);
+    EXPECT_EQ(rec->Count("TE:ground"), 1);
+    EXPECT_EQ(rec->log.back(), "TE:ground");
+}
+
+}  // namespace
