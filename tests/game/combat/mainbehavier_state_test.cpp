@@ -1,0 +1,142 @@
+// State around the pipeline: the health bar, the AI gate, game modes, the frame-freeze ramp, the body.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "combat_fixture.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/rigid_body_2d.h"
+#include "game/ui/health_bar.h"
+
+class StateTest : public CombatFixture {
+protected:
+    sky::SceneObject* BarTemplate() {
+        if (!sky::Templates::Has("TestBar"))
+            sky::Templates::Register("TestBar", [](sky::SceneObject& root) { root.AddComponent<HealthBar>(); });
+        return sky::Templates::Get("TestBar");
+    }
+};
+
+TEST_F(StateTest, HealthBarShowsHealthShieldAndStagger) {
+    sky::SceneObject* o = sky::SceneObject::Create("Hero");
+    o->SetTag("Player");
+    auto* m = o->AddComponent<Mainbehavier>();
+    m->MaxHealth = 200;
+    m->toughnessmax = 10;
+    m->hb1 = BarTemplate();
+    engine.Tick(0);
+    m->ShowHealthBar();
+    HealthBar* bar = m->healthbar.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maxHealth(), 200);
+    EXPECT_EQ(bar->sortingLayer, "UI");
+    EXPECT_EQ(bar->fillColor, (sky::Color{99 / 255.0f, 180 / 255.0f, 66 / 255.0f, 1}));
+    m->addShield(40, Mainbehavier::Element::冰, 5);
+    EXPECT_EQ(bar->maxShield(), 40);
+    EXPECT_EQ(bar->shieldFillColor, Mainbehavier::getcolorcode(Mainbehavier::Element::冰));
+    m->gethit(Hit(100));
+    EXPECT_EQ(bar->shield(), 0);
+    EXPECT_FALSE(bar->shieldVisible());
+    EXPECT_EQ(bar->shownHealth(), 140);
+    Physics(1);
+    EXPECT_EQ(bar->maxStiffness(), 10);
+    EXPECT_EQ(bar->stiffness(), 2);
+}
+
+TEST_F(StateTest, NoBarForCreaturesWithoutOne) {
+    for (auto type : {Mainbehavier::CreatureType::NoUI, Mainbehavier::CreatureType::NoHealthbar}) {
+        Mainbehavier* m = Spawn("M", 100);
+        m->CType = type;
+        m->hb1 = BarTemplate();
+        m->addShield(10, Mainbehavier::Element::无, 1);
+        EXPECT_FALSE(m->healthbar.IsSet());
+        EXPECT_EQ(m->AllShield.size(), 1u);
+    }
+}
+
+TEST_F(StateTest, CanRunAIGates) {
+    struct Case {
+        const char* name;
+        std::function<void(Mainbehavier&)> change;
+    };
+    const Case cases[] = {
+        {"ai off", [](Mainbehavier& m) { m.ai = false; }},
+        {"staggered", [](Mainbehavier& m) { m.isstunked = true; }},
+        {"reaction frozen", [](Mainbehavier& m) { m.reactionFreezeApplied = true; }},
+        {"frozen", [](Mainbehavier& m) { m.isfrozen = true; }},
+        {"mode paused", [](Mainbehavier& m) { m.isPause = true; }},
+        {"never acts", [](Mainbehavier& m) { m.DisControlable = true; }},
+        {"dead", [](Mainbehavier& m) { m.health = 0; }},
+        {"menu pause", [this](Mainbehavier&) { manager->gameStatus = true; }},
+        {"panel lock", [](Mainbehavier&) { GameplayPanelInputLock::Acquire(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mainbehavier* m = Spawn("M", 100);
+        EXPECT_TRUE(m->CanRunAI());
+        c.change(*m);
+        EXPECT_FALSE(m->CanRunAI());
+        manager->gameStatus = false;
+        GameplayPanelInputLock::ForceResetForPlayMode();
+        sky::Destroy(m->gameObject());
+    }
+}
+
+TEST_F(StateTest, GameModeOtherThanNormalStopsCombatantsAndTheirAnimators) {
+    Mainbehavier* foe = Spawn("Foe", 100);
+    TestHero* hero = Spawn<TestHero>("Hero", 100, Mainbehavier::Team::Player, "Player");
+    auto* foeAnim = foe->gameObject()->AddComponent<sky::Animator>();
+    auto* heroAnim = hero->gameObject()->AddComponent<sky::Animator>();
+    foe->anim = foeAnim;
+    hero->anim = heroAnim;
+    manager->gameMode = gamemanager::GameMode::DialogueMoment;
+    Physics(1);
+    EXPECT_TRUE(foe->IsModePaused());
+    EXPECT_FALSE(foe->ai || foe->walkable || hero->attackable);
+    EXPECT_FALSE(foeAnim->enabled());
+    EXPECT_TRUE(heroAnim->enabled());
+    manager->gameMode = gamemanager::GameMode::Normal;
+    Physics(1);
+    EXPECT_FALSE(foe->IsModePaused());
+    EXPECT_TRUE(foe->ai && foe->walkable);
+    EXPECT_TRUE(foeAnim->enabled());
+}
+
+TEST_F(StateTest, FrameFreezeRampsTheGameplayTimeScaleBackToOne) {
+    Mainbehavier* m = Spawn("M", 100);
+    m->FTT = m->FTTT = 0.1f;
+    Physics(1);
+    EXPECT_NEAR(sky::Time::TimeScale(), 0.2f, 1e-4f);
+    manager->gameStatus = true;  // a pause wins over the ramp
+    m->FTT = 0.05f;
+    m->PhysicsStep();  // called directly: at a scale of 0.2 no whole step has come due yet
+    EXPECT_EQ(sky::Time::TimeScale(), 0);
+}
+
+TEST_F(StateTest, KnockbackGoesToTheRigidBodyDividedByRestriction) {
+    sky::SceneObject* o = sky::SceneObject::Create("Body");
+    o->AddComponent<sky::RigidBody2D>();
+    auto* m = o->AddComponent<Mainbehavier>();
+    m->MaxHealth = 100;
+    m->restriction = 1;
+    engine.Tick(0);
+    sky::RigidBody2D* body = m->rb.Get();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FLOAT_EQ(body->gravityScale(), 7);
+    EXPECT_FLOAT_EQ(body->linearDamping(), 1);
+    body->SetVelocity({1, -3});
+    Attackdata hit = Hit(10);
+    hit.setdata(10, 8, 6, -1, true, Mainbehavier::hitmode::q轻击, Mainbehavier::Element::无);
+    m->gethit(hit);
+    EXPECT_FLOAT_EQ(m->Force, -4);
+    EXPECT_FLOAT_EQ(body->velocity().x, 1 - 4);
+    EXPECT_FLOAT_EQ(body->velocity().y, 6 / (2 / 1.5f));
+    hit.PreserveVerticalMomentum = true;
+    body->SetVelocity({0, -3});
+    m->gethit(hit);
+    EXPECT_FLOAT_EQ(body->velocity().y, -3);
+    m->ignoreHitImpulse = true;
+    body->SetVelocity({0, 0});
+    m->gethit(hit);
+    EXPECT_FLOAT_EQ(body->velocity().x, 0);
+}
