@@ -313,3 +313,22 @@ TEST_F(PhysicsTest, SwitchingTheTriggerFlagEndsOneKindOfContactAndBeginsTheOther
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, LayerMatrixByNameRefusesUnknownNames) {
+    Layers::SetName(10, "Hero");
+    Layers::SetName(11, "Enemy");
+    PhysicsWorld& world = PhysicsWorld::Current();
+    world.SetLayerCollision("Hero", "Enemy", false);
+    EXPECT_FALSE(world.LayersCollide(10, 11));
+    EXPECT_FALSE(world.LayersCollide(11, 10));
+    EXPECT_TRUE(world.LayersCollide(10, 10));
+    LogCapture capture;
+    world.SetLayerCollision("Hero", "NoSuchLayer", false);
+    EXPECT_TRUE(world.LayersCollide(10, 12));
+    EXPECT_FALSE(capture.Lines().empty());
+    Layers::ResetToDefaults();
+}
+
+}  // namespace
