@@ -228,7 +228,7 @@ void Mainbehavier::NotifyHealthDamage(float healthBeforeDamage, Mainbehavier* so
     gamemanager* m = Gamemanager.Get();
     if (m && !m->BattleDamage().IsFinalized()) {
         if (team == Team::Enemy) m->damagedeal += lost;
-        m->BattleDamage().Record(source, this, lost, &m->Team);
+        Guarded("BattleDamage", [&] { m->BattleDamage().Record(source, this, lost, &m->Team); });
     }
     if (IsHeroBody()) hurtInvulnerabilityUntil = sky::Time::GameTime() + HurtInvulnerabilityDuration;
     Guarded("HealthDamageTaken", [&] { HealthDamageTaken.Raise(lost); });

@@ -209,16 +209,34 @@ TEST_F(PipelineTest, NegativeDirectDamageIsRefused) {
     EXPECT_EQ(numbers[0].color, Mainbehavier::getcolorcode(El::冰));
 }
 
-TEST_F(PipelineTest, ThrowingSubscriberAbandonsItsCallbackButNotHalfTheHit) {
-    Mainbehavier* t = Spawn("Target", 1000);
-    t->addShield(50, El::无, 10);
-    t->HealthDamageTaken.Connect([&](float) { t->Buffs().Apply(t, "", CreatureBuffStat::AttackFlat, 1, 1); });
-    t->gethit(Hit(100));
-    EXPECT_EQ(t->health, 950);
-    EXPECT_EQ(t->AllShield[0]->shieldAmount, 0);
-    EXPECT_EQ(numbers.size(), 1u);
-    EXPECT_NE(t->Force, 0);
-    EXPECT_TRUE(log.Contains("Buff ID cannot be empty."));
+TEST_F(PipelineTest, ThrowingCallbackIsAbandonedButNeverHalfTheHit) {
+    TestHero* hero = Spawn<TestHero>("Hero", 1000, Mainbehavier::Team::Player, "Player");
+    manager->Team = {hero->gameObject(), nullptr, nullptr};
+    const std::vector<std::pair<const char*, std::function<void(Mainbehavier&)>>> throwers = {
+        {"a health subscriber", [](Mainbehavier& t) {
+             t.HealthDamageTaken.Connect([&t](float) { t.Buffs().Apply(&t, "", CreatureBuffStat::AttackFlat, 1, 1); });
+         }},
+        {"the ledger's owner look-up", [](Mainbehavier&) {
+             CombatHooks::SummonOwner = [](Mainbehavier&) -> Mainbehavier* { throw std::runtime_error("owner lost"); };
+         }},
+    };
+    for (const auto& [name, install] : throwers) {
+        SCOPED_TRACE(name);
+        Mainbehavier* t = Spawn("Target", 1000);
+        t->addShield(50, El::无, 10);
+        install(*t);
+        log.Clear();
+        numbers.clear();
+        t->gethit(Hit(100, hero));
+        EXPECT_EQ(t->health, 950);
+        EXPECT_EQ(t->AllShield[0]->shieldAmount, 0);
+        EXPECT_EQ(numbers.size(), 1u);
+        EXPECT_NE(t->Force, 0);
+        EXPECT_EQ(t->gameObject()->GetComponent<SimpleFlash>()->flashCount(), 1);
+        EXPECT_EQ(log.Count(sky::LogLevel::Error), 1);
+        CombatHooks::SummonOwner = nullptr;
+        sky::Destroy(t->gameObject());
+    }
 }
 
 TEST_F(PipelineTest, LegacyShieldWeighsElementalHitsByTheLastReaction) {
