@@ -416,6 +416,17 @@ void AfterStep(BodyLink& b) {
     }
 }
 
+// The rotation about z from Box2D's cosine and sine, without trigonometry.
+Quat QuatFromRot(const b2Rot& r) {
+    float c = r.c, s = r.s;
+    if (c >= 0) {
+        float w = std::sqrt((1 + c) * 0.5f);
+        return {0, 0, s / (2 * w), w};
+    }
+    float z = std::sqrt((1 - c) * 0.5f);
+    return {0, 0, z, s / (2 * z)};
+}
+
 // Writes the body's pose to its transform; colliders on the same object keep
 // their shapes (their pose relative to the body did not change).
 void WriteBack(BodyLink& b) {
@@ -430,7 +441,7 @@ void WriteBack(BodyLink& b) {
     Transform& t = *b.owner->transform();
     if (turned) {
         if (b.flatRotation) {
-            t.SetRotation(Quat{0, 0, std::sin(angle * 0.5f), std::cos(angle * 0.5f)});
+            t.SetRotation(QuatFromRot(body.GetTransform().q));
         } else {
             Vec3 e = t.eulerAngles();
             e.z = angle * kRad2Deg;

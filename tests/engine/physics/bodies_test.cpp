@@ -144,9 +144,13 @@ TEST_F(PhysicsTest, KinematicMoveArrivesAtTheNextStep) {
     EXPECT_NEAR(o->transform()->position().x, 2, 1e-5f);
     EXPECT_NEAR(o->transform()->position().y, 1, 1e-5f);
     EXPECT_NEAR(rb->rotation(), 90, 1e-3f);
+    EXPECT_NEAR(o->transform()->eulerAngles().z, 90, 1e-3f);
     EXPECT_EQ(rb->velocity(), Vec2(0, 0));
     Step();
     EXPECT_NEAR(o->transform()->position().x, 2, 1e-5f);
+    rb->MoveRotation(200);  // past a half turn
+    Step();
+    EXPECT_NEAR(o->transform()->eulerAngles().z, 200, 1e-3f);
 }
 
 TEST_F(PhysicsTest, ConstraintsFreezeAxesAndRotation) {
