@@ -30,10 +30,15 @@ const GraphicRaycaster* NearestRaycaster(const Graphic& g) {
 }  // namespace
 
 void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) const {
+    Raycast(screenPoint, results, UI().GraphicsInDrawOrder());
+}
+
+void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results,
+                               const std::vector<Graphic*>& drawOrder) const {
     if (!gameObject()->GetComponent<Canvas>()) return;
     Camera* cam = eventCamera();
     size_t first = results.size();
-    for (Graphic* g : UI().GraphicsInDrawOrder()) {
+    for (Graphic* g : drawOrder) {
         if (!g->raycastTarget || NearestRaycaster(*g) != this) continue;
         if (!CanvasGroup::GroupBlocksRaycasts(*g->gameObject())) continue;
         if (!g->Raycast(screenPoint, cam)) continue;
@@ -72,7 +77,10 @@ void EventSystem::DisabledStep() {
 
 void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& results) const {
     results.clear();
-    for (GraphicRaycaster* r : FindObjectsOfType<GraphicRaycaster>()) r->Raycast(screenPoint, results);
+    std::vector<GraphicRaycaster*> raycasters = FindObjectsOfType<GraphicRaycaster>();
+    if (raycasters.empty()) return;
+    std::vector<Graphic*> drawOrder = UI().GraphicsInDrawOrder();
+    for (GraphicRaycaster* r : raycasters) r->Raycast(screenPoint, results, drawOrder);
     // Depth is the global draw order: the topmost graphic of every canvas comes first.
     std::stable_sort(results.begin(), results.end(),
                      [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });

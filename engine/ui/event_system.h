@@ -18,6 +18,7 @@
 namespace sky {
 
 class Camera;
+class Graphic;
 class GraphicRaycaster;
 
 enum class PointerButton { Left, Right, Middle };
@@ -102,6 +103,8 @@ public:
     // Hits at a screen point, topmost first. Objects under a group that does not
     // block raycasts, and graphics that are not raycast targets, are skipped.
     void Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) const;
+    // The same over graphics already in draw order (one list shared by every raycaster).
+    void Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results, const std::vector<Graphic*>& drawOrder) const;
     Camera* eventCamera() const;
 };
 
