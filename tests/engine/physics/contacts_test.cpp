@@ -332,3 +332,20 @@ TEST_F(PhysicsTest, LayerMatrixByNameRefusesUnknownNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, StaticTriggerMovedOntoAStaticWallEntersAndLeaves) {
+    Wall("wall", {0, 0}, {1, 4});
+    SceneObject* zone = Object("zone", {5, 0});
+    Box(zone, {1, 1}, true);
+    auto* rec = zone->AddComponent<ContactRecorder>();
+    Step();
+    zone->transform()->SetPosition({0.5f, 0, 0});
+    Step();
+    zone->transform()->SetPosition({-5, 0, 0});
+    Step();
+    EXPECT_EQ(rec->log, (Log{"TE:wall", "TX:wall"}));
+}
+
+}  // namespace
