@@ -32,7 +32,7 @@ FragmentFn BindPixelSprite(const ShaderBinding& b) {
     return [=](const Fragment& f, Color& out) {
         Color c = tex->Sample({f.uv.x, f.uv.y}) * f.color;
         if (fadeV < 1) {
-            const int tx = static_cast<int>(std::floor(f.uv.x * tw)), ty = static_cast<int>(std::floor(f.uv.y * th));
+            const int tx = PixelFloor((f.uv.x * tw)), ty = PixelFloor((f.uv.y * th));
             if (Hash01(tx, ty) >= fadeV) return false;
         }
         if (recolour) c = {c.r + (tint.r - c.r) * mix, c.g + (tint.g - c.g) * mix, c.b + (tint.b - c.b) * mix, c.a};

@@ -159,10 +159,10 @@ void Painter::DrawQuad(const Vec3 corners[4], const DrawState& state, Rect uv) {
 
 void Painter::FillRect(Rect r, Color color, BlendMode mode) {
     const BlendState b = BlendState::From(mode);
-    const int x0 = std::max(static_cast<int>(std::ceil(r.x - 0.5f)), static_cast<int>(m_clip.x));
-    const int y0 = std::max(static_cast<int>(std::ceil(r.y - 0.5f)), static_cast<int>(m_clip.y));
-    const int x1 = std::min(static_cast<int>(std::ceil(r.xMax() - 0.5f)), static_cast<int>(m_clip.xMax()));
-    const int y1 = std::min(static_cast<int>(std::ceil(r.yMax() - 0.5f)), static_cast<int>(m_clip.yMax()));
+    const int x0 = std::max(PixelCeil((r.x - 0.5f)), PixelFloor(m_clip.x));
+    const int y0 = std::max(PixelCeil((r.y - 0.5f)), PixelFloor(m_clip.y));
+    const int x1 = std::min(PixelCeil((r.xMax() - 0.5f)), PixelFloor(m_clip.xMax()));
+    const int y1 = std::min(PixelCeil((r.yMax() - 0.5f)), PixelFloor(m_clip.yMax()));
     auto& px = m_target.pixels();
     const int w = m_target.width();
     if (mode == BlendMode::Opaque) {  // a clear: plain stores

@@ -41,8 +41,8 @@ const float* ByteToFloat() {
 // The texel under a texture coordinate of a point-sampled, clamped RGBA8 texture.
 inline Color DirectTexel(const Texture& t, float u, float v, const float* lut) {
     const int w = t.width(), h = t.height();
-    int x = static_cast<int>(std::floor(u * static_cast<float>(w)));
-    int y = static_cast<int>(std::floor(v * static_cast<float>(h)));
+    int x = PixelFloor((u * static_cast<float>(w)));
+    int y = PixelFloor((v * static_cast<float>(h)));
     x = x < 0 ? 0 : x >= w ? w - 1 : x;
     y = y < 0 ? 0 : y >= h ? h - 1 : y;
     const Color32 c = t.pixels32()[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
@@ -60,17 +60,17 @@ void Painter::Raster(const DrawVertex& va, const DrawVertex& vb0, const DrawVert
     const DrawVertex* vc = &vc0;
     Vec2 a = WorldToPixel(va.position), b = WorldToPixel(vb->position), c = WorldToPixel(vc->position);
     float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    if (!(std::abs(area) > 1e-12f)) return;
+    if (!(std::abs(area) > 1e-12f) || !std::isfinite(area)) return;
     if (area < 0) {
         std::swap(b, c);
         std::swap(vb, vc);
         area = -area;
     }
     const Edge e0 = MakeEdge(b, c), e1 = MakeEdge(c, a), e2 = MakeEdge(a, b);
-    const int x0 = std::max(static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))), static_cast<int>(m_clip.x));
-    const int y0 = std::max(static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))), static_cast<int>(m_clip.y));
-    const int x1 = std::min(static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))), static_cast<int>(m_clip.xMax()));
-    const int y1 = std::min(static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))), static_cast<int>(m_clip.yMax()));
+    const int x0 = std::max(PixelFloor((std::min({a.x, b.x, c.x}))), PixelFloor(m_clip.x));
+    const int y0 = std::max(PixelFloor((std::min({a.y, b.y, c.y}))), PixelFloor(m_clip.y));
+    const int x1 = std::min(PixelCeil((std::max({a.x, b.x, c.x}))), PixelFloor(m_clip.xMax()));
+    const int y1 = std::min(PixelCeil((std::max({a.y, b.y, c.y}))), PixelFloor(m_clip.yMax()));
     if (x0 >= x1 || y0 >= y1) return;
     const float inv = 1.0f / area;
     const bool skipClear = SkipsTransparent(p.blend);
@@ -125,7 +125,7 @@ bool Painter::BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& ti
     constexpr float kEps = 1e-4f;
     const bool aligned = (std::abs(e1.y) < kEps && std::abs(e2.x) < kEps) || (std::abs(e1.x) < kEps && std::abs(e2.y) < kEps);
     const float det = e1.x * e2.y - e1.y * e2.x;
-    if (!aligned || std::abs(det) < 1e-6f) return false;
+    if (!aligned || !(std::abs(det) >= 1e-6f) || !std::isfinite(det)) return false;
     // Pixel to uv: uv = uv0 + s (uv1 - uv0) + t (uv3 - uv0) with (s, t) solving p = p0 + s e1 + t e2.
     const float inv = 1.0f / det;
     const float sx = e2.y * inv, sy = -e2.x * inv, tx = -e1.y * inv, ty = e1.x * inv;
@@ -136,10 +136,10 @@ bool Painter::BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& ti
     const float xmin = std::min({p0.x, p1.x, p2.x, p3.x}), xmax = std::max({p0.x, p1.x, p2.x, p3.x});
     const float ymin = std::min({p0.y, p1.y, p2.y, p3.y}), ymax = std::max({p0.y, p1.y, p2.y, p3.y});
     // The triangle path's fill rule on a rectangle: left and top edges in, right and bottom out.
-    const int x0 = std::max(static_cast<int>(std::ceil(xmin - 0.5f)), static_cast<int>(m_clip.x));
-    const int x1 = std::min(static_cast<int>(std::ceil(xmax - 0.5f)), static_cast<int>(m_clip.xMax()));
-    const int y0 = std::max(static_cast<int>(std::floor(ymin - 0.5f)) + 1, static_cast<int>(m_clip.y));
-    const int y1 = std::min(static_cast<int>(std::floor(ymax - 0.5f)) + 1, static_cast<int>(m_clip.yMax()));
+    const int x0 = std::max(PixelCeil((xmin - 0.5f)), PixelFloor(m_clip.x));
+    const int x1 = std::min(PixelCeil((xmax - 0.5f)), PixelFloor(m_clip.xMax()));
+    const int y0 = std::max(PixelFloor((ymin - 0.5f)) + 1, PixelFloor(m_clip.y));
+    const int y1 = std::min(PixelFloor((ymax - 0.5f)) + 1, PixelFloor(m_clip.yMax()));
     const Color c = q[0].color * tint;
     const Texture& t = *p.direct;
     const int tw = t.width(), th = t.height();
@@ -155,8 +155,9 @@ bool Painter::BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& ti
     for (int y = y0; y < y1; ++y) {
         const float cy = static_cast<float>(y) + 0.5f - p0.y;
         const float cx = static_cast<float>(x0) + 0.5f - p0.x;
-        const double u = static_cast<double>(q[0].uv.x + dudx * cx + dudy * cy) * tw;
-        const double v = static_cast<double>(q[0].uv.y + dvdx * cx + dvdy * cy) * th;
+        // Clamped so a wild coordinate cannot overflow the fixed-point step.
+        const double u = std::clamp(static_cast<double>(q[0].uv.x + dudx * cx + dudy * cy) * tw, -1e6, 1e6);
+        const double v = std::clamp(static_cast<double>(q[0].uv.y + dvdx * cx + dvdy * cy) * th, -1e6, 1e6);
         int64_t fu = static_cast<int64_t>(std::floor(u * 65536.0)), fv = static_cast<int64_t>(std::floor(v * 65536.0));
         Color* row = &px[static_cast<size_t>(y) * w];
         for (int x = x0; x < x1; ++x, fu += stepU, fv += stepV) {

@@ -23,12 +23,12 @@ Color TextureBase::Sample(Vec2 uv, FilterMode filter) const {
     const float fx = uv.x * static_cast<float>(w);
     const float fy = uv.y * static_cast<float>(h);
     if (filter == FilterMode::Point) {
-        int x = WrapIndex(static_cast<int>(std::floor(fx)), w, wrapMode);
-        int y = WrapIndex(static_cast<int>(std::floor(fy)), h, wrapMode);
+        int x = WrapIndex(PixelFloor((fx)), w, wrapMode);
+        int y = WrapIndex(PixelFloor((fy)), h, wrapMode);
         return Texel(x, y);
     }
     const float sx = fx - 0.5f, sy = fy - 0.5f;
-    const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+    const int x0 = PixelFloor((sx)), y0 = PixelFloor((sy));
     const float tx = sx - static_cast<float>(x0), ty = sy - static_cast<float>(y0);
     const int xa = WrapIndex(x0, w, wrapMode), xb = WrapIndex(x0 + 1, w, wrapMode);
     const int ya = WrapIndex(y0, h, wrapMode), yb = WrapIndex(y0 + 1, h, wrapMode);

@@ -2,6 +2,7 @@
 // CPU textures. Pixels are stored bottom row first: (0, 0) is the bottom-left
 // texel and texture coordinates run up, like world space. Every texture and
 // render target in the engine uses this one orientation; the PNG writer flips.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,17 @@
 #include "engine/core/math.h"
 
 namespace sky {
+
+// Floor and ceiling as ints for pixel loops, defined for every float: NaN gives 0
+// and far values clamp, so a broken transform draws nothing instead of overflowing.
+inline int PixelFloor(float v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::floor(v < -1e8f ? -1e8f : v > 1e8f ? 1e8f : v));
+}
+inline int PixelCeil(float v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::ceil(v < -1e8f ? -1e8f : v > 1e8f ? 1e8f : v));
+}
 
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };

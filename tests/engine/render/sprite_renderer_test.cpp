@@ -1,6 +1,8 @@
 // Sprites drawn into small frames: sorting, flip and pivot, blending, materials.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/engine/render/golden.h"
 
 using namespace sky;
@@ -278,6 +280,24 @@ TEST(SpriteTest, ScreenIsTheInternalFrame) {
     EXPECT_EQ(Screen::height(), kInternalHeight);
     Rendering().SetScreenSize(0, 10);  // refused
     EXPECT_EQ(Screen::width(), 480);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteFrameTest, BrokenTransformsDrawNothingAndDoNotFault) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const Vec3 scales[] = {{nan, 1, 1}, {inf, 1, 1}, {1e30f, 1e30f, 1}, {0, 0, 1}};
+    SpriteRenderer* r = AddSprite("s", Solid({255, 0, 0, 255}), {0, 0});
+    for (const Vec3& s : scales) {
+        r->transform()->SetLocalScale(s);
+        Frame();  // must not crash or trip the sanitizers
+    }
+    r->transform()->SetLocalScale({1, 1, 1});
+    r->transform()->SetPosition({nan, 0, 0});
+    RenderTexture& f = Frame();
+    EXPECT_EQ(ToColor32(f.GetPixel(4, 4)), (Color32{0, 0, 0, 255}));
 }
 
 }  // namespace
