@@ -31,28 +31,7 @@ Mainbehavier::Mainbehavier()
     : creatureBuffs(std::make_unique<CreatureBuffCollection>()),
       elementDamageBonuses(std::make_unique<ElementDamageBonuses>()) {}
 
-Mainbehavier::Mainbehavier(const Mainbehavier& o)
-    : Kelm::Stancewright::Stancewright(o), team(o.team), Enemy(o.Enemy), CType(o.CType), respawn(o.respawn),
-      isagent(o.isagent), Info(o.Info), Level(o.Level), MainBody(o.MainBody), health(o.health),
-      MaxHealth(o.MaxHealth), hb1(o.hb1), height(o.height), baseATK(o.baseATK), equipmentAttack(o.equipmentAttack),
-      strength(o.strength), strengthy(o.strengthy), selfhitmode(o.selfhitmode), cameraeffect(o.cameraeffect),
-      currentElement(o.currentElement), SelfElement(o.SelfElement), attackanim(o.attackanim),
-      creatureBuffs(std::make_unique<CreatureBuffCollection>(o.creatureBuffs ? *o.creatureBuffs
-                                                                             : CreatureBuffCollection())),
-      elementDamageBonuses(std::make_unique<ElementDamageBonuses>(
-          o.elementDamageBonuses ? *o.elementDamageBonuses : ElementDamageBonuses())),
-      sourceDamageMultipliers(o.sourceDamageMultipliers), useElementGaugeSystem(o.useElementGaugeSystem),
-      ReactionLevel(o.ReactionLevel), ElementalMastery(o.ElementalMastery),
-      ElementReactionDamageScale(o.ElementReactionDamageScale), physicalResistance(o.physicalResistance),
-      elementalResistance(o.elementalResistance), ImmuneElement(o.ImmuneElement),
-      toughnessmax(o.toughnessmax), staggerDuration(o.staggerDuration), staggerDecayDelay(o.staggerDecayDelay),
-      staggerDecayFraction(o.staggerDecayFraction), isInvincible(o.isInvincible), hitcd(o.hitcd),
-      ignoreHitImpulse(o.ignoreHitImpulse), gethiteffect(o.gethiteffect), DisControlable(o.DisControlable),
-      speed(o.speed), direction(o.direction), restriction(o.restriction), pivotadjust(o.pivotadjust),
-      colliders(o.colliders) {
-    // A copy owns copies of the shields, not the original's.
-    for (const auto& s : o.AllShield) AllShield.push_back(std::make_shared<Shield>(*s));
-}
+Mainbehavier::Mainbehavier(const Mainbehavier& o) = default;
 
 Mainbehavier::~Mainbehavier() = default;
 
@@ -72,7 +51,9 @@ void Mainbehavier::CreationStep() {
 
 void Mainbehavier::RemapRefs(sky::RefRemap& remap) {
     Kelm::Stancewright::Stancewright::RemapRefs(remap);
-    remap(MainBody, hb1, attackanim, gethiteffect);
+    remap(self, MainBody, hb1, attackanim, gethiteffect, healthbar, flasheffect);
+    particle_parts::Remap(remap, particle);
+    remap(rb, coll, upcoll, _sprite, anim);
 }
 
 void Mainbehavier::FirstFrameStep() {

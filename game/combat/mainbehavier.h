@@ -15,6 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "game/combat/creature_buffs.h"
+#include "game/combat/owned_copy.h"
 #include "game/combat/stancewright.h"
 #include "game/ui/hero_info.h"
 
@@ -58,6 +59,8 @@ public:
     static constexpr const char* kParryState = "Parry";
 
     Mainbehavier();
+    // A copy carries every field set on the object, copies of its buffs,
+    // bonuses and shields, and a gauge of its own made on first use.
     Mainbehavier(const Mainbehavier& other);
     ~Mainbehavier() override;
 
@@ -94,8 +97,8 @@ public:
     sky::Event<float> HealthDamageTaken;
 
     // Buffs and multipliers.
-    std::unique_ptr<CreatureBuffCollection> creatureBuffs;
-    std::unique_ptr<ElementDamageBonuses> elementDamageBonuses;
+    DeepPtr<CreatureBuffCollection> creatureBuffs;
+    DeepPtr<ElementDamageBonuses> elementDamageBonuses;
     using SourceMultiplier = std::function<float(Element, bool)>;
     std::unordered_map<int, SourceMultiplier> sourceDamageMultipliers;
 
@@ -114,7 +117,7 @@ public:
     float newreactionConsumed = 0;  // the legacy reaction's consumption factor (newreaction.Consumed)
 
     // Shields, consumed in list order; callers may keep a shield they made.
-    std::vector<std::shared_ptr<Shield>> AllShield;
+    DeepList<Shield> AllShield;
     std::shared_ptr<Shield> crystallizeShield;
 
     // Stagger.
@@ -273,5 +276,5 @@ private:
     void TickDissolve(float dt);
     sky::Routine EndOfParry();
 
-    std::unique_ptr<ElementCombatRuntime> m_elementRuntime;
+    FreshPtr<ElementCombatRuntime> m_elementRuntime;
 };

@@ -21,4 +21,6 @@ bool GiveOwnMaterial(sky::SceneObject& object) {
     return true;
 }
 
+void Remap(sky::RefRemap& remap, sky::Ref<sky::ParticleSystem>& handle) { remap(handle); }
+
 }  // namespace particle_parts

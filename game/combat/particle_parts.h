@@ -5,6 +5,7 @@
 
 namespace sky {
 class ParticleSystem;
+class RefRemap;
 class SceneObject;
 class Transform;
 }  // namespace sky
@@ -16,5 +17,7 @@ namespace particle_parts {
 sky::Ref<sky::ParticleSystem> CopyUnder(const sky::SceneObject* source, sky::Transform* parent);
 // Gives the object's particle renderer its own material; false when it has none.
 bool GiveOwnMaterial(sky::SceneObject& object);
+// Points a handle at the copied tree's particle system during Instantiate.
+void Remap(sky::RefRemap& remap, sky::Ref<sky::ParticleSystem>& handle);
 
 }  // namespace particle_parts

@@ -140,3 +140,25 @@ TEST_F(StateTest, KnockbackGoesToTheRigidBodyDividedByRestriction) {
     m->gethit(hit);
     EXPECT_FLOAT_EQ(body->velocity().x, 0);
 }
+
+TEST_F(StateTest, CopyCarriesItsFieldsWithOwnBuffsAndShields) {
+    Mainbehavier* m = Spawn("Original", 300);
+    m->baseATK = 77;
+    m->ImmuneElement = {Mainbehavier::Element::水};
+    m->elementDamageBonuses->Geo = 30;
+    m->Buffs().Apply(nullptr, "X", CreatureBuffStat::AttackFlat, 3, -1);
+    m->addShield(50, Mainbehavier::Element::无, 10);
+    auto* copy = sky::Instantiate(*m, sky::Vec3{1, 0, 0});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->self.Get(), copy->gameObject());
+    EXPECT_EQ(copy->baseATK, 77);
+    EXPECT_EQ(copy->ImmuneElement, m->ImmuneElement);
+    EXPECT_EQ(copy->elementDamageBonuses->Geo, 30);
+    EXPECT_FLOAT_EQ(copy->ATK(), 80);
+    copy->Buffs().Clear();
+    copy->gethit(Hit(20));
+    EXPECT_FLOAT_EQ(m->ATK(), 80);
+    EXPECT_FLOAT_EQ(m->AllShield[0]->shieldAmount, 50);
+    EXPECT_FLOAT_EQ(copy->AllShield[0]->shieldAmount, 30);
+    EXPECT_NE(&copy->Elements(), &m->Elements());
+}
