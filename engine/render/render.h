@@ -19,14 +19,16 @@
 //   - cameras: size, position, rotation, background, culling mask, depth, viewport
 //     rect, target texture, overlay stacks, conversions, single-camera renders,
 //     begin/end camera events, render counts
+//   - sprite library assets, libraries and resolvers (skins swapped at run time),
+//     an inert sprite skin component
 //   - line, trail and mesh renderers; 2D global and point lights on lit programs
 //   - screen-space overlays after the world (for canvases), features queuing passes
 //     per camera, a post-processing volume of stored overrides
 //
 // Not yet:
 //   - sliced and tiled sprite draw modes (drawn as simple), light cookies, shadows
-//   - sprite libraries and resolvers, the later named programs (each with the
-//     feature that needs it), the effects of post-processing overrides
+//   - bone skinning, the later named programs (each with the feature that needs
+//     it), the effects of post-processing overrides, round line corners
 //   - perspective projection (a perspective camera draws as orthographic)
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -40,6 +42,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
