@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 
 class Enemy;
+class Mainbehavier;
 namespace sky {
 class SceneObject;
 class Transform;
@@ -70,6 +71,9 @@ public:
     bool TryBeginChallenge(const std::string& sceneName, const std::string& bossName);
 
     void ApplyDifficultyToBoss(Enemy* boss) const;
+    // The selected difficulty's health, attack and restriction factors on a
+    // body already known to be a boss.
+    void ApplyDifficultyToBody(Mainbehavier& boss) const;
     static float GetMultiplier(const std::vector<float>& values, int index);
 
     void LoadScene(const std::string& scene);

@@ -181,20 +181,24 @@ TEST(SceneLoadingProgress, NormalizeMapsTheHeldLoadToAFullBar) {
 }
 
 TEST_F(SceneLoadingTest, ManuPicksTheNextBuildListSceneOrTheFirst) {
+    // Other tests of this process may have added scenes, so the cases are read off the list.
+    int loadingIndex = sky::Scenes::BuildIndexOf(SceneLoading::LoadingSceneName);
+    ASSERT_GT(loadingIndex, 0);
+    int menuIndex = sky::Scenes::BuildIndexOf("StagesMenu");
+    ASSERT_NE(menuIndex + 1, loadingIndex);
     struct Case {
-        const char* active;
+        std::string active;
         std::string expect;
     };
     const Case cases[] = {
-        {"StagesMenu", sky::Scenes::PathAt(sky::Scenes::BuildIndexOf("StagesMenu") + 1)},
-        {"StagesBeforeLoading", sky::Scenes::PathAt(0)},  // the next one is the loading scene
-        {"爬塔", sky::Scenes::PathAt(0)},                  // the last of the test build list
+        {"StagesMenu", sky::Scenes::PathAt(menuIndex + 1)},
+        {sky::Scenes::NameAt(loadingIndex - 1), sky::Scenes::PathAt(0)},      // the next one is the loading scene
+        {sky::Scenes::NameAt(sky::Scenes::Count() - 1), sky::Scenes::PathAt(0)},  // the last scene
     };
     for (const Case& c : cases) {
         sky::Scenes::Load(c.active);
         EXPECT_EQ(Manu::NextScenePath(), c.expect) << c.active;
     }
-    EXPECT_EQ(SceneLoading::FileStem(sky::Scenes::PathAt(sky::Scenes::BuildIndexOf("StagesMenu") + 1)), "StagesFight");
 }
 
 TEST_F(SceneLoadingTest, TheStartButtonLoadsTheNextScene) {

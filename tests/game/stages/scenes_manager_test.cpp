@@ -238,3 +238,4 @@ TEST(ScenesManagerWithoutLoadingScene, ARefusedLoadSpendsNothing) {
 }
 
 }  // namespace
+
