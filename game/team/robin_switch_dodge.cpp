@@ -1,0 +1,57 @@
+#include "game/team/robin_switch_dodge.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "game/combat/combat_hooks.h"
+#include "game/combat/mainbehavier.h"
+#include "game/render/attack_sense.h"
+#include "game/team/gamemanager.h"
+#include "game/team/gameplay_panel_input_lock.h"
+#include "game/team/parry_property.h"
+#include "game/team/player_script.h"
+
+namespace {
+
+bool WindowNear(const Mainbehavier& unit) {
+    ParryProperty* window = ParryProperty::GetCurrentParryProperty();
+    sky::Transform* attacker = window ? window->t.Get() : nullptr;
+    if (!attacker) return false;
+    sky::Vec3 d = attacker->position() - unit.gameObject()->transform()->position();
+    float range = RobinSwitchDodge::kPerfectDodgeRange;
+    return d.x * d.x + d.y * d.y + d.z * d.z <= range * range;
+}
+
+}  // namespace
+
+bool RobinSwitchDodge::CheckPerfectDodge(Mainbehavier* unit) {
+    if (!unit || !unit->iscontrolable || unit->health <= 0) return false;
+    if (gamemanager::IsGameplayPaused() || GameplayPanelInputLock::IsLocked()) return false;
+    gamemanager* manager = gamemanager::instance.Get();
+    if (!manager || manager->player.Get() != unit->gameObject()) return false;
+    bool perfect = WindowNear(*unit);
+    AttackSense* sense = AttackSense::Instance();
+    if (!sky::Time::IsPlaying() || !sense) return perfect;
+    if (perfect) {
+        sense->PlayBulletTime(unit->gameObject()->transform(), 0.15f, 0.15f, 0.5f);
+        return true;
+    }
+    if (!sense->bulletTimeRoutine.IsRunning()) sense->PlayRecoveringSlowMotion(0.4f, 0.22f);
+    return false;
+}
+
+bool RobinSwitchDodge::TryStart(sky::SceneObject* actor) {
+    if (!actor || !StartKitDodge) return false;
+    return StartKitDodge(*actor);
+}
+
+void RobinSwitchDodge::ReleaseLegacyParryLock(Mainbehavier* unit) {
+    if (!unit) return;
+    if (auto* body = dynamic_cast<PlayerScript*>(unit)) body->ReleaseParryFlags();
+    unit->jumpable = unit->turnaroundable = unit->walkable = unit->attackable = unit->abilityable = true;
+    unit->attacking = unit->parrying = false;
+}
+
+void RobinSwitchDodge::InstallCombatHooks() {
+    CombatHooks::TryStartSwitchDodge = [](Mainbehavier& m) { return TryStart(m.gameObject()); };
+}

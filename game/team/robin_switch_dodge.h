@@ -1,0 +1,23 @@
+#pragma once
+// The Robin kits' switch-in dodge: the perfect-dodge test and the start of the dodge.
+#include <functional>
+
+namespace sky {
+class SceneObject;
+}
+class Mainbehavier;
+
+class RobinSwitchDodge {
+public:
+    static constexpr float kPerfectDodgeRange = 8.0f;
+
+    // The Robin kits register how one of theirs on the actor starts its switch
+    // dodge; empty, or answering false: the actor carries none.
+    static inline std::function<bool(sky::SceneObject&)> StartKitDodge;
+
+    static bool CheckPerfectDodge(Mainbehavier* unit);
+    static bool TryStart(sky::SceneObject* actor);
+    static void ReleaseLegacyParryLock(Mainbehavier* unit);
+    // The combatant base asks this before it parries.
+    static void InstallCombatHooks();
+};
