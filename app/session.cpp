@@ -23,6 +23,10 @@ void WriteFrameOut(sky::Engine& engine, const Options& o, int frame) {
     if (o.framesOutDir.empty() || o.every < 1 || frame % o.every != 0) return;
     std::error_code ec;
     std::filesystem::create_directories(o.framesOutDir, ec);
+    if (!std::filesystem::is_directory(o.framesOutDir, ec)) {
+        sky::Log::WarningOnce("frames-out", "cannot make the frames folder " + o.framesOutDir + "; frames are not written");
+        return;
+    }
     char name[32];
     std::snprintf(name, sizeof name, "frame_%06d.png", frame);
     const std::string path = (std::filesystem::path(o.framesOutDir) / name).string();

@@ -2,6 +2,7 @@
 // The render module: each frame it renders every enabled base camera (by
 // depth; its overlay stack after it), then the screen-space overlays, into the
 // screen target at the internal resolution. Also the sorting-layer registry.
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,13 @@ namespace sky {
 // The game's internal resolution: a 16:9 pixel-art frame, the capture size of the entity pixelation.
 inline constexpr int kInternalWidth = 480;
 inline constexpr int kInternalHeight = 270;
+
+// Snaps a world point to a grid of `unitsPerTexel` (x and y; z kept), halves to
+// even so a point sitting on a half step does not flicker between two texels.
+inline Vec3 SnapToPixelGrid(const Vec3& p, float unitsPerTexel) {
+    if (!(unitsPerTexel > 0)) return p;
+    return {std::nearbyint(p.x / unitsPerTexel) * unitsPerTexel, std::nearbyint(p.y / unitsPerTexel) * unitsPerTexel, p.z};
+}
 
 // Named sorting layers in draw order. Ids are stable; values follow the order.
 class SortingLayers {
@@ -53,6 +61,8 @@ public:
     // The last presented frame as a CPU texture (taken at end of frame).
     std::shared_ptr<Texture> CaptureScreen() const;
     int framesRendered() const { return m_framesRendered; }
+    // For log lines: what draws the frames.
+    static const char* DeviceName() { return "software rasteriser"; }
 
     // Renders one camera now into its target (or the screen): a single-camera request.
     void RenderCamera(Camera& camera);

@@ -239,3 +239,26 @@ TEST(GraphicsTest, PngOfAFrameIsWrittenTopRowFirstAndABadPathFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PixelSnapTest, SnapsToTheGridWithHalvesToEven) {
+    struct Case {
+        Vec3 in;
+        float unit;
+        Vec3 out;
+    } cases[] = {
+        {{0.26f, -0.26f, 3}, 0.5f, {0.5f, -0.5f, 3}},
+        {{0.25f, 0.75f, 0}, 0.5f, {0, 1, 0}},   // 0.5 and 1.5 steps go to the even neighbour
+        {{1.25f, -0.25f, 0}, 0.5f, {1, 0, 0}},  // 2.5 -> 2, -0.5 -> 0
+        {{1.3f, 2.7f, 0}, 0, {1.3f, 2.7f, 0}},  // no grid: unchanged
+    };
+    for (const Case& c : cases) {
+        const Vec3 got = SnapToPixelGrid(c.in, c.unit);
+        EXPECT_FLOAT_EQ(got.x, c.out.x);
+        EXPECT_FLOAT_EQ(got.y, c.out.y);
+        EXPECT_FLOAT_EQ(got.z, c.out.z);
+    }
+}
+
+}  // namespace
