@@ -13,7 +13,6 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 
-class Enemy;
 class Mainbehavier;
 namespace sky {
 class SceneObject;
@@ -70,10 +69,8 @@ public:
     // scene cannot load, it is the room map, or the fee cannot be paid.
     bool TryBeginChallenge(const std::string& sceneName, const std::string& bossName);
 
-    void ApplyDifficultyToBoss(Enemy* boss) const;
-    // The selected difficulty's health, attack and restriction factors on a
-    // body already known to be a boss.
-    void ApplyDifficultyToBody(Mainbehavier& boss) const;
+    // Nothing for a missing body or one that is not a boss.
+    void ApplyDifficultyToBoss(Mainbehavier* boss) const;
     static float GetMultiplier(const std::vector<float>& values, int index);
 
     void LoadScene(const std::string& scene);
@@ -88,6 +85,7 @@ public:
     static void ResetInstance() { Instance = nullptr; }
 
 private:
+    void ApplyDifficultyToBody(Mainbehavier& boss) const;
     // The load through the loading scene; true when it was accepted.
     bool StartLoad(const std::string& scene);
     sky::EventToken m_loadedToken = 0;

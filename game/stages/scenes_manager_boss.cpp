@@ -1,4 +1,5 @@
 // The difficulty's factors on a boss body.
+#include "game/combat/combat_hooks.h"
 #include "game/combat/mainbehavier.h"
 #include "game/stages/scenes_manager.h"
 
@@ -10,13 +11,9 @@ void ScenesManager::ApplyDifficultyToBody(Mainbehavier& boss) const {
     boss.restriction = boss.restriction * GetMultiplier(bossRestrictionMultipliers, d);
 }
 
-// The enemy body is written beside this file; until its header lands no caller
-// can hand one over.
-#if __has_include("game/combat/enemy.h")
-#include "game/combat/enemy.h"
-
-void ScenesManager::ApplyDifficultyToBoss(Enemy* boss) const {
-    if (!boss || boss->enemyType != Enemy::EnemyType::Boss) return;
+// The enemy body answers whether it is a boss through the combat hooks, so
+// this works for any body handed over (an Enemy converts to its base).
+void ScenesManager::ApplyDifficultyToBoss(Mainbehavier* boss) const {
+    if (!boss || !CombatHooks::IsBossBody || !CombatHooks::IsBossBody(*boss)) return;
     ApplyDifficultyToBody(*boss);
 }
-#endif
