@@ -9,6 +9,7 @@
 //     per-size glyph cache in an atlas texture, fallback face, the test font
 //   - UTF-8 decoding, line measurement (advance, line height, ascent)
 //   - world text (engine/text/world_text.h): text, colour, size, anchor, alignment, sorting
+//   - one line of glyphs drawn through any painter (engine/text/text_draw.h), for overlays
 //
 // Not yet:
 //   - kerning, bold/italic synthesis, rich text tags, UI text layout

@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/painter.h"
+#include "engine/text/text_draw.h"
 
 namespace sky {
 
@@ -70,21 +71,7 @@ void WorldText::Draw(DrawContext& ctx) {
         const float free = l.width - l.widths[li];
         float penX = origin.x + (alignment == TextAlignment::Left ? 0 : alignment == TextAlignment::Center ? free * 0.5f : free);
         const float baseline = origin.y - l.ascent - l.lineHeight * static_cast<float>(li);
-        for (char32_t c : l.lines[li]) {
-            const Glyph& g = f->GetGlyph(c, fontSize);
-            if (g.width > 0 && g.height > 0) {
-                const std::shared_ptr<Texture>& atlas = f->Atlas(fontSize);
-                s.texture = atlas.get();
-                const float x0 = std::floor(penX) + static_cast<float>(g.bearingX), y1 = baseline + static_cast<float>(g.bearingY);
-                const float x1 = x0 + static_cast<float>(g.width), y0 = y1 - static_cast<float>(g.height);
-                const float k = characterSize;
-                const Vec3 corners[4] = {m.MultiplyPoint({x0 * k, y0 * k, 0}), m.MultiplyPoint({x1 * k, y0 * k, 0}),
-                                         m.MultiplyPoint({x1 * k, y1 * k, 0}), m.MultiplyPoint({x0 * k, y1 * k, 0})};
-                const float aw = static_cast<float>(atlas->width()), ah = static_cast<float>(atlas->height());
-                ctx.painter.DrawQuad(corners, s, {g.x / aw, g.y / ah, g.width / aw, g.height / ah});
-            }
-            penX += static_cast<float>(g.advance);
-        }
+        DrawTextLine(ctx.painter, *f, l.lines[li], fontSize, {penX, baseline}, characterSize, m, s);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/font.h"
+#include "engine/text/text_draw.h"
 #include "engine/text/world_text.h"
 #include "tests/engine/render/golden.h"
 
@@ -140,6 +141,30 @@ TEST_F(WorldTextTest, AnchorAndAlignmentPlaceTheBlock) {
     EXPECT_LT(f.GetPixel(15, 7).r, 0.5f);
     EXPECT_LT(f.GetPixel(16, 8).r, 0.5f);
     EXPECT_FLOAT_EQ(t->WorldSize().x, 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldTextTest, OverlayTextDrawsInScreenPixels) {
+    Rendering().SetScreenSize(16, 8);
+    FontPtr f = Fonts::Test();
+    float advance = 0;
+    Rendering().AddOverlay(nullptr, 0, [&](Painter& p) {
+        DrawState s;
+        s.tint = Color::Green();
+        advance = DrawTextLine(p, *f, U"ab", 8, {2, 1}, 1, Mat4::Identity(), s);
+    });
+    RenderTexture& frame = Frame();
+    EXPECT_FLOAT_EQ(advance, 8);
+    // Boxes 3 wide and 6 tall standing on the baseline y = 1, pens at x = 2 and 6.
+    EXPECT_GT(frame.GetPixel(2, 1).g, 0.5f);
+    EXPECT_GT(frame.GetPixel(4, 6).g, 0.5f);
+    EXPECT_LT(frame.GetPixel(5, 3).g, 0.5f);
+    EXPECT_GT(frame.GetPixel(6, 3).g, 0.5f);
+    EXPECT_LT(frame.GetPixel(2, 7).g, 0.5f);
+    EXPECT_LT(frame.GetPixel(2, 0).g, 0.5f);
 }
 
 }  // namespace
