@@ -16,7 +16,6 @@ std::function<void(sky::Vec3, const std::string&, sky::Color, float, float)> Com
 std::function<void(int, sky::Vec3)> CombatHooks::PlayFX;
 std::function<bool()> CombatHooks::RoomMapRunning;
 std::function<void(float)> CombatHooks::AddRoomMoney;
-std::function<int(const std::string&, int)> CombatHooks::ReadSettingInt;
 
 void CombatHooks::Reset() {
     IsEnemyBody = nullptr;
@@ -35,5 +34,4 @@ void CombatHooks::Reset() {
     PlayFX = nullptr;
     RoomMapRunning = nullptr;
     AddRoomMoney = nullptr;
-    ReadSettingInt = nullptr;
 }

@@ -44,8 +44,6 @@ struct CombatHooks {
     // The room-map run; empty: no run going on.
     static std::function<bool()> RoomMapRunning;
     static std::function<void(float coins)> AddRoomMoney;
-    // The settings store's integers; empty: every key reads its default.
-    static std::function<int(const std::string& key, int fallback)> ReadSettingInt;
 
     // Every hook back to empty (tests and the launch reset).
     static void Reset();

@@ -8,6 +8,7 @@
 #include "game/combat/combat_hooks.h"
 #include "game/combat/element/element_combat_runtime.h"
 #include "game/combat/mainbehavier.h"
+#include "game/team/game_save_prefs.h"
 #include "game/team/gamemanager.h"
 #include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/player_script.h"
@@ -135,7 +136,7 @@ int Mainbehavier::UpgradeLevel() const {
     if (!Info) return level;
     bool blankId = std::all_of(Info->Id.begin(), Info->Id.end(), [](unsigned char c) { return std::isspace(c); });
     std::string key = "HeroUpgrade." + (blankId ? Info->name : Info->Id) + ".Level";
-    int stored = CombatHooks::ReadSettingInt ? CombatHooks::ReadSettingInt(key, 0) : 0;
+    int stored = GameSavePrefs::GetInt(key, 0);
     return std::max(level, stored);
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "combat_fixture.h"
+#include "game/team/game_save_prefs.h"
 #include "game/ui/sirin_ignition_indicator.h"
 
 using El = Mainbehavier::Element;
@@ -278,8 +279,8 @@ TEST_F(PipelineTest, StatsFromBuffsAndUpgradeLevel) {
     m->SetATK(50);
     EXPECT_FLOAT_EQ(m->UnbuffedAttack(), 50);
 
-    std::map<std::string, int> store{{"HeroUpgrade.duz.Level", 4}, {"HeroUpgrade.Asset.Level", 2}};
-    CombatHooks::ReadSettingInt = [&](const std::string& k, int d) { return store.count(k) ? store[k] : d; };
+    GameSavePrefs::SetInt("HeroUpgrade.duz.Level", 4);
+    GameSavePrefs::SetInt("HeroUpgrade.Asset.Level", 2);
     m->Level = 1;
     EXPECT_EQ(m->UpgradeLevel(), 1);
     auto info = std::make_shared<HeroInfo>();
