@@ -74,6 +74,10 @@ private:
                    const Color& tint);
     // Axis-aligned, plain, untinted-by-program quads: a straight texel copy with blending.
     bool BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& tint);
+    void BlitRow(Color* row, int x0, int x1, int64_t fu, int64_t fv, int64_t stepU, int64_t stepV, const Texture& t,
+                 const Color& c, const BlendState& blend);
+    // The source colour of one covered pixel; false when the program discards it.
+    bool Shade(const Prepared& p, Fragment& f, float cx, float cy, const float* lut, Color& src);
     void Raster(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Prepared& p);
     RenderTexture& m_target;
     float m_view[6] = {1, 0, 0, 0, 1, 0};  // 2x3 affine: px = m0 x + m1 y + m2, py = m3 x + m4 y + m5

@@ -49,6 +49,15 @@ inline Color DirectTexel(const Texture& t, float u, float v, const float* lut) {
     return {lut[c.r], lut[c.g], lut[c.b], lut[c.a]};
 }
 
+inline void WritePixel(Color& d, const Color& src, bool alphaBlend, const BlendState& blend) {
+    if (alphaBlend) {
+        const float sa = src.a, ia = 1 - sa;
+        d = {src.r * sa + d.r * ia, src.g * sa + d.g * ia, src.b * sa + d.b * ia, sa + d.a * ia};
+    } else {
+        d = Blend(blend, src, d);
+    }
+}
+
 bool SkipsTransparent(const BlendState& b) {
     return b.src == BlendFactor::SrcAlpha && (b.dst == BlendFactor::One || b.dst == BlendFactor::OneMinusSrcAlpha);
 }
@@ -90,32 +99,28 @@ void Painter::Raster(const DrawVertex& va, const DrawVertex& vb0, const DrawVert
                     va.uv.z * l0 + vb->uv.z * l1 + vc->uv.z * l2, va.uv.w * l0 + vb->uv.w * l1 + vc->uv.w * l2};
             f.color = va.color * l0 + vb->color * l1 + vc->color * l2;
             Color src;
-            if (p.fn) {
-                f.pixel = {cx, cy};
-                f.world = {m_inverse[0] * cx + m_inverse[1] * cy + m_inverse[2], m_inverse[3] * cx + m_inverse[4] * cy + m_inverse[5]};
-                if (!p.fn(f, src)) continue;
-            } else {
-                src = (p.direct ? DirectTexel(*p.direct, f.uv.x, f.uv.y, lut) : p.texture->Sample({f.uv.x, f.uv.y})) * f.color;
-            }
-            ++m_pixelsShaded;
+            if (!Shade(p, f, cx, cy, lut, src)) continue;
             if (skipClear && src.a <= 0) continue;
-            if (p.lit) {
-                Color l = p.light;
-                if (p.lighting) {
-                    const Vec2 w{m_inverse[0] * cx + m_inverse[1] * cy + m_inverse[2], m_inverse[3] * cx + m_inverse[4] * cy + m_inverse[5]};
-                    l = (*p.lighting)(w);
-                }
-                src = {src.r * l.r, src.g * l.g, src.b * l.b, src.a};
-            }
-            Color& d = px[static_cast<size_t>(y) * tw + x];
-            if (alphaBlend) {
-                const float sa = src.a, ia = 1 - sa;
-                d = {src.r * sa + d.r * ia, src.g * sa + d.g * ia, src.b * sa + d.b * ia, sa + d.a * ia};
-            } else {
-                d = Blend(p.blend, src, d);
-            }
+            WritePixel(px[static_cast<size_t>(y) * tw + x], src, alphaBlend, p.blend);
         }
     }
+}
+
+bool Painter::Shade(const Prepared& p, Fragment& f, float cx, float cy, const float* lut, Color& src) {
+    const Vec2 world{m_inverse[0] * cx + m_inverse[1] * cy + m_inverse[2], m_inverse[3] * cx + m_inverse[4] * cy + m_inverse[5]};
+    if (p.fn) {
+        f.pixel = {cx, cy};
+        f.world = world;
+        if (!p.fn(f, src)) return false;
+    } else {
+        src = (p.direct ? DirectTexel(*p.direct, f.uv.x, f.uv.y, lut) : p.texture->Sample({f.uv.x, f.uv.y})) * f.color;
+    }
+    ++m_pixelsShaded;
+    if (p.lit) {
+        const Color l = p.lighting ? (*p.lighting)(world) : p.light;
+        src = {src.r * l.r, src.g * l.g, src.b * l.b, src.a};
+    }
+    return true;
 }
 
 bool Painter::BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& tint) {
@@ -143,12 +148,8 @@ bool Painter::BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& ti
     const Color c = q[0].color * tint;
     const Texture& t = *p.direct;
     const int tw = t.width(), th = t.height();
-    const float* lut = ByteToFloat();
-    const bool alpha = p.blend == BlendState::From(BlendMode::Alpha);
-    const bool skipClear = SkipsTransparent(p.blend);
     auto& px = m_target.pixels();
     const int w = m_target.width();
-    const Color32* texels = t.pixels32().data();
     // Texel coordinates step in 16.16 fixed point along a row; one floor per row.
     const int64_t stepU = static_cast<int64_t>(std::nearbyint(static_cast<double>(dudx) * tw * 65536.0));
     const int64_t stepV = static_cast<int64_t>(std::nearbyint(static_cast<double>(dvdx) * th * 65536.0));
@@ -159,25 +160,27 @@ bool Painter::BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& ti
         const double u = std::clamp(static_cast<double>(q[0].uv.x + dudx * cx + dudy * cy) * tw, -1e6, 1e6);
         const double v = std::clamp(static_cast<double>(q[0].uv.y + dvdx * cx + dvdy * cy) * th, -1e6, 1e6);
         int64_t fu = static_cast<int64_t>(std::floor(u * 65536.0)), fv = static_cast<int64_t>(std::floor(v * 65536.0));
-        Color* row = &px[static_cast<size_t>(y) * w];
-        for (int x = x0; x < x1; ++x, fu += stepU, fv += stepV) {
-            int tx = static_cast<int>(fu >> 16), ty = static_cast<int>(fv >> 16);
-            tx = tx < 0 ? 0 : tx >= tw ? tw - 1 : tx;
-            ty = ty < 0 ? 0 : ty >= th ? th - 1 : ty;
-            const Color32 s32 = texels[static_cast<size_t>(ty) * tw + tx];
-            if (skipClear && s32.a == 0) continue;
-            const Color src{lut[s32.r] * c.r, lut[s32.g] * c.g, lut[s32.b] * c.b, lut[s32.a] * c.a};
-            ++m_pixelsShaded;
-            Color& d = row[x];
-            if (alpha) {
-                const float sa = src.a, ia = 1 - sa;
-                d = {src.r * sa + d.r * ia, src.g * sa + d.g * ia, src.b * sa + d.b * ia, sa + d.a * ia};
-            } else {
-                d = Blend(p.blend, src, d);
-            }
-        }
+        BlitRow(&px[static_cast<size_t>(y) * w], x0, x1, fu, fv, stepU, stepV, t, c, p.blend);
     }
     return true;
+}
+
+void Painter::BlitRow(Color* row, int x0, int x1, int64_t fu, int64_t fv, int64_t stepU, int64_t stepV, const Texture& t,
+                      const Color& c, const BlendState& blend) {
+    const int tw = t.width(), th = t.height();
+    const Color32* texels = t.pixels32().data();
+    const float* lut = ByteToFloat();
+    const bool alpha = blend == BlendState::From(BlendMode::Alpha);
+    const bool skipClear = SkipsTransparent(blend);
+    for (int x = x0; x < x1; ++x, fu += stepU, fv += stepV) {
+        int tx = static_cast<int>(fu >> 16), ty = static_cast<int>(fv >> 16);
+        tx = tx < 0 ? 0 : tx >= tw ? tw - 1 : tx;
+        ty = ty < 0 ? 0 : ty >= th ? th - 1 : ty;
+        const Color32 s32 = texels[static_cast<size_t>(ty) * tw + tx];
+        if (skipClear && s32.a == 0) continue;
+        ++m_pixelsShaded;
+        WritePixel(row[x], {lut[s32.r] * c.r, lut[s32.g] * c.g, lut[s32.b] * c.b, lut[s32.a] * c.a}, alpha, blend);
+    }
 }
 
 }  // namespace sky
