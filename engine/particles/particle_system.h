@@ -197,6 +197,9 @@ private:
     void AdvanceParticles(float dt);
     void EmitOne();
     void DrawTrails(DrawContext& ctx);
+    Rect SheetFrame(const Particle& p, float t, const Sprite*& sprite) const;
+    static void AppendQuad(const Vec3& centre, float size, float rotationDeg, const Rect& uv, const Color& c,
+                           std::vector<DrawVertex>& v, std::vector<uint32_t>& idx);
     const TextureBase* ChooseTexture() const;
     void Restart();
     void Reseed(bool fromRest);

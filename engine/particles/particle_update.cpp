@@ -155,6 +155,25 @@ const TextureBase* ParticleSystem::ChooseTexture() const {
     return Dot().get();
 }
 
+// The texture-sheet frame of a particle: a sprite of the list, or a tile of the grid.
+Rect ParticleSystem::SheetFrame(const Particle& p, float t, const Sprite*& sprite) const {
+    const auto& sheet = textureSheetAnimation;
+    sprite = nullptr;
+    if (!sheet.enabled) return {0, 0, 1, 1};
+    const int frames = sheet.sprites.empty() ? std::max(1, sheet.numTilesX * sheet.numTilesY) : static_cast<int>(sheet.sprites.size());
+    const float ft = std::fmod(t * static_cast<float>(std::max(sheet.cycleCount, 1)), 1.0f);
+    const int frame = std::clamp(static_cast<int>(sheet.frameOverTime.Evaluate(ft, ParticleRandom(p.randomSeed, 8)) * frames), 0, frames - 1);
+    if (!sheet.sprites.empty()) {
+        sprite = sheet.sprites[static_cast<size_t>(frame)].get();
+        if (!sprite) return {0, 0, 1, 1};
+        const float tw = static_cast<float>(sprite->texture()->width()), th = static_cast<float>(sprite->texture()->height());
+        return {sprite->rect().x / tw, sprite->rect().y / th, sprite->rect().width / tw, sprite->rect().height / th};
+    }
+    const int tx = std::max(sheet.numTilesX, 1), ty = std::max(sheet.numTilesY, 1);
+    const int col = frame % tx, row = ty - 1 - frame / tx;  // frames run from the top-left tile
+    return {static_cast<float>(col) / tx, static_cast<float>(row) / ty, 1.0f / tx, 1.0f / ty};
+}
+
 void ParticleSystem::Draw(DrawContext& ctx) {
     if (m_particles.empty()) return;
     const bool world = main.simulationSpace == SimulationSpace::World;
@@ -163,6 +182,7 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     const float sizeScale = world ? 1.0f : std::max(std::abs(scale.x), std::abs(scale.y));
     DrawState s = BaseState(ctx);
     s.texture = ChooseTexture();
+    const TextureBase* base = s.texture;
     std::vector<DrawVertex> v;
     std::vector<uint32_t> idx;
     v.reserve(m_particles.size() * 4);
@@ -171,44 +191,34 @@ void ParticleSystem::Draw(DrawContext& ctx) {
         if (!idx.empty()) ctx.painter.DrawTriangles(v.data(), v.size(), idx.data(), idx.size(), s);
         v.clear(), idx.clear();
     };
-    const auto& sheet = textureSheetAnimation;
     for (const Particle& p : m_particles) {
         const float t = std::clamp(p.normalizedAge(), 0.0f, 1.0f);
         Color c = p.startColor;
         if (colorOverLifetime.enabled) c = c * colorOverLifetime.color.Evaluate(t, ParticleRandom(p.randomSeed, 6));
         float size = p.startSize * sizeScale;
         if (sizeOverLifetime.enabled) size *= sizeOverLifetime.size.Evaluate(t, ParticleRandom(p.randomSeed, 7));
-        Rect uv{0, 0, 1, 1};
-        if (sheet.enabled) {
-            const int frames = sheet.sprites.empty() ? std::max(1, sheet.numTilesX * sheet.numTilesY) : static_cast<int>(sheet.sprites.size());
-            const float ft = std::fmod(t * static_cast<float>(std::max(sheet.cycleCount, 1)), 1.0f);
-            const int frame = std::clamp(static_cast<int>(sheet.frameOverTime.Evaluate(ft, ParticleRandom(p.randomSeed, 8)) * frames), 0, frames - 1);
-            if (!sheet.sprites.empty() && sheet.sprites[static_cast<size_t>(frame)]) {
-                const Sprite& sp = *sheet.sprites[static_cast<size_t>(frame)];
-                flush();
-                s.texture = sp.texture().get();
-                const float tw = static_cast<float>(sp.texture()->width()), th = static_cast<float>(sp.texture()->height());
-                uv = {sp.rect().x / tw, sp.rect().y / th, sp.rect().width / tw, sp.rect().height / th};
-            } else if (sheet.sprites.empty()) {
-                const int tx = std::max(sheet.numTilesX, 1), ty = std::max(sheet.numTilesY, 1);
-                const int col = frame % tx, row = ty - 1 - frame / tx;  // frames run from the top-left tile
-                uv = {static_cast<float>(col) / tx, static_cast<float>(row) / ty, 1.0f / tx, 1.0f / ty};
-            }
-        }
-        const Vec3 centre = world ? p.position : m.MultiplyPoint(p.position);
-        const float a = p.rotation * kDeg2Rad, h = size * 0.5f;
-        const float cs = std::cos(a) * h, sn = std::sin(a) * h;
-        const Vec3 ax{cs, -sn, 0}, ay{sn, cs, 0};  // positive rotation turns clockwise on screen
-        const uint32_t base = static_cast<uint32_t>(v.size());
-        v.push_back({centre - ax - ay, {uv.x, uv.y, 0, 0}, c});
-        v.push_back({centre + ax - ay, {uv.xMax(), uv.y, 0, 0}, c});
-        v.push_back({centre + ax + ay, {uv.xMax(), uv.yMax(), 0, 0}, c});
-        v.push_back({centre - ax + ay, {uv.x, uv.yMax(), 0, 0}, c});
-        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-        if (sheet.enabled && !sheet.sprites.empty()) flush();
+        const Sprite* sprite = nullptr;
+        const Rect uv = SheetFrame(p, t, sprite);
+        const TextureBase* tex = sprite ? sprite->texture().get() : base;
+        if (tex != s.texture) flush(), s.texture = tex;  // one draw per run of the same texture
+        AppendQuad(world ? p.position : m.MultiplyPoint(p.position), size, p.rotation, uv, c, v, idx);
     }
     flush();
     if (trails.enabled) DrawTrails(ctx);
+}
+
+// A billboard: positive rotation turns clockwise on screen.
+void ParticleSystem::AppendQuad(const Vec3& centre, float size, float rotationDeg, const Rect& uv, const Color& c,
+                                std::vector<DrawVertex>& v, std::vector<uint32_t>& idx) {
+    const float a = rotationDeg * kDeg2Rad, h = size * 0.5f;
+    const float cs = std::cos(a) * h, sn = std::sin(a) * h;
+    const Vec3 ax{cs, -sn, 0}, ay{sn, cs, 0};
+    const uint32_t base = static_cast<uint32_t>(v.size());
+    v.push_back({centre - ax - ay, {uv.x, uv.y, 0, 0}, c});
+    v.push_back({centre + ax - ay, {uv.xMax(), uv.y, 0, 0}, c});
+    v.push_back({centre + ax + ay, {uv.xMax(), uv.yMax(), 0, 0}, c});
+    v.push_back({centre - ax + ay, {uv.x, uv.yMax(), 0, 0}, c});
+    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 void ParticleSystem::DrawTrails(DrawContext& ctx) {

@@ -258,3 +258,23 @@ TEST_F(ParticleTest, SizeOverLifetimeShrinksTheQuad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParticleTest, TextureSheetStepsThroughTilesOverALife) {
+    ParticleSystem* ps = Make();
+    auto sheet = Texture::Create(2, 1);
+    sheet->SetPixel32(0, 0, {255, 0, 0, 255});
+    sheet->SetPixel32(1, 0, {0, 255, 0, 255});
+    ps->texture = sheet;
+    ps->main.startSize = 2;
+    ps->main.startLifetime = 1;
+    ps->textureSheetAnimation.enabled = true;
+    ps->textureSheetAnimation.numTilesX = 2;
+    ps->Emit(1);
+    EXPECT_EQ(ToColor32(Frame().GetPixel(4, 4)), (Color32{255, 0, 0, 255}));  // first tile
+    engine.StepFrames(40, 1.0f / 60.0f);  // past half its life
+    EXPECT_EQ(ToColor32(Rendering().screen().GetPixel(4, 4)), (Color32{0, 255, 0, 255}));
+}
+
+}  // namespace
