@@ -11,7 +11,7 @@ RenderTexturePtr& Active() {
 }
 }  // namespace
 
-void Graphics::Blit(const TextureBasePtr& src, RenderTexture& dst, const Material* mat) {
+void Graphics::Blit(const TextureBasePtr& src, RenderTexture& dst, const Material* mat, int pass) {
     if (!src) return;
     dst.Create();
     if (!mat) {
@@ -30,6 +30,7 @@ void Graphics::Blit(const TextureBasePtr& src, RenderTexture& dst, const Materia
     DrawState s;
     s.material = mat;
     s.texture = src.get();
+    s.pass = pass;
     painter.DrawQuad(corners, s);
 }
 

@@ -81,6 +81,7 @@ struct ShaderBinding {
     const TextureBase* mainTexture;  // the sprite's or "_MainTex"; never null (white)
     int targetWidth;
     int targetHeight;
+    int pass = 0;  // which pass of a multi-pass program (blur steps, mask then composite)
 };
 
 struct ShaderProgram {

@@ -103,7 +103,7 @@ Painter::Prepared Painter::Prepare(const DrawState& state) const {
         t && t->filterMode == FilterMode::Point && t->wrapMode == WrapMode::Clamp && t->width() > 0 && t->height() > 0)
         p.direct = t;
     if (mat->shader() && mat->shader()->program().bind) {
-        ShaderBinding binding{props, p.texture, m_target.width(), m_target.height()};
+        ShaderBinding binding{props, p.texture, m_target.width(), m_target.height(), state.pass};
         p.fn = mat->shader()->program().bind(binding);
     }
     return p;

@@ -29,6 +29,7 @@ struct DrawState {
     Color light = Color::White();                    // light for lit draws when no lighting function
     // Light arriving at a world point, for lit draws; null: `light` everywhere.
     const std::function<Color(Vec2)>* lighting = nullptr;
+    int pass = 0;  // the program's pass
 };
 
 class Painter {

@@ -262,3 +262,27 @@ TEST(PixelSnapTest, SnapsToTheGridWithHalvesToEven) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GraphicsTest, BlitPassReachesTheProgram) {
+    ShaderProgram twoPass;
+    twoPass.name = "Test/TwoPass";
+    twoPass.bind = [](const ShaderBinding& b) -> FragmentFn {
+        const Color c = b.pass == 0 ? Color::Red() : Color::Blue();
+        return [c](const Fragment&, Color& out) {
+            out = c;
+            return true;
+        };
+    };
+    Shader::Register(twoPass);
+    auto m = Material::Create("Test/TwoPass");
+    auto src = Texture::Create(1, 1);
+    auto dst = RenderTexture::Create(2, 2);
+    Graphics::Blit(src, *dst, m.get(), 0);
+    EXPECT_EQ(ToColor32(dst->GetPixel(1, 1)), (Color32{255, 0, 0, 255}));
+    Graphics::Blit(src, *dst, m.get(), 1);
+    EXPECT_EQ(ToColor32(dst->GetPixel(1, 1)), (Color32{0, 0, 255, 255}));
+}
+
+}  // namespace
