@@ -15,7 +15,7 @@
 //   - the particles module steps every system in the frame's animation phase
 //
 // Not yet:
-//   - stretched billboards (drawn as billboards), collision, sub-emitters
+//   - collision, sub-emitters, mesh particles
 #include <cstdint>
 #include <vector>
 
@@ -156,6 +156,11 @@ public:
         bool dieWithParticles = true;
         bool inheritParticleColor = true;
     } trails;
+    // The renderer module: billboards, or quads stretched along the velocity.
+    enum class RenderMode { Billboard, Stretch };
+    RenderMode renderMode = RenderMode::Billboard;
+    float lengthScale = 2;    // stretched length in sizes
+    float velocityScale = 0;  // extra length per unit of speed
     TexturePtr texture;   // null: "_MainTex" of the material, else a soft white dot
     uint32_t randomSeed = 0;  // 0: drawn from the engine's random source at creation
     bool useAutoRandomSeed = true;
@@ -200,6 +205,8 @@ private:
     Rect SheetFrame(const Particle& p, float t, const Sprite*& sprite) const;
     static void AppendQuad(const Vec3& centre, float size, float rotationDeg, const Rect& uv, const Color& c,
                            std::vector<DrawVertex>& v, std::vector<uint32_t>& idx);
+    void AppendStretched(const Vec3& centre, const Vec3& velocity, float size, const Rect& uv, const Color& c,
+                         std::vector<DrawVertex>& v, std::vector<uint32_t>& idx) const;
     const TextureBase* ChooseTexture() const;
     void Restart();
     void Reseed(bool fromRest);

@@ -201,7 +201,11 @@ void ParticleSystem::Draw(DrawContext& ctx) {
         const Rect uv = SheetFrame(p, t, sprite);
         const TextureBase* tex = sprite ? sprite->texture().get() : base;
         if (tex != s.texture) flush(), s.texture = tex;  // one draw per run of the same texture
-        AppendQuad(world ? p.position : m.MultiplyPoint(p.position), size, p.rotation, uv, c, v, idx);
+        const Vec3 centre = world ? p.position : m.MultiplyPoint(p.position);
+        if (renderMode == RenderMode::Stretch)
+            AppendStretched(centre, world ? p.velocity : m.MultiplyVector(p.velocity), size, uv, c, v, idx);
+        else
+            AppendQuad(centre, size, p.rotation, uv, c, v, idx);
     }
     flush();
     if (trails.enabled) DrawTrails(ctx);
@@ -218,6 +222,23 @@ void ParticleSystem::AppendQuad(const Vec3& centre, float size, float rotationDe
     v.push_back({centre + ax - ay, {uv.xMax(), uv.y, 0, 0}, c});
     v.push_back({centre + ax + ay, {uv.xMax(), uv.yMax(), 0, 0}, c});
     v.push_back({centre - ax + ay, {uv.x, uv.yMax(), 0, 0}, c});
+    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+// A quad whose length runs along the motion, its head at the particle; the
+// texture's v runs from tail to head.
+void ParticleSystem::AppendStretched(const Vec3& centre, const Vec3& velocity, float size, const Rect& uv, const Color& c,
+                                     std::vector<DrawVertex>& v, std::vector<uint32_t>& idx) const {
+    const Vec2 vel{velocity.x, velocity.y};
+    const float speed = vel.Length();
+    const Vec2 dir = speed > 1e-5f ? vel / speed : Vec2{0, 1};
+    const float length = size * lengthScale + speed * velocityScale;
+    const Vec3 along{dir.x * length, dir.y * length, 0}, side{-dir.y * size * 0.5f, dir.x * size * 0.5f, 0};
+    const uint32_t base = static_cast<uint32_t>(v.size());
+    v.push_back({centre - along + side, {uv.x, uv.y, 0, 0}, c});
+    v.push_back({centre - along - side, {uv.xMax(), uv.y, 0, 0}, c});
+    v.push_back({centre - side, {uv.xMax(), uv.yMax(), 0, 0}, c});
+    v.push_back({centre + side, {uv.x, uv.yMax(), 0, 0}, c});
     idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 

@@ -278,3 +278,26 @@ TEST_F(ParticleTest, TextureSheetStepsThroughTilesOverALife) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParticleTest, StretchedParticlesRunBackAlongTheirMotion) {
+    ParticleSystem* ps = Make();
+    ps->texture = Texture::White();
+    ps->main.startSize = 1;
+    ps->main.simulationSpace = SimulationSpace::World;
+    ps->renderMode = ParticleSystem::RenderMode::Stretch;
+    ps->lengthScale = 3;
+    ps->Emit(1);
+    std::vector<Particle> live;
+    ps->GetParticles(live);
+    live[0].position = {0.5f, 0.5f, 0};
+    live[0].velocity = {1e-3f, 0, 0};  // moving right: the streak trails to the left
+    ps->SetParticles(live);
+    ps->main.simulationSpeed = 0;
+    RenderTexture& f = Frame();
+    EXPECT_TRUE(skytest::FrameMatches(f, {"........", "........", "........", ".WWW....", "........", "........", "........", "........"},
+                                      "stretched"));
+}
+
+}  // namespace
