@@ -228,9 +228,11 @@ private:
     bool m_seeded = false;
 };
 
-// Steps every particle system once per frame, in creation order.
+// Steps every particle system once per frame, in creation order, after the
+// animators and timelines of the same phase.
 class ParticlesModule final : public EngineModule {
 public:
+    int Priority() const override { return 10; }
     void Animate(float delta, float unscaledDelta) override;
 };
 
