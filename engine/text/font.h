@@ -2,17 +2,8 @@
 // Fonts: named FreeType faces rasterised at pixel sizes into a glyph atlas.
 // A glyph missing from a face falls back to the CJK face. A built-in test font
 // has fixed advances and box glyphs, the same on every machine.
-//
-// Implemented:
-//   - the registry (names to files), default candidates from the system fonts
-//     (unifont, WenQuanYi Zen Hei), monochrome or anti-aliased rasterisation,
-//     per-size glyph cache in an atlas texture, fallback face, the test font
-//   - UTF-8 decoding, line measurement (advance, line height, ascent)
-//   - world text (engine/text/world_text.h): text, colour, size, anchor, alignment, sorting
-//   - one line of glyphs drawn through any painter (engine/text/text_draw.h), for overlays
-//
-// Not yet:
-//   - kerning, bold/italic synthesis, rich text tags, UI text layout
+
+// The module's lists of what is built are in engine/text/text.h.
 #include <cstdint>
 #include <memory>
 #include <string>
