@@ -333,3 +333,29 @@ TEST(SpriteLibraryTest, ResolversPickByLabelAndFollowASkinSwap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextureTest, PointBilinearClampAndRepeatSampling) {
+    auto t = Texture::Create(2, 1);
+    t->SetPixel32(0, 0, {0, 0, 0, 255});
+    t->SetPixel32(1, 0, {255, 0, 0, 255});
+    struct Case {
+        FilterMode filter;
+        WrapMode wrap;
+        float u;
+        float red;
+    } cases[] = {
+        {FilterMode::Point, WrapMode::Clamp, 0.49f, 0},   {FilterMode::Point, WrapMode::Clamp, 0.51f, 1},
+        {FilterMode::Point, WrapMode::Clamp, 7.0f, 1},    {FilterMode::Point, WrapMode::Repeat, 1.25f, 0},
+        {FilterMode::Bilinear, WrapMode::Clamp, 0.5f, 0.5f}, {FilterMode::Bilinear, WrapMode::Clamp, 0.25f, 0},
+        {FilterMode::Bilinear, WrapMode::Clamp, 0.375f, 0.25f}, {FilterMode::Bilinear, WrapMode::Repeat, 0.0f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        t->filterMode = c.filter;
+        t->wrapMode = c.wrap;
+        EXPECT_NEAR(t->Sample({c.u, 0.5f}).r, c.red, 1e-5f) << c.u;
+    }
+}
+
+}  // namespace
