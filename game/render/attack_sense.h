@@ -1,8 +1,16 @@
 #pragma once
-// Hit feedback: hit pause and camera shake. Time-scale changes go through the
-// game manager's gameplay time scale.
+// Hit feedback: hit pause, the camera's noise shake, slow motion, bullet time
+// after a perfect dodge and a slow motion that recovers by itself. Every
+// time-scale change goes through the game manager's gameplay time scale, so
+// each effect yields to the game's pauses; there is no queue, the last write wins.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/transform.h"
+
+namespace sky {
+class CameraNoise;
+}
 
 class AttackSense : public sky::Behaviour {
     SKY_COMPONENT(AttackSense)
@@ -12,23 +20,37 @@ public:
     // Finds the scene's hit-feedback component once on first use and keeps it.
     static AttackSense* Instance();
 
+    bool isshake = false;
+    float nowlevel = 0;
+    sky::RoutineHandle bulletTimeRoutine;
+
     void CreationStep() override;
     void DestroyedStep() override;
-    void FrameStep() override;
 
+    void hitpause(float duration);
     // Ignored while a shake runs.
     void camerashake(float duration, float strength);
-    // A level above the running shake's level replaces it.
+    // Starts when no shake runs or its level is above the running one's.
     void camerashake(float duration, float strength, float level);
+    void CMChangetoSlowMotionmode();
+    void CMChangetoDefaultmode();
+    void PlayBulletTime(sky::Transform* dodger, float slowScale, float holdTime, float recoverTime);
+    void PlayRecoveringSlowMotion(float slowScale, float recoverTime);
+    void CancelTimeEffectsForPause();
+    void GrantDodgedEnemyDamageImmunity(sky::Transform* dodger, float duration);
 
-    bool shaking() const { return m_shakeRemaining > 0; }
-    float shakeAmplitude() const { return shaking() ? 4 * m_shakeStrength : 0; }
-    float shakeFrequency() const { return shaking() ? 200 * m_shakeStrength : 0; }
-    float shakeLevel() const { return m_shakeLevel; }
+    bool shaking() const { return isshake; }
+    float shakeLevel() const { return nowlevel; }
+    // Shake requests that passed the running-shake gate (started or, without a
+    // camera noise to drive, dropped).
     int shakesStarted() const { return m_shakesStarted; }
 
 private:
-    void StartShake(float duration, float strength, float level);
-    float m_shakeRemaining = 0, m_shakeStrength = 0, m_shakeLevel = 0;
+    void StartShake(float duration, float strength);
+    static sky::CameraNoise* FindNoise();
+    void RestartBulletTime(float slowScale, float holdTime, float recoverTime, float slowIn);
+    sky::Routine HitPauseRoutine(float duration);
+    sky::Routine ShakeRoutine(float duration, float strength);
+    sky::Routine BulletTimeRoutine(float slowScale, float holdTime, float recoverTime, float slowIn);
     int m_shakesStarted = 0;
 };

@@ -1,0 +1,30 @@
+#pragma once
+// Links to services this folder calls but that live elsewhere and are not all
+// in place yet: the current parry window's attacker, the effect spawner, a
+// combatant's current target and a hero's camera anchor. Each starts empty and
+// an empty link makes its caller skip that step. Reset at launch.
+#include <functional>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+
+class Mainbehavier;
+
+struct PresentationLinks {
+    // The attacker whose attack opened the current parry window; null when none.
+    static inline std::function<sky::Ref<sky::SceneObject>()> CurrentParryAttacker;
+    // Spawns entry `index` of the effect table at a position; null when skipped.
+    static inline std::function<sky::SceneObject*(int index, sky::Vec3 position)> PlayFX;
+    // A combatant's current target; null when none.
+    static inline std::function<sky::Ref<sky::SceneObject>(Mainbehavier&)> CurrentTarget;
+    // A hero's camera anchor object ("CMP"); null when it has none.
+    static inline std::function<sky::Ref<sky::SceneObject>(sky::SceneObject&)> CameraPoint;
+
+    static void Reset() {
+        CurrentParryAttacker = nullptr;
+        PlayFX = nullptr;
+        CurrentTarget = nullptr;
+        CameraPoint = nullptr;
+    }
+};
