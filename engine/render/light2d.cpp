@@ -39,7 +39,16 @@ Color Light2D::Contribution(Vec2 world) const {
         if (angle >= pointLightOuterAngle) return Color::Clear();
         if (angle > in) k *= 1.0f - (angle - in) / std::max(pointLightOuterAngle - in, 1e-4f);
     }
-    const Color c = color * (intensity * k);
+    Color c = color * (intensity * k);
+    if (cookie && cookie->texture()) {
+        const Vec3 right = transform()->right(), up = transform()->up();
+        const float u = 0.5f + (d.x * right.x + d.y * right.y) / (2 * outer);
+        const float v = 0.5f + (d.x * up.x + d.y * up.y) / (2 * outer);
+        const Rect& r = cookie->rect();
+        const float tw = static_cast<float>(std::max(1, cookie->texture()->width()));
+        const float th = static_cast<float>(std::max(1, cookie->texture()->height()));
+        c = c * cookie->texture()->Sample({(r.x + u * r.width) / tw, (r.y + v * r.height) / th});
+    }
     return {c.r, c.g, c.b, 0};
 }
 

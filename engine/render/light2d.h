@@ -23,7 +23,9 @@ public:
     float pointLightOuterAngle = 360;
     float falloffIntensity = 0.5f;
     bool shadowsEnabled = false;  // stored only
-    std::shared_ptr<Sprite> cookie;  // stored; not drawn yet
+    // A point light's cookie: the sprite spread over the light's outer square
+    // (rotating with the light) multiplies its colour.
+    std::shared_ptr<Sprite> cookie;
 
     // Light added at a world point (colour x intensity x falloff; zero outside).
     Color Contribution(Vec2 world) const;

@@ -26,7 +26,7 @@
 //     per camera, a post-processing volume of stored overrides
 //
 // Not yet:
-//   - sliced and tiled sprite draw modes (drawn as simple), light cookies, shadows
+//   - sliced and tiled sprite draw modes (drawn as simple), light shadows
 //   - bone skinning, the later named programs (each with the feature that needs
 //     it), the effects of post-processing overrides, round line corners
 //   - perspective projection (a perspective camera draws as orthographic)

@@ -131,6 +131,24 @@ TEST_F(StripTest, LitSpritesFollowLightsAndUnlitOnesDoNot) {
     EXPECT_NEAR(Frame().GetPixel(2, 4).r, 0.25f, 1e-5f);
 }
 
+TEST_F(StripTest, LightCookieMasksAPointLight) {
+    SpriteRenderer* lit = AddSprite("lit", Solid({255, 255, 255, 255}, 8, 8), {0, 0});
+    lit->SetSharedMaterial(Material::Create(shaders::kLitSprite));
+    auto* g = SceneObject::Create("global")->AddComponent<Light2D>();
+    g->lightType = Light2DType::Global;
+    g->intensity = 0;
+    auto* p = SceneObject::Create("point")->AddComponent<Light2D>();
+    p->pointLightOuterRadius = 4;
+    p->pointLightInnerRadius = 4;  // full strength over the whole radius
+    auto cookie = Texture::Create(2, 1);
+    cookie->SetPixel32(0, 0, {0, 0, 0, 255});  // the left half of the light is masked
+    cookie->SetPixel32(1, 0, {255, 255, 255, 255});
+    p->cookie = Sprite::Create(cookie, {0, 0, 2, 1}, {1, 0.5f}, 1);
+    RenderTexture& f = Frame();
+    EXPECT_LT(f.GetPixel(2, 4).r, 0.05f);
+    EXPECT_GT(f.GetPixel(5, 4).r, 0.95f);
+}
+
 class TintPass : public RenderPass {
 public:
     int runs = 0;
