@@ -21,14 +21,18 @@
 //     begin/end camera events, render counts
 //   - sprite library assets, libraries and resolvers (skins swapped at run time),
 //     an inert sprite skin component
-//   - line, trail and mesh renderers; 2D global and point lights on lit programs
+//   - line (width curve, gradient, caps, loop, world or local space), trail and
+//     mesh renderers; 2D global and point lights (radius, angle, falloff, cookie)
+//     on lit programs
+//   - the screen size facade and pixel-grid snapping (halves to even)
 //   - screen-space overlays after the world (for canvases), features queuing passes
 //     per camera, a post-processing volume of stored overrides
 //
 // Not yet:
 //   - sliced and tiled sprite draw modes (drawn as simple), light shadows
 //   - bone skinning, the later named programs (each with the feature that needs
-//     it), the effects of post-processing overrides, round line corners
+//     it), the effects of post-processing overrides, round line corners, line
+//     texture scale and transform-z alignment (stored, drawn as view-aligned)
 //   - perspective projection (a perspective camera draws as orthographic)
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
