@@ -5,7 +5,6 @@
 #include "engine/core/transform.h"
 #include "game/combat/combat_hooks.h"
 #include "game/combat/mainbehavier.h"
-#include "game/render/attack_sense.h"
 #include "game/team/gamemanager.h"
 #include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/parry_property.h"
@@ -30,13 +29,12 @@ bool RobinSwitchDodge::CheckPerfectDodge(Mainbehavier* unit) {
     gamemanager* manager = gamemanager::instance.Get();
     if (!manager || manager->player.Get() != unit->gameObject()) return false;
     bool perfect = WindowNear(*unit);
-    AttackSense* sense = AttackSense::Instance();
-    if (!sky::Time::IsPlaying() || !sense) return perfect;
+    if (!sky::Time::IsPlaying() || !PlayBulletTime || !PlayRecoveringSlowMotion) return perfect;
     if (perfect) {
-        sense->PlayBulletTime(unit->gameObject()->transform(), 0.15f, 0.15f, 0.5f);
+        PlayBulletTime(*unit);  // 0.15 scale, 0.15 s hold, 0.5 s recovery
         return true;
     }
-    if (!sense->bulletTimeRoutine.IsRunning()) sense->PlayRecoveringSlowMotion(0.4f, 0.22f);
+    PlayRecoveringSlowMotion();  // 0.4 scale over 0.22 s unless a bullet time runs
     return false;
 }
 

@@ -15,6 +15,11 @@ public:
     // dodge; empty, or answering false: the actor carries none.
     static inline std::function<bool(sky::SceneObject&)> StartKitDodge;
 
+    // The hit-feedback service's bullet time on a dodger and its recovering slow
+    // motion (answering false when a bullet time already runs); empty: no service.
+    static inline std::function<void(Mainbehavier& unit)> PlayBulletTime;
+    static inline std::function<bool()> PlayRecoveringSlowMotion;
+
     static bool CheckPerfectDodge(Mainbehavier* unit);
     static bool TryStart(sky::SceneObject* actor);
     static void ReleaseLegacyParryLock(Mainbehavier* unit);
