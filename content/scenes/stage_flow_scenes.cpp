@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "game/stages/loading_scene_view.h"
 #include "game/stages/manu.h"
 #include "game/stages/player_data_manager.h"
@@ -48,6 +49,20 @@ sky::RectTransform* MakeBox(const std::string& name, sky::Transform* parent, sky
 }
 
 // The managers that persist from the first scene that holds them; later copies remove themselves.
+sky::Text* MakeLabel(const std::string& name, sky::Transform* parent, sky::Vec2 size, sky::Vec2 offset,
+                     const std::string& text, int fontSize) {
+    auto* o = sky::SceneObject::Create(name, parent);
+    auto* rt = o->AddComponent<sky::RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(offset);
+    auto* label = o->AddComponent<sky::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = sky::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
 void AddPersistentManagers() {
     sky::SceneObject::Create("ScenesManager")->AddComponent<ScenesManager>();
     sky::SceneObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
@@ -60,6 +75,7 @@ void BuildMenu(sky::Scene&) {
     sky::RectTransform* start = MakeBox("StartButton", canvas->transform(), {120, 36}, {0, 0}, {0.85f, 0.7f, 0.3f, 1});
     auto* manu = start->gameObject()->AddComponent<Manu>();
     start->gameObject()->AddComponent<sky::Button>()->onClick.AddPersistentListener(manu, "startgame");
+    MakeLabel("Label", start->transform(), {120, 36}, {0, 0}, "开始", 16)->color = sky::Color{0.1f, 0.1f, 0.1f, 1};
 }
 
 void BuildFirstStage(sky::Scene&) {
@@ -83,10 +99,14 @@ void BuildLoadingScene(sky::Scene&) {
     slider->SetInteractable(false);
     sky::RectTransform* retry = MakeBox("RetryButton", canvas->transform(), {100, 28}, {0, -80}, {0.8f, 0.3f, 0.3f, 1});
     auto* retryButton = retry->gameObject()->AddComponent<sky::Button>();
+    MakeLabel("Label", retry->transform(), {100, 28}, {0, 0}, "重试", 14);
     retry->gameObject()->SetActive(false);
     auto* view = sky::SceneObject::Create("LoadingView", canvas->transform())->AddComponent<LoadingSceneView>();
     view->progressBar = slider;
     view->retryButton = retryButton;
+    view->destinationLabel = MakeLabel("Destination", canvas->transform(), {300, 24}, {0, 20}, "", 18);
+    view->percentageLabel = MakeLabel("Percentage", canvas->transform(), {80, 20}, {190, -40}, "", 12);
+    view->statusLabel = MakeLabel("Status", canvas->transform(), {300, 20}, {0, -60}, "", 12);
 }
 
 }  // namespace

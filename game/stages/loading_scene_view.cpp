@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "game/stages/scene_loading.h"
 
 SKY_DEFINE_METHODS(LoadingSceneView, sky::Behaviour, SKY_METHOD(LoadingSceneView, Retry))
@@ -33,10 +34,18 @@ void LoadingSceneView::SetProgress(float progress) {
     if (sky::Slider* bar = progressBar.Get()) bar->SetValueWithoutNotify(m_displayed);
     m_percentageText = std::to_string(static_cast<int>(std::floor(m_displayed * 100.0f))) + "%";
     m_statusText = m_displayed >= 1.0f ? kDoneText : kLoadingText;
+    ShowTexts();
+}
+
+void LoadingSceneView::ShowTexts() {
+    if (sky::Text* t = destinationLabel.Get()) t->text = m_destinationText;
+    if (sky::Text* t = percentageLabel.Get()) t->text = m_percentageText;
+    if (sky::Text* t = statusLabel.Get()) t->text = m_statusText;
 }
 
 void LoadingSceneView::ShowError() {
     m_statusText = kErrorText;
+    ShowTexts();
     ShowRetry(true);
 }
 
@@ -47,7 +56,7 @@ void LoadingSceneView::ShowRetry(bool shown) {
 
 void LoadingSceneView::RemapRefs(sky::RefRemap& remap) {
     sky::Behaviour::RemapRefs(remap);
-    remap(progressBar, retryButton);
+    remap(progressBar, destinationLabel, percentageLabel, statusLabel, retryButton);
 }
 
 void LoadingSceneView::Retry() { SceneLoading::Retry(); }

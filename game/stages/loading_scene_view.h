@@ -9,6 +9,7 @@
 namespace sky {
 class Button;
 class Slider;
+class Text;
 }  // namespace sky
 
 class LoadingSceneView : public sky::Behaviour {
@@ -23,6 +24,9 @@ public:
 
     // Set in the scene; each may be unset, and every step that uses one then skips it.
     sky::Ref<sky::Slider> progressBar;
+    sky::Ref<sky::Text> destinationLabel;
+    sky::Ref<sky::Text> percentageLabel;
+    sky::Ref<sky::Text> statusLabel;
     sky::Ref<sky::Button> retryButton;
     std::string previewDestination = "实战模拟区";
 
@@ -34,7 +38,7 @@ public:
     void ShowError();
     void Retry();
 
-    // What the view shows; the bar and the retry button follow these.
+    // What the view shows; the widgets follow these.
     const std::string& destinationText() const { return m_destinationText; }
     const std::string& percentageText() const { return m_percentageText; }
     const std::string& statusText() const { return m_statusText; }
@@ -44,6 +48,7 @@ public:
 
 private:
     void ShowRetry(bool shown);
+    void ShowTexts();
     float m_displayed = 0;
     std::string m_destinationText;
     std::string m_percentageText;

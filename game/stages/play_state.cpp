@@ -2,14 +2,15 @@
 
 #include "engine/core/time.h"
 #include "game/team/gameplay_panel_input_lock.h"
+#include "game/team/player_input.h"
 
-// The game manager and the player input are being written beside this code;
-// until they land, the calls into them are empty.
+// The game manager's resume, placement and start of play are being written
+// beside this code; until they land, those calls are empty.
 namespace play_state {
 
 void ResumeGame() {}
 void ForceResetPanelLock() { GameplayPanelInputLock::ForceResetForPlayMode(); }
-void ClearPressedInput() {}
+void ClearPressedInput() { PlayerInput::ClearPressedInput(); }
 
 void ResetForSceneChange() {
     ResumeGame();

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "game/stages/loading_scene_view.h"
 #include "game/stages/manu.h"
 #include "game/stages/scene_loading.h"
@@ -40,17 +41,22 @@ TEST(StageFlow, TheMenuStartsTheFirstStageThroughTheLoadingScene) {
     bool sawLoadingScene = false;
     bool barMoved = false;
     bool retryHidden = true;
+    std::string destination, status;
     ASSERT_TRUE(StepUntil(w.engine, [&] {
         sawLoadingScene = sawLoadingScene || sky::Scenes::ActiveName() == SceneLoading::LoadingSceneName;
         if (LoadingSceneView* v = sky::FindObjectOfType<LoadingSceneView>()) {
             barMoved = barMoved || (v->progressBar && v->progressBar->value() > 0.5f);
             retryHidden = retryHidden && !v->retryButton->gameObject()->activeSelf();
+            destination = v->destinationLabel->text;
+            status = v->statusLabel->text;
         }
         return !SceneLoading::IsLoading();
     }));
     EXPECT_TRUE(sawLoadingScene);
     EXPECT_TRUE(barMoved);
     EXPECT_TRUE(retryHidden);
+    EXPECT_EQ(destination, "前往  SampleScene");
+    EXPECT_EQ(status, "加载完成，即将进入");
     EXPECT_EQ(sky::Scenes::ActiveName(), "SampleScene");
     EXPECT_EQ(ScenesManager::Instance.Get(), sm);
     EXPECT_EQ(PlayerDataManager::instance.Get(), data);
@@ -75,6 +81,7 @@ TEST(StageFlow, TheRetryButtonAppearsOnAFailedLoadAndRunsItAgain) {
     sky::Button* retry = view->retryButton.Get();
     ASSERT_NE(retry, nullptr);
     EXPECT_TRUE(retry->gameObject()->activeSelf());
+    EXPECT_EQ(view->statusLabel->text, "加载未完成，请重试");
     retry->Press();
     EXPECT_TRUE(SceneLoading::IsLoading());
     EXPECT_EQ(SceneLoading::instance->destination, "SampleScene");
