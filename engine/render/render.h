@@ -19,8 +19,7 @@
 //   - cameras: size, position, rotation, background, culling mask, depth, viewport
 //     rect, target texture, overlay stacks, conversions, single-camera renders,
 //     begin/end camera events, render counts
-//   - sprite library assets, libraries and resolvers (skins swapped at run time),
-//     an inert sprite skin component
+//   - an inert sprite skin component (sprite libraries and resolvers live in engine/anim)
 //   - line (width curve, gradient, caps, loop, world or local space), trail and
 //     mesh renderers; 2D global and point lights (radius, angle, falloff, cookie)
 //     on lit programs
@@ -46,7 +45,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
-#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_skin.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"

@@ -304,32 +304,13 @@ TEST_F(SpriteFrameTest, BrokenTransformsDrawNothingAndDoNotFault) {
 
 namespace {
 
-TEST(SpriteLibraryTest, ResolversPickByLabelAndFollowASkinSwap) {
+TEST(SpriteSkinTest, ASkinIsCopiedWithItsObject) {
     Engine engine;
-    auto normal = std::make_shared<SpriteLibraryAsset>();
-    auto transformed = std::make_shared<SpriteLibraryAsset>();
-    SpritePtr a = skytest::RenderFixture::Solid({1, 0, 0, 255}), b = skytest::RenderFixture::Solid({2, 0, 0, 255});
-    SpritePtr c = skytest::RenderFixture::Solid({3, 0, 0, 255});
-    normal->AddEntry("Body", "Idle", a);
-    normal->AddEntry("Body", "Attack", b);
-    transformed->AddEntry("Body", "Idle", c);
-    auto* root = SceneObject::Create("hero");
-    auto* library = root->AddComponent<SpriteLibrary>();
-    library->SetSpriteLibraryAsset(normal);
-    auto* part = SceneObject::Create("body", root->transform());
-    auto* renderer = part->AddComponent<SpriteRenderer>();
-    auto* resolver = part->AddComponent<SpriteResolver>();
-    EXPECT_TRUE(resolver->SetCategoryAndLabel("Body", "Attack"));
-    EXPECT_EQ(renderer->sprite(), b);
-    EXPECT_FALSE(resolver->SetCategoryAndLabel("Body", "Missing"));
-    EXPECT_EQ(renderer->sprite(), b);  // unknown label: the sprite stays
-    resolver->SetCategoryAndLabel("Body", "Idle");
-    library->SetSpriteLibraryAsset(transformed);
-    EXPECT_EQ(renderer->sprite(), c);
-    // A copy keeps its own library showing the same asset.
-    SceneObject* clone = Instantiate(*root);
-    EXPECT_EQ(clone->GetComponent<SpriteLibrary>()->spriteLibraryAsset(), transformed);
-    EXPECT_EQ(normal->GetCategoryLabelNames("Body"), (std::vector<std::string>{"Attack", "Idle"}));
+    auto* o = SceneObject::Create("hero");
+    o->AddComponent<SpriteSkin>()->alwaysUpdate = false;
+    SceneObject* copy = Instantiate(*o);
+    ASSERT_NE(copy->GetComponent<SpriteSkin>(), nullptr);
+    EXPECT_FALSE(copy->GetComponent<SpriteSkin>()->alwaysUpdate);
 }
 
 }  // namespace
