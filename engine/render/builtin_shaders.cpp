@@ -95,7 +95,7 @@ void RegisterAll() {
     Shader::Register({shaders::kDefaultSprite, {"Sprites/Default", "Default"}, {"_Color", "_MainTex"}, BlendMode::Alpha, false, {}});
     Shader::Register({shaders::kUnlitSprite, {}, {"_Color", "_MainTex"}, BlendMode::Alpha, false, {}});
     Shader::Register({shaders::kLitSprite, {}, {"_Color", "_MainTex"}, BlendMode::Alpha, true, {}});
-    Shader::Register({shaders::kPixelSprite, {"ice"},
+    Shader::Register({shaders::kPixelSprite, {},
                       {"_MainTex", "_Fade", "_Froze", "_Color", "_ColorChanged", "_ColorValue", "_Unit", "_Angle", "_Pivot"},
                       BlendMode::Alpha, false, BindPixelSprite});
     Shader::Register({shaders::kFlash, {}, {"_MainTex", "_Color"}, BlendMode::Alpha, false, BindFlash});
