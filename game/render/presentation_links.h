@@ -1,7 +1,7 @@
 #pragma once
 // Links to services this folder calls but that live elsewhere and are not all
 // in place yet: the current parry window's attacker, the effect spawner, a
-// combatant's current target and a hero's camera anchor. Each starts empty and
+// combatant's current target, a hero's camera anchor and the start flag. Each starts empty and
 // an empty link makes its caller skip that step. Reset at launch.
 #include <functional>
 
@@ -21,7 +21,11 @@ struct PresentationLinks {
     // A hero's camera anchor object ("CMP"); null when it has none.
     static inline std::function<sky::Ref<sky::SceneObject>(sky::SceneObject&)> CameraPoint;
 
+    // Whether play has started (the game manager's start flag); empty counts as started.
+    static inline std::function<bool()> GameStarted;
+
     static void Reset() {
+        GameStarted = nullptr;
         CurrentParryAttacker = nullptr;
         PlayFX = nullptr;
         CurrentTarget = nullptr;
