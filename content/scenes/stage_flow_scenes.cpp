@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -20,10 +21,13 @@ namespace content {
 
 namespace {
 
-sky::SceneObject* MakeCamera() {
+sky::SceneObject* MakeCamera(sky::Color background) {
     auto* cam = sky::SceneObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform()->SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<sky::Camera>();
+    camera->orthographicSize = 5;
+    camera->backgroundColor = background;
     return cam;
 }
 
@@ -69,7 +73,7 @@ void AddPersistentManagers() {
 }
 
 void BuildMenu(sky::Scene&) {
-    MakeCamera();
+    MakeCamera({0.10f, 0.12f, 0.20f, 1});
     AddPersistentManagers();
     auto* canvas = MakeCanvas();
     sky::RectTransform* start = MakeBox("StartButton", canvas->transform(), {120, 36}, {0, 0}, {0.85f, 0.7f, 0.3f, 1});
@@ -79,7 +83,7 @@ void BuildMenu(sky::Scene&) {
 }
 
 void BuildFirstStage(sky::Scene&) {
-    MakeCamera();
+    MakeCamera({0.35f, 0.55f, 0.75f, 1});
     AddPersistentManagers();
     auto* ground = sky::SceneObject::Create("Ground");
     ground->transform()->SetPosition({0, -3, 0});
@@ -89,7 +93,7 @@ void BuildFirstStage(sky::Scene&) {
 
 // A bar across the lower middle of the screen and a retry button under it.
 void BuildLoadingScene(sky::Scene&) {
-    MakeCamera();
+    MakeCamera({0.02f, 0.02f, 0.04f, 1});
     auto* canvas = MakeCanvas();
     sky::RectTransform* bar = MakeBox("ProgressBar", canvas->transform(), {300, 12}, {0, -40}, {0.15f, 0.15f, 0.2f, 1});
     sky::RectTransform* fillArea = MakeBox("Fill", bar->transform(), {0, 0}, {0, 0}, {0.4f, 0.8f, 1.0f, 1});
