@@ -15,6 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "game/combat/creature_buffs.h"
+#include "game/combat/element/element_react.h"
 #include "game/combat/owned_copy.h"
 #include "game/combat/stancewright.h"
 #include "game/ui/hero_info.h"
@@ -115,6 +116,13 @@ public:
     bool isfrozen = false;
     sky::Ref<sky::SceneObject> Element1, Element2;
     float newreactionConsumed = 0;  // the legacy reaction's consumption factor (newreaction.Consumed)
+    // The reaction freeze's saved flags and stiffness hold, and the older two-slot path's state.
+    bool freezeWasAi = false, freezeWasAnimator = false, freezeAttackable = false, freezeAbilityable = false,
+         freezeJumpable = false, freezeTurnaroundable = false, freezeWalkable = false;
+    float freezeSavedStiffness = 0, freezeInjectedValue = 0, freezeImmunityAfterFreeze = 0;
+    sky::Ref<sky::SceneObject> freezeVisual;
+    float Ecd1 = 0, Ecd2 = 0, g感电计时 = 0, g感电次数 = 0, BurnedCD = 0;
+    ElementReact newreaction;
 
     // Shields, consumed in list order; callers may keep a shield they made.
     DeepList<Shield> AllShield;
@@ -252,6 +260,26 @@ public:
     static Element elementtransform(Element element);
     // The combatant's own camera feedback for a hit of this weight.
     void camerashake(float level);
+
+    // Reactions on the combatant (mainbehavier_reactions.cpp).
+    void ApplyReactionDamage(float amount, Element element, Mainbehavier* source, const std::string& reaction);
+    void ShowElementReaction(const std::string& reaction, Element element);
+    void SetReactionFrozen(bool frozen);
+    void EnsureFreezeVisual();
+    void ReleaseFreezeStiffness();
+    void HoldReactionFreeze(float deltaTime);
+    void ClearElementReactions();
+    void AddCrystallizeShield(float amount, Element element, float duration);
+    // The older two-slot element path (mainbehavier_legacy_elements.cpp).
+    ElementReact ElementReaction(Element e1, Element e2);
+    void reactioncalculate(const std::string& react, float cd2using, float cd1using);
+    void ElementCount();
+    std::vector<sky::Ref<sky::SceneObject>> attack(float dam, float strength, Element element, float hitnum,
+                                                   float distance, const std::string& t, AttackType AT);
+    void ApplyLegacyElement(float& damage, Element element, const Attackdata* from);
+    void TickLegacyElementTimers(float deltaTime);
+    void TickLegacyFreeze();
+    void TickLegacyElementEffects(float deltaTime);
 
 private:
     bool GameplayHeld() const;

@@ -1,0 +1,3 @@
+#include "game/combat/element/globle.h"
+
+float Globle::globles = 0;
