@@ -74,6 +74,17 @@ TEST_F(SceneLoadingTest, TheBarFillsSmoothlyAndNeverMovesBack) {
     EXPECT_EQ(sky::Scenes::ActiveName(), "StagesFight");
 }
 
+TEST_F(SceneLoadingTest, RunsOnRealTimeEvenWhileTheGameIsFrozen) {
+    bool done = false;
+    ASSERT_TRUE(SceneLoading::Load("StagesFight", std::nullopt, [&] { done = true; }));
+    ASSERT_TRUE(StepUntil(w.engine, [&] {
+        sky::Time::SetTimeScale(0.0f);  // a hit pause or a menu freezing the game mid-load
+        return Idle();
+    }));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(sky::Scenes::ActiveName(), "StagesFight");
+}
+
 TEST_F(SceneLoadingTest, RefusesScenesThatCannotLoad) {
     const char* cases[] = {"", "   ", "加载场景", "Assets/Scenes/加载场景.scene", "NoSuchScene"};
     for (const char* scene : cases) {
