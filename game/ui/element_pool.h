@@ -1,7 +1,8 @@
 #pragma once
-// The pool of element-icon objects. Icons are taken activated and given back
-// inactive; an empty pool grows by one.
-#include <vector>
+// The scene's pool of element-icon objects: a first-in first-out queue of
+// inactive icons, refilled with Count copies of the template whenever it runs
+// dry. The newest pool is the instance.
+#include <deque>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -12,14 +13,20 @@ class ElementPool : public sky::Behaviour {
 
 public:
     static sky::Ref<ElementPool> instance;
-    sky::Ref<sky::SceneObject> iconTemplate;  // optional; a plain icon object without one
+    sky::Ref<sky::SceneObject> ElementPrefrab;  // none: plain icon objects
+    int Count = 1;
 
     void CreationStep() override;
     void DestroyedStep() override;
+    void RemapRefs(sky::RefRemap& remap) override { remap(ElementPrefrab); }
+
     sky::SceneObject* GetFromPool();
-    void ReturnToPool(sky::SceneObject* icon);
-    int FreeCount() const { return static_cast<int>(m_free.size()); }
+    void ReturnPool(sky::SceneObject* icon);
+    // Every icon in use below the pool loses its creature and comes back.
+    void returnAll();
+    int FreeCount() const { return static_cast<int>(m_available.size()); }
 
 private:
-    std::vector<sky::Ref<sky::SceneObject>> m_free;
+    void Refill();
+    std::deque<sky::Ref<sky::SceneObject>> m_available;
 };
