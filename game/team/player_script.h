@@ -1,10 +1,28 @@
 #pragma once
-// The interface every hero body implements; the combatant base tests for it
-// (hurt invulnerability, the dash trail, the battle ledger's names). The team
-// services reach a body's own control and movement fields through it.
+// The interface every hero body implements: how the game manager and the camera
+// reach any hero body. The combatant base tests for it (hurt invulnerability,
+// the dash trail, the battle ledger's names); the team services reach a body's
+// own control and movement fields through it. Every operation has an empty default.
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+
 class PlayerScript {
 public:
     virtual ~PlayerScript() = default;
+
+    // The HUD binder's object, handed over when the hero takes the field.
+    virtual sky::Ref<sky::SceneObject> playerController() const { return {}; }
+    virtual void SetplayerController(sky::Ref<sky::SceneObject>) {}
+    // The camera anchor (the hero's child "CMP").
+    virtual sky::Ref<sky::SceneObject> CameraPoint() const { return {}; }
+    virtual void SetCameraPoint(sky::Ref<sky::SceneObject>) {}
+
+    virtual void Initialize() {}
+    virtual void reset() {}
+    virtual void returntoIdle() {}
+    // Advances cool-downs by the seconds since this hero last left the field.
+    virtual void cdadjust(float time) {}
+
     // The body's own control flag (beside the combatant's `iscontrolable`); null
     // for bodies that keep none.
     virtual bool* BodyControlFlag() { return nullptr; }
