@@ -80,6 +80,7 @@ void GameplayPanelInputLock::ForceResetForPlayMode() {
 
 void GameplayPanelInputLock::ResetPlayModeState() {
     s_applicationFocused = true;
+    s_altHeld = false;
     ForceResetForPlayMode();
 }
 
@@ -88,8 +89,13 @@ void GameplayPanelInputLock::SetApplicationFocus(bool focused) {
     RefreshCursorState();
 }
 
+void GameplayPanelInputLock::SetAltHeld(bool held) {
+    s_altHeld = held;
+    RefreshCursorState();
+}
+
 bool GameplayPanelInputLock::CursorShouldBeLocked() {
-    if (!s_applicationFocused || s_count > 0) return false;
+    if (!s_applicationFocused || s_altHeld || s_count > 0) return false;
     gamemanager* manager = gamemanager::instance.Get();
     if (!manager || !manager->player.Get() || manager->gameStatus) return false;
     if (PlayHasBegun && !PlayHasBegun()) return false;

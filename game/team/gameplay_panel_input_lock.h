@@ -21,6 +21,9 @@ public:
     // Modal panels report a held Alt key as a loss of focus.
     static void SetApplicationFocus(bool focused);
     static bool ApplicationFocused() { return s_applicationFocused; }
+    // A held Alt key reads as a loss of focus until it is let go; kept apart from
+    // the window's own focus so letting Alt go never claims a focus the window lost.
+    static void SetAltHeld(bool held);
     // The cursor is locked and hidden only while play runs unhindered on a desktop.
     static void RefreshCursorState();
     static bool CursorShouldBeLocked();
@@ -33,4 +36,5 @@ private:
     static void GiveControlBack();
     static inline int s_count = 0;
     static inline bool s_applicationFocused = true;
+    static inline bool s_altHeld = false;
 };

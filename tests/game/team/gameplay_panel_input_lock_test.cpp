@@ -84,3 +84,14 @@ TEST_F(PanelLockTest, CursorRule) {
     }
     GameplayPanelInputLock::PlayHasBegun = nullptr;
 }
+
+TEST_F(PanelLockTest, AHeldAltFreesTheCursorWithoutClaimingFocusOnRelease) {
+    sky::Input::SetPlatformOverride(sky::Platform::Desktop);
+    GameplayPanelInputLock::SetAltHeld(true);
+    EXPECT_FALSE(GameplayPanelInputLock::CursorShouldBeLocked());
+    GameplayPanelInputLock::SetApplicationFocus(false);
+    GameplayPanelInputLock::SetAltHeld(false);
+    EXPECT_FALSE(GameplayPanelInputLock::CursorShouldBeLocked());
+    GameplayPanelInputLock::SetApplicationFocus(true);
+    EXPECT_TRUE(GameplayPanelInputLock::CursorShouldBeLocked());
+}
