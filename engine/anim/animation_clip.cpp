@@ -8,21 +8,21 @@
 
 namespace sky {
 
-float AnimationCurve::Evaluate(float time) const {
+float ClipCurve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     auto it = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& b = *it;
-    const Keyframe& a = *(it - 1);
+                               [](float t, const ClipKey& k) { return t < k.time; });
+    const ClipKey& b = *it;
+    const ClipKey& a = *(it - 1);
     if (stepped || IsDiscrete()) return a.value;
     float span = b.time - a.time;
     float u = span > 0 ? (time - a.time) / span : 1.0f;
     return a.value + (b.value - a.value) * u;
 }
 
-const SpritePtr* AnimationCurve::EvaluateSprite(float time) const {
+const SpritePtr* ClipCurve::EvaluateSprite(float time) const {
     if (sprites.empty()) return nullptr;
     const SpriteKey* pick = &sprites.front();
     for (const SpriteKey& k : sprites) {
@@ -32,7 +32,7 @@ const SpritePtr* AnimationCurve::EvaluateSprite(float time) const {
     return &pick->sprite;
 }
 
-const LabelKey* AnimationCurve::EvaluateLabel(float time) const {
+const LabelKey* ClipCurve::EvaluateLabel(float time) const {
     if (labels.empty()) return nullptr;
     const LabelKey* pick = &labels.front();
     for (const LabelKey& k : labels) {
@@ -42,7 +42,7 @@ const LabelKey* AnimationCurve::EvaluateLabel(float time) const {
     return pick;
 }
 
-bool AnimationCurve::IsDiscrete() const {
+bool ClipCurve::IsDiscrete() const {
     return property == CurveProperty::Active || property == CurveProperty::RendererEnabled ||
            property == CurveProperty::Sprite || property == CurveProperty::SpriteLabel;
 }
@@ -69,9 +69,9 @@ int AnimationClip::frameCount() const {
     return static_cast<int>(std::nearbyint(m_length * m_frameRate));
 }
 
-void AnimationClip::AddCurve(AnimationCurve curve) {
+void AnimationClip::AddCurve(ClipCurve curve) {
     std::stable_sort(curve.keys.begin(), curve.keys.end(),
-                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+                     [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
     std::stable_sort(curve.sprites.begin(), curve.sprites.end(),
                      [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
     std::stable_sort(curve.labels.begin(), curve.labels.end(),
@@ -82,7 +82,7 @@ void AnimationClip::AddCurve(AnimationCurve curve) {
 void AnimationClip::AddSpriteFrames(std::string path, const std::vector<SpritePtr>& frames, float fps) {
     if (frames.empty()) return;
     if (fps <= 0) fps = m_frameRate;
-    AnimationCurve c;
+    ClipCurve c;
     c.path = std::move(path);
     c.property = CurveProperty::Sprite;
     for (size_t i = 0; i < frames.size(); ++i) c.sprites.push_back({static_cast<float>(i) / fps, frames[i]});
@@ -95,7 +95,7 @@ void AnimationClip::AddLabelFrames(std::string path, const std::string& category
                                    const std::vector<std::string>& labels, float fps) {
     if (labels.empty()) return;
     if (fps <= 0) fps = m_frameRate;
-    AnimationCurve c;
+    ClipCurve c;
     c.path = std::move(path);
     c.property = CurveProperty::SpriteLabel;
     for (size_t i = 0; i < labels.size(); ++i) c.labels.push_back({static_cast<float>(i) / fps, category, labels[i]});
@@ -112,7 +112,7 @@ void AnimationClip::AddEvent(AnimationEvent e) {
 
 void AnimationClip::SampleAnimation(SceneObject& root, float time) const {
     time = std::clamp(time, 0.0f, m_length);
-    for (const AnimationCurve& c : m_curves) {
+    for (const ClipCurve& c : m_curves) {
         SceneObject* target = detail::ResolvePath(root, c.path);
         if (!target) continue;
         if (c.property == CurveProperty::Sprite) {

@@ -27,7 +27,7 @@ enum class CurveProperty {
     SpriteLabel,                     // the sprite resolver's category and label (frames from a library)
 };
 
-struct Keyframe {
+struct ClipKey {
     float time = 0;
     float value = 0;
 };
@@ -43,10 +43,10 @@ struct LabelKey {
     std::string label;
 };
 
-struct AnimationCurve {
+struct ClipCurve {
     std::string path;  // "" is the animated object itself
     CurveProperty property = CurveProperty::PositionX;
-    std::vector<Keyframe> keys;       // sorted by time
+    std::vector<ClipKey> keys;       // sorted by time
     std::vector<SpriteKey> sprites;   // for CurveProperty::Sprite
     std::vector<LabelKey> labels;     // for CurveProperty::SpriteLabel
     // Holds each key's value until the next key instead of interpolating.
@@ -91,8 +91,8 @@ public:
     int frameCount() const;
     bool loop = false;
 
-    const std::vector<AnimationCurve>& curves() const { return m_curves; }
-    void AddCurve(AnimationCurve curve);
+    const std::vector<ClipCurve>& curves() const { return m_curves; }
+    void AddCurve(ClipCurve curve);
     // Frames shown one after the other, each for 1 / fps seconds, on the sprite
     // renderer at the path; the clip is lengthened to hold them all.
     void AddSpriteFrames(std::string path, const std::vector<SpritePtr>& frames, float fps);
@@ -111,7 +111,7 @@ private:
     std::string m_name;
     float m_length = 1.0f;
     float m_frameRate = 60.0f;
-    std::vector<AnimationCurve> m_curves;
+    std::vector<ClipCurve> m_curves;
     std::vector<AnimationEvent> m_events;
 };
 

@@ -27,7 +27,7 @@ float ClipTime(const AnimationClip& clip, float stateTime, bool loop) {
 }
 
 void SampleInto(const AnimationClip& clip, float t, SceneObject& root, std::map<PoseKey, PoseValue>& out) {
-    for (const AnimationCurve& c : clip.curves()) {
+    for (const ClipCurve& c : clip.curves()) {
         SceneObject* target = detail::ResolvePath(root, c.path);
         if (!target) continue;
         PoseValue v;

@@ -222,7 +222,7 @@ AnimationClipPtr LoadClipJson(std::string_view text) {
             clip->AddEvent(std::move(ev));
         }
         for (const json& c : j.value("curves", json::array())) {
-            AnimationCurve curve;
+            ClipCurve curve;
             curve.path = c.value("path", std::string());
             std::string prop = c.value("property", std::string());
             if (!ParseProperty(prop, curve.property)) throw std::runtime_error("unknown curve property \"" + prop + "\"");

@@ -22,7 +22,7 @@ AnimationClipPtr MakeClip(const std::string& name, float length, std::string pat
                           CurveProperty prop = CurveProperty::PositionX, float from = 0, float to = 0) {
     auto c = std::make_shared<AnimationClip>(name, length, 10.0f);
     if (from != 0 || to != 0) {
-        AnimationCurve curve;
+        ClipCurve curve;
         curve.path = std::move(path);
         curve.property = prop;
         curve.keys = {{0, from}, {length, to}};
@@ -279,7 +279,7 @@ TEST(AnimatorLayerTest, OverrideLayerWritesOnlyWhatItAnimates) {
     c->AddLayer("Base Layer");
     c->AddLayer("Upper", 1.0f);
     AnimationClipPtr walk = MakeClip("walk", 1.0f, "", CurveProperty::PositionX, 0, 10);
-    AnimationCurve armCurve{"arm", CurveProperty::RotationZ, {{0, 5}, {1, 5}}};
+    ClipCurve armCurve{"arm", CurveProperty::RotationZ, {{0, 5}, {1, 5}}};
     walk->AddCurve(armCurve);
     c->AddState(0, "Walk", walk, true);
     c->AddState(1, "Idle", nullptr);
