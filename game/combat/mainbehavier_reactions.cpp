@@ -118,7 +118,9 @@ void Mainbehavier::EnsureFreezeVisual() {
     if (!released || !ElementHooks::PlayReactionFx) return;
     sky::Ref<sky::SceneObject> effect = ElementHooks::PlayReactionFx("冻结", transform()->position(), Element::冰, this);
     sky::SceneObject* spawned = effect.Get();
-    freezeVisual = spawned && ElementHooks::FindFreezeVisual ? ElementHooks::FindFreezeVisual(*spawned) : nullptr;
+    // Without a way to look inside, the spawned effect itself stands for the visual.
+    if (!spawned) freezeVisual = nullptr;
+    else freezeVisual = ElementHooks::FindFreezeVisual ? ElementHooks::FindFreezeVisual(*spawned) : effect;
 }
 
 void Mainbehavier::ReleaseFreezeStiffness() {
