@@ -1,9 +1,11 @@
 #pragma once
 // Links to services this folder calls but that live elsewhere and are not all
 // in place yet: the current parry window's attacker, the effect spawner, a
-// combatant's current target, a hero's camera anchor and the start flag. Each starts empty and
+// combatant's current target, a hero's camera anchor, the start flag, the dash flag
+// and the effect table's templates. Each starts empty and
 // an empty link makes its caller skip that step. Reset at launch.
 #include <functional>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -24,7 +26,17 @@ struct PresentationLinks {
     // Whether play has started (the game manager's start flag); empty counts as started.
     static inline std::function<bool()> GameStarted;
 
+    // Whether a hero body is dashing now (its body's dash flag); empty: never.
+    static inline std::function<bool(Mainbehavier&)> IsDashing;
+    // The template of the effect table's first entry with that name; null when none.
+    static inline std::function<sky::SceneObject*(std::string_view name)> EffectTemplate;
+    // Whether the hero carries the kit whose trail sits at its body's pivot.
+    static inline std::function<bool(Mainbehavier&)> UsesSirinPivot;
+
     static void Reset() {
+        IsDashing = nullptr;
+        EffectTemplate = nullptr;
+        UsesSirinPivot = nullptr;
         GameStarted = nullptr;
         CurrentParryAttacker = nullptr;
         PlayFX = nullptr;
