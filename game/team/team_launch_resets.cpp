@@ -27,4 +27,10 @@ void RegisterTeamLaunchResets() {
         // The dodge clock is made right after its reset, before the first scene.
         SharedDodgeCharges::CreateClock();
     });
+    // A later engine context (the next test) reads its own settings store and game clock.
+    sky::LaunchHooks::Add(sky::LaunchPhase::Shutdown, "team.Services", [] {
+        PlayerKeyBindings::ResetForLaunch();
+        ParryProperty::ClearParryProperty();
+        SharedDodgeCharges::ResetCharges();
+    });
 }
