@@ -1,0 +1,35 @@
+#pragma once
+// Lets the active hero show its own icon on a combat button; the icon is
+// dropped as soon as that hero may no longer update the combat HUD.
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/render/sprite.h"
+
+namespace sky {
+class Image;
+}
+class Mainbehavier;
+
+class CombatButtonIconOverride : public sky::Behaviour {
+    SKY_COMPONENT(CombatButtonIconOverride)
+
+public:
+    // Whether a hero may update the combat HUD; empty: while it is alive.
+    static inline std::function<bool(const Mainbehavier&)> CanUpdateCombatUI;
+
+    sky::Ref<Mainbehavier> owner;
+    sky::Ref<sky::Image> image;
+
+    // Adds the override to the button image when missing and a sprite is given.
+    static void SetIcon(sky::Image* buttonImage, Mainbehavier* character, sky::SpritePtr sprite);
+    void SetIcon(Mainbehavier* character, sky::SpritePtr sprite);
+    void AfterFrameStep() override;
+    void DisabledStep() override;
+    void RemapRefs(sky::RefRemap& remap) override { remap(owner, image); }
+
+private:
+    sky::Image* TheImage();
+    void Clear();
+};
