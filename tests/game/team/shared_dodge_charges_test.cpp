@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "game/team/gameplay_panel_input_lock.h"
 #include "team_fixture.h"
@@ -78,4 +79,14 @@ TEST_F(DodgeChargesTest, AdvanceTable) {
         SharedDodgeCharges::Advance(r.delta, r.paused);
         EXPECT_EQ(SharedDodgeCharges::Count(), r.countAfter) << r.count << " " << r.delta;
     }
+}
+
+TEST_F(DodgeChargesTest, TheLaunchResetRefillsAndMakesThePersistentClock) {
+    EXPECT_TRUE(SharedDodgeCharges::TryConsume(hero->gameObject()));
+    RegisterTeamLaunchResets();
+    sky::LaunchHooks::Run(sky::LaunchPhase::BeforeFirstScene);
+    EXPECT_EQ(SharedDodgeCharges::Count(), 2);
+    ASSERT_NE(SharedDodgeCharges::Clock(), nullptr);
+    EXPECT_EQ(SharedDodgeCharges::Clock()->gameObject()->name(), SharedDodgeCharges::kClockObjectName);
+    EXPECT_FALSE(GameplayPanelInputLock::IsLocked());
 }
