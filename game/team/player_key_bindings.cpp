@@ -117,6 +117,8 @@ PlayerKeyBindings::BindResult PlayerKeyBindings::SetKey(Action action, KeyCode k
     if (!Valid(action)) return BindResult::RefusedUnknownAction;
     if (key == KeyCode::None) return BindResult::RefusedNone;
     if (key == KeyCode::Escape) return BindResult::RefusedEscape;
+    // A number outside the key list would only fall back to the default at the next launch.
+    if (!sky::KeyCodes::IsDefined(static_cast<int>(key))) return BindResult::RefusedUnknownKey;
     EnsureLoaded();
     BindWithSwap(action, key);
     GameSavePrefs::Save();

@@ -21,7 +21,7 @@ public:
     static constexpr int DefaultsRevision = 1;
 
     // Why a rebinding was refused, for the rebinding panel to say so.
-    enum class BindResult { Bound, RefusedNone, RefusedEscape, RefusedUnknownAction };
+    enum class BindResult { Bound, RefusedNone, RefusedEscape, RefusedUnknownAction, RefusedUnknownKey };
 
     static const std::array<Action, kActionCount>& EditableActions();
     static sky::KeyCode DefaultKey(Action action);

@@ -86,6 +86,7 @@ TEST_F(KeyBindingsTest, NoneAndEscapeAreRefusedWithAReason) {
     EXPECT_EQ(PlayerKeyBindings::SetKey(Action::Dash, KeyCode::None), R::RefusedNone);
     EXPECT_EQ(PlayerKeyBindings::SetKey(Action::Dash, KeyCode::Escape), R::RefusedEscape);
     EXPECT_EQ(PlayerKeyBindings::SetKey(static_cast<Action>(11), KeyCode::K), R::RefusedUnknownAction);
+    EXPECT_EQ(PlayerKeyBindings::SetKey(Action::Dash, static_cast<KeyCode>(200)), R::RefusedUnknownKey);
     EXPECT_EQ(PlayerKeyBindings::GetKeyCode(Action::Dash), KeyCode::LeftShift);
 }
 
