@@ -9,6 +9,7 @@
 
 #include "app/host.h"
 #include "app/session.h"
+#include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/render_module.h"
@@ -91,6 +92,8 @@ int RunWindowed(const Options& options) {
     }
     Session session(options);
     if (!session.Start()) return 2;
+    // Sound plays through the device when one opens; otherwise the null device keeps mixing.
+    session.engine().Module<sky::AudioModule>().OpenDevice();
     sky::SdlInput::Reset();
     std::vector<uint8_t> bytes;
     Uint64 last = SDL_GetPerformanceCounter();
