@@ -12,6 +12,7 @@
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/combat_hooks.h"
+#include "game/combat/projectiles/projectile_effects.h"
 #include "game/combat/projectiles/projectile_visuals.h"
 #include "game/team/gamemanager.h"
 
@@ -153,10 +154,7 @@ void 射弹移动轨迹::normal() {
     if (!throughwall) {
         bool b = TouchesGround();
         if (!a && !b) return;
-        if (b && !groundImpactFxName.empty()) {
-            // Effects by name need the effect spawner, which is not in this build.
-            sky::Log::Info("ground effect '" + groundImpactFxName + "' has no spawner", this);
-        }
+        if (b) ProjectileEffects::Play(groundImpactFxName, transform()->position());
     } else if (!a) {
         return;
     }
