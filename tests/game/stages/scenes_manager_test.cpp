@@ -216,7 +216,7 @@ TEST_F(ScenesManagerTest, ShadowsOnlyInTheTowerScene) {
 
 // Without a loading scene in the build list the load is refused after every
 // other check passed: the fee must stay unspent. A fresh process is needed,
-// since the other tests put the loading scene in this one's build list.
+// since the other tests fill this one's build list.
 TEST(ScenesManagerWithoutLoadingScene, ARefusedLoadSpendsNothing) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -232,6 +232,8 @@ TEST(ScenesManagerWithoutLoadingScene, ARefusedLoadSpendsNothing) {
             bool started = m->TryBeginChallenge("StagesOnlyFight", "Boss");
             bool ok = !started && data->GameCurrency() == 200 && world.disk->replaceCalls == 0 &&
                       m->LastChallengeError == "关卡暂时无法加载";
+            // A room map outside the build list is just a scene that cannot load.
+            ok = ok && !m->TryBeginChallenge("RougelikeRoom", "") && m->LastChallengeError == "关卡暂时无法加载";
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
