@@ -12,6 +12,7 @@
 #include "game/render/cameramain.h"
 #include "game/render/presentation_links.h"
 #include "game/team/gamemanager.h"
+#include "game/team/parry_property.h"
 
 sky::Ref<AttackSense> AttackSense::instance;
 
@@ -145,10 +146,11 @@ void AttackSense::CancelTimeEffectsForPause() {
 }
 
 void AttackSense::GrantDodgedEnemyDamageImmunity(sky::Transform* dodger, float duration) {
-    if (!dodger || !PresentationLinks::CurrentParryAttacker) return;
-    sky::SceneObject* attacker = PresentationLinks::CurrentParryAttacker().Get();
-    if (!attacker) return;
-    sky::Vec3 d = attacker->transform()->position() - dodger->position();
+    ParryProperty* window = ParryProperty::GetCurrentParryProperty();
+    sky::Transform* attackerTransform = window ? window->t.Get() : nullptr;
+    if (!dodger || !attackerTransform) return;
+    sky::SceneObject* attacker = attackerTransform->gameObject();
+    sky::Vec3 d = attackerTransform->position() - dodger->position();
     if (std::sqrt(d.x * d.x + d.y * d.y) > 8.0f) return;
     Mainbehavier* self = dodger->gameObject()->GetComponentInParent<Mainbehavier>();
     Mainbehavier* source = attacker->GetComponentInParent<Mainbehavier>();

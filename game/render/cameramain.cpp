@@ -14,6 +14,8 @@
 #include "game/render/camera_shake.h"
 #include "game/render/presentation_links.h"
 #include "game/team/gamemanager.h"
+#include "game/team/player_script.h"
+#include "game/team/team_combat_context.h"
 #include "game/team/gameplay_panel_input_lock.h"
 
 sky::Ref<Cameramain> Cameramain::instance;
@@ -137,8 +139,8 @@ bool Cameramain::RefreshPlayer() {
 sky::Transform* Cameramain::GetPlayerCameraAnchor() const {
     sky::SceneObject* hero = player.Get();
     if (!hero) return nullptr;
-    if (playercode && PresentationLinks::CameraPoint) {
-        if (sky::SceneObject* point = PresentationLinks::CameraPoint(*hero).Get()) return point->transform();
-    }
+    PlayerScript* script = playercode ? hero->GetComponent<PlayerScript>() : nullptr;
+    if (script)
+        if (sky::SceneObject* point = script->CameraPoint().Get()) return point->transform();
     return hero->transform();
 }

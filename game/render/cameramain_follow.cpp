@@ -10,6 +10,8 @@
 #include "game/render/cameramain.h"
 #include "game/render/presentation_links.h"
 #include "game/team/gamemanager.h"
+#include "game/team/player_script.h"
+#include "game/team/team_combat_context.h"
 
 namespace {
 constexpr sky::Vec3 kLockOffset{0, 0, -20};
@@ -103,8 +105,8 @@ void Cameramain::FollowPerspective() {
     sky::Vec3 hero = player->transform()->position();
     tempFollow->transform()->SetPosition(hero + kLockOffset);
     vcam->follow = tempFollow->transform();
-    sky::SceneObject* target = playercode && PresentationLinks::CurrentTarget
-                                   ? PresentationLinks::CurrentTarget(*playercode.Get()).Get()
+    sky::SceneObject* target = playercode && TeamCombatContext::CurrentTargetOf
+                                   ? TeamCombatContext::CurrentTargetOf(*playercode.Get())
                                    : nullptr;
     if (focusPlayerOnly || !target || !tempFollow2) {
         vcam->lookAt = player->transform();
@@ -123,8 +125,8 @@ void Cameramain::FollowOrthographic(bool focusActive) {
         return;
     }
     sky::Transform* anchor = GetPlayerCameraAnchor();
-    sky::SceneObject* target = !focusPlayerOnly && playercode && PresentationLinks::CurrentTarget
-                                   ? PresentationLinks::CurrentTarget(*playercode.Get()).Get()
+    sky::SceneObject* target = !focusPlayerOnly && playercode && TeamCombatContext::CurrentTargetOf
+                                   ? TeamCombatContext::CurrentTargetOf(*playercode.Get())
                                    : nullptr;
     if (target && anchor && tempFollow2) {
         tempFollow2->transform()->SetPosition((anchor->position() + target->transform()->position()) * 0.5f);

@@ -1,9 +1,8 @@
 #pragma once
-// Links to services this folder calls but that live elsewhere and are not all
-// in place yet: the current parry window's attacker, the effect spawner, a
-// combatant's current target, a hero's camera anchor, the start flag, the dash flag
-// and the effect table's templates. Each starts empty and
-// an empty link makes its caller skip that step. Reset at launch.
+// Links to services this folder calls but that live elsewhere and are not in
+// place yet: the effect spawner and its table, the start flag, the dash flag
+// and the kit whose trail sits at the body's pivot. Each starts empty and an
+// empty link makes its caller skip that step. Reset at launch.
 #include <functional>
 #include <string_view>
 
@@ -14,14 +13,8 @@
 class Mainbehavier;
 
 struct PresentationLinks {
-    // The attacker whose attack opened the current parry window; null when none.
-    static inline std::function<sky::Ref<sky::SceneObject>()> CurrentParryAttacker;
     // Spawns entry `index` of the effect table at a position; null when skipped.
     static inline std::function<sky::SceneObject*(int index, sky::Vec3 position)> PlayFX;
-    // A combatant's current target; null when none.
-    static inline std::function<sky::Ref<sky::SceneObject>(Mainbehavier&)> CurrentTarget;
-    // A hero's camera anchor object ("CMP"); null when it has none.
-    static inline std::function<sky::Ref<sky::SceneObject>(sky::SceneObject&)> CameraPoint;
 
     // Whether play has started (the game manager's start flag); empty counts as started.
     static inline std::function<bool()> GameStarted;
@@ -38,9 +31,6 @@ struct PresentationLinks {
         EffectTemplate = nullptr;
         UsesSirinPivot = nullptr;
         GameStarted = nullptr;
-        CurrentParryAttacker = nullptr;
         PlayFX = nullptr;
-        CurrentTarget = nullptr;
-        CameraPoint = nullptr;
     }
 };

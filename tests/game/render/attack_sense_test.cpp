@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "game/combat/mainbehavier.h"
 #include "presentation_fixture.h"
 
 namespace {
@@ -150,6 +151,24 @@ TEST_F(AttackSenseTest, BulletTimeSpawnsEffectsTwoAndThirteenAtTheDodger) {
     hero->transform()->SetPosition({3, 1, 0});
     sense->PlayBulletTime(hero->transform(), 0.15f, 0.15f, 0.5f);
     EXPECT_EQ(spawned, (std::vector<int>{2, 13}));
+}
+
+TEST_F(AttackSenseTest, BulletTimeGrantsImmunityOnlyAgainstANearParryAttacker) {
+    Mainbehavier* dodger = hero->AddComponent<Mainbehavier>();
+    struct Case {
+        float distance;
+        bool granted;
+    };
+    for (Case c : {Case{7.5f, true}, Case{8.5f, false}}) {
+        dodger->dodgeDamageImmunityUntil.clear();
+        sky::SceneObject* foe = sky::SceneObject::Create("Foe");
+        foe->transform()->SetPosition({c.distance, 0, 0});
+        foe->AddComponent<Mainbehavier>();
+        ParryProperty::CreateParryProperty({0, 0}, {c.distance, 0}, 1, foe->transform(), 1);
+        sense->PlayBulletTime(hero->transform(), 0.15f, 0.15f, 0.5f);
+        EXPECT_EQ(!dodger->dodgeDamageImmunityUntil.empty(), c.granted) << c.distance;
+        EXPECT_TRUE(sense->bulletTimeRoutine.IsRunning()) << "time slows either way";
+    }
 }
 
 TEST_F(AttackSenseTest, ShakeDrivesTheNoiseForItsScaledDuration) {

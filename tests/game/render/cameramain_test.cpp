@@ -2,6 +2,7 @@
 
 #include "game/combat/mainbehavier.h"
 #include "game/render/camera_shake.h"
+#include "game/team/player_script.h"
 #include "presentation_fixture.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(CameramainTest, FollowsMidpointTowardTheHerosTarget) {
     sky::SceneObject* foe = sky::SceneObject::Create("Foe");
     foe->transform()->SetPosition({10, 2, 0});
     hero->AddComponent<Mainbehavier>();
-    PresentationLinks::CurrentTarget = [&](Mainbehavier&) { return sky::Ref<sky::SceneObject>(foe); };
+    TeamCombatContext::CurrentTargetOf = [&](Mainbehavier&) { return foe; };
     controller->Inistialize();
     Frames(2);
     EXPECT_EQ(vcam->follow.Get(), controller->tempFollow2->transform());
@@ -58,6 +59,24 @@ TEST_F(CameramainTest, FollowsMidpointTowardTheHerosTarget) {
     controller->focusPlayerOnly = true;
     Frames(2);
     EXPECT_EQ(vcam->follow.Get(), hero->transform());
+}
+
+// A hero body whose camera anchor is a child object.
+class AnchoredHero : public Mainbehavier, public PlayerScript {
+    SKY_COMPONENT(AnchoredHero)
+
+public:
+    sky::Ref<sky::SceneObject> anchor;
+    sky::Ref<sky::SceneObject> CameraPoint() const override { return anchor; }
+};
+
+TEST_F(CameramainTest, FollowsTheHerosCameraAnchorWhenItHasOne) {
+    sky::SceneObject* cmp = sky::SceneObject::Create("CMP", hero->transform());
+    cmp->transform()->SetLocalPosition({0, 1.5f, 0});
+    hero->AddComponent<AnchoredHero>()->anchor = cmp;
+    controller->setPosition();
+    EXPECT_EQ(vcam->follow.Get(), cmp->transform());
+    EXPECT_FLOAT_EQ(controller->mainCamera->transform()->position().y, 1.5f);
 }
 
 TEST_F(CameramainTest, SetPositionSnapsBothCamerasToTheAnchor) {

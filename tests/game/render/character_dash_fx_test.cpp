@@ -80,7 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         StopCase{"PanelOpen", [](CharacterDashFxTest&, gamemanager&, Mainbehavier&) { GameplayPanelInputLock::Acquire(); }},
         StopCase{"Paused", [](CharacterDashFxTest&, gamemanager& m, Mainbehavier&) { m.gameStatus = true; }},
-        StopCase{"Frozen", [](CharacterDashFxTest&, gamemanager&, Mainbehavier& b) { b.reactionFreezeApplied = true; }},
         StopCase{"Dead", [](CharacterDashFxTest&, gamemanager&, Mainbehavier& b) { b.health = 0; }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -15,6 +15,8 @@
 #include "game/render/presentation_links.h"
 #include "game/team/gamemanager.h"
 #include "game/team/gameplay_panel_input_lock.h"
+#include "game/team/parry_property.h"
+#include "game/team/team_combat_context.h"
 
 class PresentationFixture : public ::testing::Test {
 protected:
@@ -30,6 +32,8 @@ protected:
     void SetUp() override {
         GameplayPanelInputLock::ForceResetForPlayMode();
         PresentationLinks::Reset();
+        TeamCombatContext::CurrentTargetOf = nullptr;
+        ParryProperty::ClearParryProperty();
         sky::SceneObject* gc = sky::SceneObject::Create("GameManager");
         gc->SetTag("GameController");
         manager = gc->AddComponent<gamemanager>();
@@ -40,6 +44,8 @@ protected:
     void TearDown() override {
         GameplayPanelInputLock::ForceResetForPlayMode();
         PresentationLinks::Reset();
+        TeamCombatContext::CurrentTargetOf = nullptr;
+        ParryProperty::ClearParryProperty();
     }
 
     // The camera rig: the virtual camera exists before the controller looks for it.
