@@ -85,6 +85,22 @@ TEST_F(SceneLoadingTest, RunsOnRealTimeEvenWhileTheGameIsFrozen) {
     EXPECT_EQ(sky::Scenes::ActiveName(), "StagesFight");
 }
 
+TEST_F(SceneLoadingTest, ALoadingSceneWithoutItsViewStopsTheTransitionWithAnError) {
+    struct RestoreView {
+        ~RestoreView() {
+            sky::Scenes::Register(SceneLoading::LoadingSceneName,
+                                  [](sky::Scene&) { sky::SceneObject::Create("View")->AddComponent<LoadingSceneView>(); });
+        }
+    } restore;
+    sky::Scenes::Register(SceneLoading::LoadingSceneName, [](sky::Scene&) { sky::SceneObject::Create("Empty"); });
+    sky::LogCapture log;
+    ASSERT_TRUE(SceneLoading::Load("StagesFight"));
+    EXPECT_TRUE(StepUntil(w.engine, [&] { return Idle(); }));
+    EXPECT_TRUE(log.Contains("加载场景缺少 LoadingSceneView。"));
+    EXPECT_EQ(sky::Scenes::ActiveName(), SceneLoading::LoadingSceneName);
+    EXPECT_TRUE(SceneLoading::Load("StagesFight")) << "the next load is accepted";
+}
+
 TEST_F(SceneLoadingTest, RefusesScenesThatCannotLoad) {
     const char* cases[] = {"", "   ", "加载场景", "Assets/Scenes/加载场景.scene", "NoSuchScene"};
     for (const char* scene : cases) {
