@@ -1,0 +1,77 @@
+// The tornado and the fire bird.
+#include "game/combat/projectiles/fire_bird.h"
+#include "game/combat/projectiles/tornado.h"
+#include "projectile_fixture.h"
+
+class SharedProjectileTest : public ProjectileFixture {};
+
+TEST_F(SharedProjectileTest, TornadoPulsesHitEachFoeTwiceAndKeepTheFirstAbsorbedElement) {
+    using E = Mainbehavier::Element;
+    CountingFoe* plain = Foe("Plain", {-0.5f, 0});
+    CountingFoe* wet = Foe("Wet", {0, 0});
+    CountingFoe* burning = Foe("Burning", {0.5f, 0});
+    sky::SceneObject* o = sky::SceneObject::Create("Tornado");
+    auto* circle = o->AddComponent<sky::CircleCollider2D>();
+    circle->SetRadius(1);
+    circle->SetIsTrigger(true);
+    sky::Ref<tornado> t = o->AddComponent<tornado>();
+    t->smallcircle = circle;
+    t->damage = 50;
+    t->direction = 0;  // held in place for the test
+    engine.Tick(0);
+    // The legacy slots, set after set-up and kept: no gauge writes them back.
+    for (CountingFoe* f : {plain, wet, burning}) f->useElementGaugeSystem = false;
+    plain->Elist = {E::无, E::无};
+    wet->Elist = {E::水, E::无};
+    burning->Elist = {E::燃烧, E::无};
+    Physics(50);  // growing: no pulse
+    EXPECT_EQ(plain->hits + wet->hits + burning->hits, 0);
+    EXPECT_NEAR(o->transform()->localScale().x, 1.7f, 0.01f);
+    Physics(26);  // the first pulse after half a second of drift
+    EXPECT_EQ(plain->hits, 2);
+    EXPECT_EQ(wet->hits, 2);
+    EXPECT_EQ(burning->hits, 2);
+    EXPECT_EQ(t->currentelement, E::水) << "the first foe with an aura in search order gives its element";
+    EXPECT_EQ(burning->last.selfelement, E::水);
+    EXPECT_EQ(burning->last.selfdamage, 0) << "the element hit carries no damage";
+    Physics(26);
+    EXPECT_EQ(t->currentelement, E::水);
+    EXPECT_EQ(plain->hits, 4);
+    Physics(300);
+    EXPECT_FALSE(t) << "gone after 7 s";
+}
+
+struct AngleCase {
+    float angle, direction, expected;
+};
+
+TEST_F(SharedProjectileTest, FireBirdAngleStaysWithin45OfHorizontal) {
+    for (AngleCase c : {AngleCase{70, 1, 45}, AngleCase{-20, 1, -20}, AngleCase{300, 1, -45},
+                        AngleCase{10, -1, 135}, AngleCase{200, -1, 200}, AngleCase{260, -1, 225}})
+        EXPECT_FLOAT_EQ(火鸟::ClampFlightAngle(c.angle, c.direction), c.expected)
+            << c.angle << " facing " << c.direction;
+}
+
+TEST_F(SharedProjectileTest, FireBirdHitsOnEveryStepOfTheOverlapAndHealsItsOwnerOncePerFoe) {
+    CountingFoe* owner = Foe("Owner", {-50, 0}, "Player");
+    CountingFoe* foe = Foe("Foe", {2, 0});
+    foe->transform()->SetLocalScale({4, 1, 1});
+    sky::SceneObject* o = sky::SceneObject::Create("Bird");
+    auto* circle = o->AddComponent<sky::CircleCollider2D>();
+    circle->SetRadius(0.5f);
+    circle->SetIsTrigger(true);
+    o->AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Kinematic);
+    auto* bird = o->AddComponent<火鸟>();
+    bird->horizontalFlight = true;
+    bird->ownerHealFraction = 0.1f;
+    bird->data.Source = owner;
+    engine.Tick(0);
+    owner->MaxHealth = 1000;
+    owner->health = 500;
+    Physics(20);  // 8 units at 20 per second: about a quarter second inside the foe
+    EXPECT_GE(foe->hits, 8);
+    EXPECT_EQ(foe->last.selfhm, Mainbehavier::hitmode::z重击);
+    EXPECT_EQ(foe->last.selfelement, Mainbehavier::Element::火);
+    EXPECT_FLOAT_EQ(owner->health, 600) << "healed once for this foe";
+    EXPECT_NEAR(o->transform()->position().y, 0, 1e-4f) << "a horizontal flight stays level";
+}
