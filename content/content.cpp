@@ -3,6 +3,7 @@
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
+#include "game/team/team_launch_resets.h"
 
 namespace content {
 
@@ -10,6 +11,8 @@ void RegisterAll() {
     static bool done = false;
     if (done) return;
     done = true;
+    // Launch resets of the team services; also installs their combat hooks.
+    RegisterTeamLaunchResets();
     RegisterStageFlowScenes();  // first: the menu is the first scene of the build list
     RegisterDemoScene();
     RegisterCombatTrialScene();
