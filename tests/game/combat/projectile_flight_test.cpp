@@ -42,7 +42,9 @@ TEST_F(FlightTest, ArrowStopsAtItsFirstFoeWhileMagicBulletPassesUpToItsBudget) {
         Physics(60);
         EXPECT_EQ(Total(foes), c.expectedHits);
         for (auto* f : foes) EXPECT_LE(f->hits, 1);
-        if (c.expectedHits < 3) EXPECT_FALSE(shot) << "a spent projectile is removed";
+        if (c.expectedHits < 3) {
+            EXPECT_FALSE(shot) << "a spent projectile is removed";
+        }
         if (shot) sky::Destroy(shot->gameObject());
         for (auto* f : foes) sky::Destroy(f->gameObject());
         Physics(1);

@@ -1,6 +1,7 @@
-// The tornado and the fire bird.
+// The tornado, the fire bird and the wind vortex.
 #include "game/combat/projectiles/fire_bird.h"
 #include "game/combat/projectiles/tornado.h"
+#include "game/combat/projectiles/wind_hole.h"
 #include "projectile_fixture.h"
 
 class SharedProjectileTest : public ProjectileFixture {};
@@ -74,4 +75,25 @@ TEST_F(SharedProjectileTest, FireBirdHitsOnEveryStepOfTheOverlapAndHealsItsOwner
     EXPECT_EQ(foe->last.selfelement, Mainbehavier::Element::火);
     EXPECT_FLOAT_EQ(owner->health, 600) << "healed once for this foe";
     EXPECT_NEAR(o->transform()->position().y, 0, 1e-4f) << "a horizontal flight stays level";
+}
+
+TEST_F(SharedProjectileTest, WindHoleAbsorbsAnElementAndAppliesItWithItsZeroDamagePulse) {
+    using E = Mainbehavier::Element;
+    CountingFoe* charged = Foe("Charged", {0, 0});
+    auto* hole = Projectile<WindHole>({0, 0}, 1.5f);
+    hole->setattribute(20, "enemy", "hole", nullptr);
+    hole->setstatus("wind", 0, 0, 1, E::风, 3);
+    engine.Tick(0);
+    charged->useElementGaugeSystem = false;
+    charged->Elist = {E::雷, E::水};  // electro-charged: 雷 leads
+    Physics(16);  // the slide
+    EXPECT_EQ(charged->hits, 0);
+    EXPECT_TRUE(hole->active);
+    Physics(26);
+    EXPECT_EQ(hole->Aelement, E::雷);
+    EXPECT_EQ(charged->hits, 2);
+    EXPECT_EQ(charged->last.selfelement, E::雷);
+    EXPECT_EQ(charged->last.selfdamage, 0);
+    Physics(25);
+    EXPECT_EQ(charged->hits, 4) << "twice a second";
 }
