@@ -231,3 +231,16 @@ TEST(ElementCombatRuntime, LevelTableClampsAndNamesReactions) {
     for (int outside : {-1, 8, 14, 99}) EXPECT_EQ(ElementCombatRuntime::ToGauge(outside), G::None);
 }
 }  // namespace
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "game/combat/element/element_launch_resets.h"
+#include "game/combat/element/globle.h"
+
+TEST(ElementLaunchResets, SharedOverloadCooldownStartsClear) {
+    sky::Engine engine;
+    RegisterElementLaunchResets();
+    Globle::globles = 0.3f;
+    sky::LaunchHooks::Run(sky::LaunchPhase::BeforeFirstScene);
+    EXPECT_EQ(Globle::globles, 0);
+}
