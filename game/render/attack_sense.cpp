@@ -13,6 +13,7 @@
 #include "game/render/presentation_links.h"
 #include "game/team/gamemanager.h"
 #include "game/team/parry_property.h"
+#include "game/render/render_launch_resets.h"
 
 sky::Ref<AttackSense> AttackSense::instance;
 
@@ -22,6 +23,7 @@ AttackSense* AttackSense::Instance() {
 }
 
 void AttackSense::CreationStep() {
+    RegisterRenderLaunchResets();
     if (!instance) instance = this;
 }
 

@@ -7,10 +7,12 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "game/team/game_save_prefs.h"
+#include "game/render/render_launch_resets.h"
 
 sky::Ref<AudioManager> AudioManager::instance;
 
 void AudioManager::CreationStep() {
+    RegisterRenderLaunchResets();
     if (gameObject()->activeInHierarchy() && !instance) {
         instance = this;
     } else if (instance && instance.Get() != this) {

@@ -4,11 +4,12 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "game/render/render_launch_resets.h"
 
 sky::Ref<CameraShake> CameraShake::instance;
 
-
 void CameraShake::FirstFrameStep() {
+    RegisterRenderLaunchResets();
     virtualCamera = gameObject()->GetComponent<sky::VirtualCamera>();
     instance = this;
 }

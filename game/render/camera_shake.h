@@ -5,11 +5,8 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/cameras/virtual_camera.h"
 #include "engine/core/transform.h"
-
-namespace sky {
-class VirtualCamera;
-}
 
 class CameraShake : public sky::Behaviour {
     SKY_COMPONENT(CameraShake)

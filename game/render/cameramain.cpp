@@ -17,10 +17,12 @@
 #include "game/team/player_script.h"
 #include "game/team/team_combat_context.h"
 #include "game/team/gameplay_panel_input_lock.h"
+#include "game/render/render_launch_resets.h"
 
 sky::Ref<Cameramain> Cameramain::instance;
 
 void Cameramain::CreationStep() {
+    RegisterRenderLaunchResets();
     if (Cameramain* older = instance.Get(); older && older != this) older->SetEnabled(false);
     instance = this;
     mainCamera = sky::Camera::main();

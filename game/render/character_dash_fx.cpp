@@ -97,3 +97,5 @@ void CharacterDashFx::DisabledStep() {
 void CharacterDashFx::DestroyedStep() {
     if (sky::SceneObject* trail = instance.Get()) sky::Destroy(trail);
 }
+
+void CharacterDashFx::RemapRefs(sky::RefRemap& remap) { remap(effectTemplate, owner, instance, particles); }

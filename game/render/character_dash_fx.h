@@ -31,7 +31,7 @@ public:
     void AfterFrameStep() override;
     void DisabledStep() override;
     void DestroyedStep() override;
-    void RemapRefs(sky::RefRemap& remap) override { remap(effectTemplate, owner, instance, particles); }
+    void RemapRefs(sky::RefRemap& remap) override;
 
 private:
     bool ShouldPlay() const;

@@ -69,3 +69,5 @@ void MiliastraHurtAudio::PlayVoice(double now) {
     source->Play();
     nextVoice = now + std::max(0.25, static_cast<double>(clip->length() / pitch));
 }
+
+void MiliastraHurtAudio::RemapRefs(sky::RefRemap& remap) { remap(actor, voiceSource, playback); }

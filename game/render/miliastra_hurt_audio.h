@@ -30,7 +30,7 @@ public:
     void CreationStep() override;
     void EnabledStep() override;
     void DisabledStep() override;
-    void RemapRefs(sky::RefRemap& remap) override { remap(actor, voiceSource, playback); }
+    void RemapRefs(sky::RefRemap& remap) override;
 
     void OnDamage(float damage);
 

@@ -17,3 +17,5 @@ bool MiliastraSwingAudio::PlaySwing(Audio::Type type, float volume) {
     playback->Play(clip, volume, sky::Random::Range(pitchRange.x, pitchRange.y));
     return true;
 }
+
+void MiliastraSwingAudio::RemapRefs(sky::RefRemap& remap) { remap(playback); }

@@ -19,7 +19,7 @@ public:
     sky::Vec2 pitchRange{0.96f, 1.04f};
     sky::Ref<MiliastraAudioPlayback> playback;
 
-    void RemapRefs(sky::RefRemap& remap) override { remap(playback); }
+    void RemapRefs(sky::RefRemap& remap) override;
 
     // True when a swing sound started; false leaves the caller to play its own.
     bool PlaySwing(Audio::Type type, float volume);

@@ -130,3 +130,5 @@ float ParalBackground::GetCameraHalfWidth(sky::CameraBrain& brain) const {
     if (!cam || !cam->orthographic) return 0;
     return cam->orthographicSize * cam->aspect();
 }
+
+void ParalBackground::RemapRefs(sky::RefRemap& remap) { remap(Camera, cameraTransform, spriteRenderer); }

@@ -43,7 +43,7 @@ public:
     void EnabledStep() override;
     void DisabledStep() override;
     void FirstFrameStep() override;
-    void RemapRefs(sky::RefRemap& remap) override { remap(Camera, cameraTransform, spriteRenderer); }
+    void RemapRefs(sky::RefRemap& remap) override;
 
     void UpdateParallax(sky::CameraBrain& brain);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "game/render/render_launch_resets.h"
 
 SoundManager* SoundManager::InstanceOrWarn(std::string_view caller) {
     SoundManager* m = Instance();
@@ -15,6 +16,7 @@ SoundManager* SoundManager::InstanceOrWarn(std::string_view caller) {
 }
 
 void SoundManager::CreationStep() {
+    RegisterRenderLaunchResets();
     s_instance = this;
     if (!sfxSource) sfxSource = gameObject()->AddComponent<sky::AudioSource>();
 }

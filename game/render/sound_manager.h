@@ -38,6 +38,8 @@ public:
     };
     static Routing EffectRouting();
 
+    static void ResetInstance() { s_instance = nullptr; }
+
 private:
     static inline sky::Ref<SoundManager> s_instance;
 };

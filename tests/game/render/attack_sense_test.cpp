@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/combat/mainbehavier.h"
+#include "game/render/audio_manager.h"
+#include "game/render/sound_manager.h"
 #include "presentation_fixture.h"
 
 namespace {
@@ -229,4 +231,21 @@ TEST_F(AttackSenseTest, InstanceFindsTheServiceAndForgetsADestroyedOne) {
     EXPECT_EQ(AttackSense::Instance(), next);
 }
 
+}  // namespace
+
+namespace {
+TEST(RenderServicesReset, EndingAnEngineForgetsEveryStaticInstance) {
+    {
+        sky::Engine first;
+        sky::SceneObject* o = sky::SceneObject::Create("Services");
+        o->AddComponent<AttackSense>();
+        o->AddComponent<SoundManager>();
+        o->AddComponent<AudioManager>();
+        ASSERT_TRUE(AttackSense::instance);
+    }
+    sky::Engine second;
+    EXPECT_FALSE(AttackSense::instance.IsSet());
+    EXPECT_FALSE(AudioManager::instance.IsSet());
+    EXPECT_EQ(SoundManager::Instance(), nullptr);
+}
 }  // namespace

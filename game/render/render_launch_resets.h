@@ -1,0 +1,8 @@
+#pragma once
+// The static instances of this folder (hit feedback, camera controller, scene
+// shake, audio and sound managers) are forgotten at launch and when an engine
+// context ends, so the next context never reaches an object of the last one.
+void ResetRenderServices();
+// Registers the launch and shutdown resets once per process; every class here
+// calls it when its first copy is created, and the launch code may call it too.
+void RegisterRenderLaunchResets();
