@@ -83,14 +83,19 @@ TEST_F(HealthBarTest, BossLayersColoursAndLabel) {
         sky::Image* next = bar->nextBossLayer().Get();
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(next->gameObject()->activeSelf(), c.nextColour >= 0) << what;
-        if (c.nextColour >= 0)
+        if (c.nextColour >= 0) {
             ExpectColor(next->color, Darkened(HealthBar::BossLayerColors[static_cast<size_t>(c.nextColour)]), what.c_str());
+        }
         sky::RichLabel* label = bar->bossLayerText().Get();
         EXPECT_EQ(label->gameObject()->activeSelf(), c.layer > 0) << what;
-        if (c.layer > 0) EXPECT_EQ(label->text, sky::Format("{0:0} / 5000  ×{1:0}", c.hp, c.layer)) << what;
+        if (c.layer > 0) {
+            EXPECT_EQ(label->text, sky::Format("{0:0} / 5000  ×{1:0}", c.hp, c.layer)) << what;
+        }
         sky::Image* edge = bar->bossLayerEdge().Get();
         EXPECT_EQ(edge->gameObject()->activeSelf(), c.edge) << what;
-        if (c.edge) EXPECT_NEAR(edge->gameObject()->GetComponent<sky::RectTransform>()->anchorMin().x, c.edgeAt, 1e-4f);
+        if (c.edge) {
+            EXPECT_NEAR(edge->gameObject()->GetComponent<sky::RectTransform>()->anchorMin().x, c.edgeAt, 1e-4f);
+        }
         sky::Destroy(bar->gameObject());
     }
 }

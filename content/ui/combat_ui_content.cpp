@@ -1,0 +1,166 @@
+#include "content/ui/combat_ui_content.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "game/ui/element_ui.h"
+#include "game/ui/health_bar.h"
+#include "game/ui/health_bar_fx.h"
+#include "game/ui/hero_info.h"
+
+namespace content {
+
+void BuildCombatHud(sky::Scene& scene);  // combat_hud_scene.cpp
+
+namespace {
+// 5 x 5 symbols, top row first: ice, rock, water, fire, grass, thunder, wind, none.
+constexpr std::array<const char*, 8> kSymbols = {
+    "#.#.#.###.###.#.#.#", "..#...###.#####", ".#..###########.###.", ".#...##.#######.###.",
+    "..#..###.#####..#..", "..##.##..###..##.##..", "###.....#####.....###", ".....#...#.#...#....."};
+
+sky::SpritePtr Glyph(int index) {
+    auto texture = sky::Texture::Create(5, 5, "ElementSymbol" + std::to_string(index));
+    texture->Fill({0, 0, 0, 0});
+    std::string bits = kSymbols[static_cast<size_t>(index)];
+    bits.resize(25, '.');
+    for (int i = 0; i < 25; ++i)
+        if (bits[static_cast<size_t>(i)] == '#') texture->SetPixel32(i % 5, 4 - i / 5, {255, 255, 255, 255});
+    texture->Apply();
+    return sky::Sprite::Create(texture, {0, 0, 5, 5}, {2.5f, 2.5f}, 16);
+}
+
+sky::SpritePtr Disc(int size, sky::Color32 c) {
+    auto texture = sky::Texture::Create(size, size);
+    float r = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
+            texture->SetPixel32(x, y, dx * dx + dy * dy <= r * r ? c : sky::Color32{0, 0, 0, 0});
+        }
+    texture->Apply();
+    return sky::Sprite::Create(texture, {0, 0, static_cast<float>(size), static_cast<float>(size)},
+                               {r, r}, 16);
+}
+
+sky::Image* Part(const char* name, sky::Transform* parent, sky::Vec2 min, sky::Vec2 max, sky::Color c) {
+    sky::SceneObject* obj = sky::SceneObject::Create(name, parent);
+    auto* rect = obj->AddComponent<sky::RectTransform>();
+    rect->SetAnchors(min, max);
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    auto* image = obj->AddComponent<sky::Image>();
+    image->color = c;
+    image->raycastTarget = false;
+    return image;
+}
+
+sky::Image* FilledPart(const char* name, sky::Transform* parent, sky::Vec2 min, sky::Vec2 max, sky::Color c) {
+    sky::Image* image = Part(name, parent, min, max, c);
+    image->type = sky::ImageType::Filled;
+    image->fillMethod = sky::FillMethod::Horizontal;
+    image->fillOrigin = 0;
+    return image;
+}
+
+// A slider whose fill rect is a plain image stretched by the value.
+sky::Slider* SliderPart(const char* name, sky::Transform* parent, sky::Vec2 min, sky::Vec2 max, sky::Color c) {
+    sky::SceneObject* obj = sky::SceneObject::Create(name, parent);
+    auto* rect = obj->AddComponent<sky::RectTransform>();
+    rect->SetAnchors(min, max);
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    auto* slider = obj->AddComponent<sky::Slider>();
+    slider->fillRect = Part("Fill", obj->transform(), {0, 0}, {1, 1}, c)->gameObject()->GetComponent<sky::RectTransform>();
+    slider->SetValueWithoutNotify(0);
+    return slider;
+}
+}  // namespace
+
+// The bar parts shared by creature bars and the HUD's boss bar.
+HealthBar* BuildBarParts(sky::SceneObject& root, sky::Color fillColour) {
+    sky::Transform* t = root.transform();
+    Part("Background", t, {0, 0.3f}, {1, 1}, {0.08f, 0.08f, 0.1f, 0.9f});
+    sky::Image* trail = FilledPart("Trail", t, {0, 0.3f}, {1, 0.8f}, {0.95f, 0.9f, 0.75f, 1});
+    sky::Image* fill = FilledPart("Fill", t, {0, 0.3f}, {1, 0.8f}, fillColour);
+    sky::Slider* shield = SliderPart("Shield", t, {0, 0.8f}, {1, 1}, {0.75f, 0.9f, 1, 1});
+    sky::Slider* stagger = SliderPart("Stagger", t, {0, 0}, {1, 0.22f}, {0.96f, 0.77f, 0.41f, 1});
+    auto* fx = trail->gameObject()->AddComponent<HealthBarFX>();
+    fx->slider = trail;
+    auto* bar = root.AddComponent<HealthBar>();
+    bar->slider2 = fill;
+    bar->HFX = fx;
+    bar->shieldeslider = shield;
+    bar->stiffnessslider = stagger;
+    shield->gameObject()->SetActive(false);
+    stagger->gameObject()->SetActive(false);
+    return bar;
+}
+
+namespace {
+void BuildHealthBarTemplate(sky::SceneObject& root) {
+    root.SetName("HealthBar");
+    auto* canvas = root.AddComponent<sky::Canvas>();
+    canvas->SetRenderMode(sky::RenderMode::WorldSpace);
+    canvas->sortingLayerName = "UI";
+    root.GetComponent<sky::RectTransform>()->SetSizeDelta({100, 14});
+    root.transform()->SetLocalPosition({0, 1.3f, 0});
+    root.transform()->SetLocalScale({0.012f, 0.012f, 1});
+    BuildBarParts(root, {0.89f, 0.27f, 0.27f, 1});
+}
+
+void BuildElementIconTemplate(sky::SceneObject& root) {
+    root.SetName("ElementIcon");
+    auto* own = root.AddComponent<sky::SpriteRenderer>();
+    own->SetSprite(sky::Resources::Load<sky::Sprite>("UI/ElementBadge"));
+    own->SetSortingLayerName("UI");
+    sky::SceneObject* symbol = sky::SceneObject::Create("Symbol", root.transform());
+    auto* sp = symbol->AddComponent<sky::SpriteRenderer>();
+    sp->SetSortingLayerName("UI");
+    sp->sortingOrder = 1;
+    sp->color = {0.1f, 0.1f, 0.12f, 1};
+    auto* icon = root.AddComponent<元素ui>();
+    icon->sprite = own;
+    icon->sp = sp;
+    icon->elementsprite.clear();
+    for (int i = 0; i < 元素ui::kSymbolCount; ++i)
+        icon->elementsprite.push_back(sky::Resources::Load<sky::Sprite>("UI/ElementSymbols/" + std::to_string(i)));
+}
+
+std::shared_ptr<HeroInfo> PlaceholderHero(const char* id, int energyBar) {
+    auto info = std::make_shared<HeroInfo>();
+    info->name = id;
+    info->Id = id;
+    info->hero = id;
+    info->energyBarSpriteIndex = energyBar;
+    info->sprite = Disc(32, {200, 200, 220, 255});
+    info->skills.push_back({"普攻", "连击", nullptr, "占位技能说明"});
+    for (int level = 1; level <= 6; ++level)
+        info->levelEffects.push_back({level, level * 100, "等级 " + std::to_string(level) + " 占位效果"});
+    return info;
+}
+}  // namespace
+
+void RegisterCombatUiContent() {
+    for (int i = 0; i < 元素ui::kSymbolCount; ++i)
+        sky::Resources::Register<sky::Sprite>("UI/ElementSymbols/" + std::to_string(i), [i] { return Glyph(i); });
+    sky::Resources::Register<sky::Sprite>("UI/ElementBadge", [] { return Disc(8, {255, 255, 255, 255}); });
+    sky::Resources::Register<sky::Sprite>("Sirin/Ignition", [] { return Disc(16, {255, 140, 60, 255}); });
+    for (auto [id, bar] : {std::pair{"西琳", 0}, std::pair{"知更鸟", 1}})
+        sky::Resources::Register<HeroInfo>(std::string("Heroes/") + id, [id, bar] { return PlaceholderHero(id, bar); }, id);
+    sky::Templates::Register("HealthBar", BuildHealthBarTemplate);
+    sky::Templates::Register("ElementIcon", BuildElementIconTemplate);
+    sky::Scenes::Register("CombatHud", BuildCombatHud);
+}
+
+}  // namespace content
