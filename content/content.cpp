@@ -3,6 +3,7 @@
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
+#include "game/combat/element/element_launch_resets.h"
 #include "game/team/team_launch_resets.h"
 
 namespace content {
@@ -13,6 +14,7 @@ void RegisterAll() {
     done = true;
     // Launch resets of the team services; also installs their combat hooks.
     RegisterTeamLaunchResets();
+    RegisterElementLaunchResets();
     RegisterStageFlowScenes();  // first: the menu is the first scene of the build list
     RegisterDemoScene();
     RegisterCombatTrialScene();

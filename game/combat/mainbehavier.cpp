@@ -65,6 +65,7 @@ void Mainbehavier::Initialize() {
     if (Initialized == 1) return;
     isfrozen = false;
     newreactionConsumed = 0;
+    newreaction = ElementReact();
     Initialized = 1;
     colliders = {0, 0, 0};
     if (ScenesManager* scenes = ScenesManager::Instance.Get()) scenes->SetShadow(transform());
@@ -172,8 +173,13 @@ void Mainbehavier::FrameStep() {
 
 void Mainbehavier::PhysicsStep() {
     float dt = sky::Time::DeltaTime();
-    if (useElementGaugeSystem && !GameplayHeld() && health > 0) Elements().Tick(dt);
+    ReleaseFreezeStiffness();
+    if (useElementGaugeSystem && !GameplayHeld() && health > 0) {
+        Elements().Tick(dt);
+        HoldReactionFreeze(dt);
+    }
     TickGameMode();
+    if (!useElementGaugeSystem) TickLegacyElementTimers(dt);
     if (anger >= 0) anger -= dt;
     TickShields(dt);
     TickStagger(dt);
@@ -183,9 +189,11 @@ void Mainbehavier::PhysicsStep() {
         gamemanager::SetGameplayTimeScale(std::clamp(1 - FTT / FTTT, 0.0f, 1.0f));
     }
     TickDissolve(dt);
+    if (!useElementGaugeSystem) TickLegacyFreeze();
     if (Force != 0) Force += (0 - Force) / 10;
     if (WalkForce != 0) WalkForce += (0 - WalkForce) / 10;
     if (StickForce.x != 0 || StickForce.y != 0) StickForce = StickForce + (sky::Vec2{0, 0} - StickForce) * 0.25f;
+    if (!useElementGaugeSystem) TickLegacyElementEffects(dt);
 }
 
 // Water slows the combatant: more damping and half speed while its upper collider touches it.

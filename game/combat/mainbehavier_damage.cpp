@@ -107,6 +107,7 @@ void Mainbehavier::gethit2(float dam, float dir, float str, Element element, hit
         AddStagger(2);
     }
     if (hitcd > 0) return;
+    if (Elementattach && !useElementGaugeSystem) ApplyLegacyElement(damage, e, from);
     if (dam != 0) ApplyHealthPart(damage, e, hm, from);
     if (!ignoreHitImpulse) ApplyKnockback(dir, str, stry, from);
     if (!isfrozen)

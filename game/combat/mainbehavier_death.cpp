@@ -14,6 +14,7 @@ constexpr float kRemovalDelay = 1.5f;
 void Mainbehavier::HandleDeath() {
     if (respawn) {
         health = MaxHealth;
+        ClearElementReactions();
         return;
     }
     if (isagent) {
