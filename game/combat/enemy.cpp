@@ -27,9 +27,6 @@ constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 }  // namespace
 
-// The brain handle points at a component of the copied object, found again.
-Enemy::Enemy(const Enemy& other) : Mainbehavier(other) { staggerHandler = nullptr; }
-
 void Enemy::RegisterHooks() {
     CombatHooks::IsEnemyBody = [](const Mainbehavier& m) { return dynamic_cast<const Enemy*>(&m) != nullptr; };
     CombatHooks::IsBossBody = [](const Mainbehavier& m) {
@@ -168,7 +165,9 @@ void Enemy::StopAttacking() {
         walkable = attackable = turnaroundable = abilityable = true;
 }
 
-void Enemy::KeeepAttacking() { attacking = true; }
+// Re-arms the melee hit volumes for a held attack; the body has none to re-arm
+// until those volumes exist.
+void Enemy::KeeepAttacking() {}
 
 bool Enemy::AttackInRadius(float radius, float damage, float horizontalStrength, float verticalStrength) {
     return AttackInCircle(Position2(), radius, damage, horizontalStrength, verticalStrength, "", &currentElement,

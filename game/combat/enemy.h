@@ -31,14 +31,12 @@ public:
     bool PrioritizeControlledCharacter = false;
     EnemyType enemyType = EnemyType::Normal;
     float freezeImmunityDuration = 8;  // bosses only; 0 = none
-    IEnemyStaggerHandler* staggerHandler = nullptr;  // a component on this same object
+    // The brain on this same object, looked up again on each use (a copy finds its own).
+    IEnemyStaggerHandler* staggerHandler = nullptr;
     bool currentAttackWasTelegraphed = false, currentAttackParried = false, pendingTelegraphedAttack = false;
     sky::Ref<sky::SceneObject> Target;
     sky::Vec2 home, tp;
     bool peace = true;
-
-    Enemy() = default;
-    Enemy(const Enemy& other);
 
     bool CanReceiveStagger() const override;
     void FirstFrameStep() override;

@@ -265,3 +265,21 @@ TEST_F(EnemyBodyTest, PushedItemFollowsItsForceAndKeepsItsFall) {
     EXPECT_NEAR(body->velocity().x, item->Force, 0.03f * item->Force);
     EXPECT_LT(body->velocity().y, 0) << "gravity still pulls it down";
 }
+
+TEST_F(EnemyBodyTest, CopyKeepsTheFieldsSetOnTheTemplate) {
+    sky::Templates::Register("BossTemplate", [](sky::SceneObject& root) {
+        root.SetTag("enemy");
+        auto* e = root.AddComponent<Enemy>();
+        e->enemyType = Enemy::EnemyType::Boss;
+        e->AdvanceMultiplier = 2;
+        e->freezeImmunityDuration = 3;
+        e->MaxHealth = 10;
+    });
+    sky::SceneObject* copy = sky::Instantiate(*sky::Templates::Get("BossTemplate"), sky::Vec3{0, 0, 0});
+    engine.Tick(0);
+    auto* e = copy->GetComponent<Enemy>();
+    EXPECT_TRUE(e->IsBoss());
+    EXPECT_EQ(e->AdvanceMultiplier, 2);
+    EXPECT_FLOAT_EQ(e->MaxHealth, 200);
+    EXPECT_FLOAT_EQ(e->freezeImmunityAfterFreeze, 3);
+}

@@ -1,4 +1,5 @@
 // The tornado, the fire bird and the wind vortex.
+#include "content/prefabs/combat_prefabs.h"
 #include "game/combat/projectiles/fire_bird.h"
 #include "game/combat/projectiles/tornado.h"
 #include "game/combat/projectiles/wind_hole.h"
@@ -96,4 +97,15 @@ TEST_F(SharedProjectileTest, WindHoleAbsorbsAnElementAndAppliesItWithItsZeroDama
     EXPECT_EQ(charged->last.selfdamage, 0);
     Physics(25);
     EXPECT_EQ(charged->hits, 4) << "twice a second";
+}
+
+TEST_F(SharedProjectileTest, FireBirdTemplateWithoutItsEndEventStillGoes) {
+    content::RegisterProjectilePrefabs();
+    sky::Ref<sky::SceneObject> bird = sky::Instantiate(*sky::Templates::Get("FireBird"), sky::Vec3{0, 0, 0});
+    ASSERT_TRUE(bird->GetComponent<火鸟>());
+    bird->GetComponent<火鸟>()->horizontalFlight = true;
+    engine.StepFrames(250, 0.02f);
+    EXPECT_TRUE(bird) << "still flying at 5 s";
+    engine.StepFrames(60, 0.02f);
+    EXPECT_FALSE(bird) << "the safety lifetime ends it";
 }
