@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/prefabs/camera_rig.h"
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
     RegisterStageFlowScenes();  // first: the menu is the first scene of the build list
     RegisterDemoScene();
     RegisterCombatTrialScene();
+    RegisterPresentationContent();
 }
 
 }  // namespace content
