@@ -6,6 +6,16 @@
 #include "game/combat/projectiles/moving_projectile.h"
 #include "projectile_fixture.h"
 
+namespace {
+// Counts the copies made of the template it sits on.
+class SpawnCounter : public sky::Behaviour {
+    SKY_COMPONENT(SpawnCounter)
+public:
+    static inline int count = 0;
+    void CreationStep() override { ++count; }
+};
+}  // namespace
+
 class FlightTest : public ProjectileFixture {
 protected:
     射弹移动轨迹* Shot(const std::string& kind, float speed, int hits, sky::Vec2 at = {0, 0}, float angle = 0) {
@@ -150,4 +160,36 @@ TEST_F(FlightTest, ResetSendsAProjectileBackWithAFreshSet) {
     EXPECT_EQ(shot->hitnum, 3);
     EXPECT_EQ(shot->counttime, 0);
     EXPECT_TRUE(shot->Enemyname.empty());
+}
+
+TEST_F(FlightTest, AmberVolleyRainsFromBehindAndAboveItsTargetEverySecondStep) {
+    SpawnCounter::count = 0;
+    sky::Templates::Register("TestVolleyArrow", [](sky::SceneObject& root) {
+        auto* c = root.AddComponent<sky::CircleCollider2D>();
+        c->SetRadius(0.2f);
+        c->SetIsTrigger(true);
+        root.AddComponent<射弹移动轨迹>();
+        root.AddComponent<SpawnCounter>();
+    });
+    CountingFoe* target = Foe("Target", {10, 0});
+    target->transform()->SetLocalScale({0.1f, 0.1f, 1});  // small: the test counts arrows, not hits
+    射弹移动轨迹* volley = Shot("AmberArrow", 0, 3);
+    volley->clone = {sky::Templates::Get("TestVolleyArrow")};
+    sky::Ref<射弹移动轨迹> handle = volley;
+    Physics(1);
+    EXPECT_FLOAT_EQ(volley->transform()->position().x, 8);
+    EXPECT_FLOAT_EQ(volley->transform()->position().y, 7);
+    Physics(3);
+    EXPECT_EQ(SpawnCounter::count, 0) << "nothing before 0.08 s";
+    Physics(20);
+    EXPECT_NEAR(SpawnCounter::count, 10, 1);
+    for (auto* arrow : sky::FindObjectsOfType<射弹移动轨迹>()) {
+        if (arrow == volley) continue;
+        EXPECT_EQ(arrow->tags, "Arrow");
+        EXPECT_GE(arrow->angle, 280);
+        EXPECT_LE(arrow->angle, 300);
+    }
+    Physics(60);
+    EXPECT_FALSE(handle) << "the volley ends at 1.5 s";
+    EXPECT_NEAR(SpawnCounter::count, 36, 1);
 }
