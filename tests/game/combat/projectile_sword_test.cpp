@@ -112,3 +112,38 @@ TEST_F(SwordTest, AlliesAreOneTeamOrBothFriendly) {
                    Case{T::Friend, T::Enemy, false}})
         EXPECT_EQ(飞剑射弹::AreAllies(static_cast<int>(c.a), static_cast<int>(c.b)), c.allies);
 }
+
+TEST_F(SwordTest, HoverSpreadsToItsCentreThenFallsAfterItsDelay) {
+    Ground({0, -0.5f}, {20, 1});
+    sky::Ref<飞剑射弹> sword = Sword({0, 2}, {1, 0}, 0, nullptr, "enemy");
+    engine.Tick(0);
+    sword->HoverAt({4, 6}, 0.5f, 0, 0, 0);
+    EXPECT_FALSE(sword->bulletCollider->enabled());
+    engine.StepFrames(30, 0.02f);
+    EXPECT_NEAR(sword->transform()->position().x, 4, 1e-3f);
+    EXPECT_NEAR(sword->transform()->position().y, 6, 1e-3f);
+    sword->FallDown(40, 0.2f);
+    engine.StepFrames(9, 0.02f);
+    EXPECT_TRUE(sword->hovering) << "still waiting out its delay";
+    engine.StepFrames(20, 0.02f);
+    EXPECT_FALSE(sword->hovering);
+    EXPECT_TRUE(sword->stopped) << "fell straight down into the ground";
+    EXPECT_NEAR(sword->transform()->position().x, 4, 1e-3f);
+}
+
+TEST_F(SwordTest, FollowingSwordRidesItsTargetWithoutHittingThenFlies) {
+    CountingFoe* foe = Foe("Foe", {3, 0});
+    sky::SceneObject* hero = sky::SceneObject::Create("Rider");
+    sky::Ref<飞剑射弹> sword = Sword({0, 0}, {1, 0}, 0, nullptr, "enemy");
+    engine.Tick(0);
+    sword->FollowRelativeTo(hero->transform(), {3, 0}, 0.3f);
+    engine.StepFrames(5, 0.02f);
+    EXPECT_NEAR(sword->transform()->position().x, 3, 1e-3f);
+    EXPECT_EQ(foe->hits, 0) << "no hits while riding along";
+    hero->transform()->SetPosition({0, 5, 0});
+    engine.StepFrames(2, 0.02f);
+    EXPECT_NEAR(sword->transform()->position().y, 5, 1e-3f);
+    engine.StepFrames(15, 0.02f);
+    EXPECT_FALSE(sword->followingSource);
+    EXPECT_TRUE(sword->bulletCollider->enabled());
+}
