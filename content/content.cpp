@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/prefabs/camera_rig.h"
+#include "content/prefabs/combat_prefabs.h"
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
@@ -20,6 +21,7 @@ void RegisterAll() {
     RegisterDemoScene();
     RegisterCombatTrialScene();
     RegisterPresentationContent();
+    RegisterEnemyTrialScene();
 }
 
 }  // namespace content
