@@ -80,6 +80,8 @@ TEST_F(HealthBarTest, BossLayersColoursAndLabel) {
         sky::Image* fill = bar->slider2.Get();
         ExpectColor(fill->color, c.fillColour < 0 ? own : HealthBar::BossLayerColors[static_cast<size_t>(c.fillColour)],
                     what.c_str());
+        ASSERT_NE(bar->bossFillMaterial(), nullptr);
+        EXPECT_EQ(fill->material() == bar->bossFillMaterial(), c.fillColour >= 0) << what;
         sky::Image* next = bar->nextBossLayer().Get();
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(next->gameObject()->activeSelf(), c.nextColour >= 0) << what;
