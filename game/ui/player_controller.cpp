@@ -2,7 +2,11 @@
 
 sky::Ref<PlayerController> PlayerController::instance;
 
-void PlayerController::CreationStep() { instance = this; }
+// The newest copy takes over and disables the older one.
+void PlayerController::CreationStep() {
+    if (PlayerController* older = instance.Get(); older && older != this && older->enabled()) older->SetEnabled(false);
+    instance = this;
+}
 
 void PlayerController::DestroyedStep() {
     if (instance.Id() == GetInstanceID()) instance = nullptr;

@@ -10,7 +10,7 @@ class PlayerController : public sky::Behaviour {
     SKY_COMPONENT(PlayerController)
 
 public:
-    static sky::Ref<PlayerController> instance;  // the newest copy takes over
+    static sky::Ref<PlayerController> instance;  // the newest copy takes over, the older is disabled
 
     void CreationStep() override;
     void DestroyedStep() override;

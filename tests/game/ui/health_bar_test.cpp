@@ -202,3 +202,25 @@ TEST_F(HealthBarTest, StaggerMeterColoursAndHides) {
     EXPECT_FALSE(s->gameObject()->activeSelf());
 }
 }  // namespace
+
+namespace {
+TEST_F(HealthBarTest, LabelShieldAndPlainValues) {
+    sky::SceneObject* root = sky::SceneObject::Create("Bar");
+    auto* label = sky::SceneObject::Create("Label", root->transform())->AddComponent<sky::Text>();
+    auto* shield = sky::SceneObject::Create("Shield", root->transform())->AddComponent<sky::Slider>();
+    auto* bar = root->AddComponent<HealthBar>();
+    bar->text = label;
+    bar->shieldeslider = shield;
+    bar->setMaxHealth(300);
+    bar->setHealth(120.9f);
+    EXPECT_EQ(label->text, "120");
+    bar->setMaxShield(40);
+    EXPECT_FLOAT_EQ(shield->maxValue(), 40);
+    EXPECT_FLOAT_EQ(shield->value(), 40);
+    bar->setShield(0);
+    EXPECT_FALSE(shield->gameObject()->activeSelf());
+    bar->setShield(15);
+    EXPECT_TRUE(shield->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(bar->shield(), 15);
+}
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -126,5 +127,26 @@ TEST_F(SizeAdapterTest, PlainTextSizeRoundsHalvesToEven) {
         MenuUISizeAdapter::SetSize(c.size);
         EXPECT_EQ(text->fontSize, c.expected) << c.size;
     }
+}
+}  // namespace
+
+namespace {
+TEST_F(SizeAdapterTest, IndependentCanvasBecomesAPersistentOverlay) {
+    sky::SceneObject* holder = sky::SceneObject::Create("SizeRoot", root->transform());
+    holder->SetActive(false);
+    auto* adapter = holder->AddComponent<MenuUISizeAdapter>();
+    adapter->independentCanvas = true;
+    holder->SetActive(true);
+    EXPECT_EQ(holder->transform()->parent(), nullptr);
+    auto* canvas = holder->GetComponent<sky::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->renderMode(), sky::RenderMode::ScreenSpaceOverlay);
+    EXPECT_EQ(canvas->sortingOrder, MenuUISizeAdapter::kOverlayOrder);
+    auto* scaler = holder->GetComponent<sky::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->referenceResolution, (sky::Vec2{1600, 900}));
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0.5f);
+    EXPECT_NE(holder->GetComponent<sky::GraphicRaycaster>(), nullptr);
+    EXPECT_TRUE(holder->IsPersistent());
 }
 }  // namespace

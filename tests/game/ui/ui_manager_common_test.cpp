@@ -12,6 +12,7 @@
 #include "game/team/gamemanager.h"
 #include "game/team/gameplay_panel_input_lock.h"
 #include "game/ui/health_bar.h"
+#include "game/ui/player_controller.h"
 
 namespace {
 class UIManagerTest : public ::testing::Test {
@@ -192,5 +193,9 @@ TEST_F(UIManagerTest, NewestManagerDisablesTheOlder) {
     auto* newer = sky::SceneObject::Create("UIManager2")->AddComponent<UIManagerCommon>();
     EXPECT_EQ(UIManagerCommon::instance.Get(), newer);
     EXPECT_FALSE(ui->enabled());
+    auto* olderHud = sky::SceneObject::Create("HUD1")->AddComponent<PlayerController>();
+    auto* newerHud = sky::SceneObject::Create("HUD2")->AddComponent<PlayerController>();
+    EXPECT_EQ(PlayerController::instance.Get(), newerHud);
+    EXPECT_FALSE(olderHud->enabled());
 }
 }  // namespace
