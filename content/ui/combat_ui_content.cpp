@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -119,6 +120,33 @@ void BuildHealthBarTemplate(sky::SceneObject& root) {
     BuildBarParts(root, {0.89f, 0.27f, 0.27f, 1});
 }
 
+// Idle, and a short reaction pulse on the trigger that ends by releasing the
+// icon's hold.
+sky::AnimatorControllerPtr ElementIconController() {
+    auto pulse = std::make_shared<sky::AnimationClip>("ElementIcon.Reaction", 0.6f);
+    sky::AnimationEvent release;
+    release.time = 0.55f;
+    release.functionName = 元素ui::kStopReaction;
+    pulse->AddEvent(release);
+    auto c = std::make_shared<sky::AnimatorController>();
+    c->AddLayer("Base Layer");
+    c->AddParameter(元素ui::kReactionTrigger, sky::AnimatorParameterType::Trigger);
+    c->AddState(0, "Idle", nullptr, true);
+    auto& reaction = c->AddState(0, "Reaction", pulse, false);
+    sky::AnimatorTransition back;
+    back.destination = "Idle";
+    back.hasExitTime = true;
+    back.exitTime = 1.0f;
+    reaction.transitions.push_back(back);
+    sky::AnimatorTransition enter;
+    enter.destination = "Reaction";
+    enter.conditions.push_back({元素ui::kReactionTrigger, sky::ConditionMode::If, 0});
+    enter.canTransitionToSelf = true;
+    c->layers[0].anyStateTransitions.push_back(enter);
+    c->Finalize();
+    return c;
+}
+
 void BuildElementIconTemplate(sky::SceneObject& root) {
     root.SetName("ElementIcon");
     auto* own = root.AddComponent<sky::SpriteRenderer>();
@@ -129,6 +157,7 @@ void BuildElementIconTemplate(sky::SceneObject& root) {
     sp->SetSortingLayerName("UI");
     sp->sortingOrder = 1;
     sp->color = {0.1f, 0.1f, 0.12f, 1};
+    root.AddComponent<sky::Animator>()->SetController(ElementIconController());
     auto* icon = root.AddComponent<元素ui>();
     icon->sprite = own;
     icon->sp = sp;

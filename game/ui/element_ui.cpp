@@ -2,9 +2,12 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/core/methods.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/ui/element_pool.h"
 #include "game/ui/sirin_ignition_indicator.h"
+
+SKY_DEFINE_METHODS(元素ui, sky::Behaviour, SKY_METHOD(元素ui, stopreaction))
 
 namespace {
 constexpr float kSideOffset = 0.35f;

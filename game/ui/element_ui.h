@@ -18,12 +18,14 @@ class SpriteRenderer;
 
 class 元素ui : public sky::Behaviour {
     SKY_COMPONENT(元素ui)
+    SKY_METHODS();
 
 public:
     using Element = Mainbehavier::Element;
     static constexpr int kSymbolCount = 8;
     static constexpr int kFireSprite = 3;
     static constexpr const char* kReactionTrigger = "reaction";
+    static constexpr const char* kStopReaction = "stopreaction";  // the reaction clip's closing event
 
     sky::Ref<sky::SceneObject> player;
     int index = 0;

@@ -12,6 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/combat/mainbehavier.h"
+#include "game/ui/element_ui.h"
 #include "game/ui/health_bar.h"
 #include "game/ui/ui_manager_common.h"
 
@@ -56,5 +57,23 @@ TEST(CombatHudScene, FrameShowsTheCreatureBarPartsAndTheBossBar) {
     EXPECT_GT(CountNear(screen, {0.89f, 0.27f, 0.27f, 1}), 20);
     EXPECT_GT(CountNear(screen, {0.75f, 0.9f, 1, 1}), 5);
     EXPECT_GT(CountNear(screen, {0.96f, 0.77f, 0.41f, 1}), 5);
+}
+}  // namespace
+
+namespace {
+TEST(CombatHudScene, ReactionPulseReleasesTheIconHold) {
+    sky::Engine engine;
+    sky::LogCapture log;
+    content::RegisterCombatUiContent();
+    sky::Scenes::Load("CombatHud");
+    engine.StepFrames(5, 1.0f / 60);
+    Mainbehavier* creature = sky::FindObjectByName("木桩")->GetComponent<Mainbehavier>();
+    auto* icon = creature->Element1->GetComponent<元素ui>();
+    ASSERT_TRUE(icon->anim.IsSet());
+    icon->reaction(Mainbehavier::Element::火);
+    engine.StepFrames(12, 1.0f / 60);
+    EXPECT_TRUE(icon->isreaction);
+    engine.StepFrames(40, 1.0f / 60);  // past the 0.55 s release
+    EXPECT_FALSE(icon->isreaction);
 }
 }  // namespace
