@@ -103,6 +103,7 @@ TEST_F(StaggerTest, NothingTicksWhilePausedOrBehindThePanelLock) {
     Physics(50);
     EXPECT_FLOAT_EQ(t->staggerRemaining, before);
     manager->gameStatus = false;
+    sky::Time::SetTimeScale(1);  // a paused frame ends at time scale 0; resuming restores 1
     Physics(50);
     EXPECT_LT(t->staggerRemaining, before);
 }
