@@ -11,7 +11,7 @@
 #include "game/team/gamemanager.h"
 
 namespace {
-struct ColumnSpec {
+struct ColumnLayout {
     const char* name;
     const char* text;
     sky::Color color;
@@ -60,7 +60,7 @@ void BattleSummaryStatsUI::BuildTable() {
     FitToAnchors(*rect, {0.47f, 0.27f}, {0.96f, 0.77f});
     damageTable = rect;
     const sky::Color white = sky::Color::White();
-    const ColumnSpec specs[] = {
+    const ColumnLayout layouts[] = {
         {"Title", "角色输出", {1, 0.85f, 0.3f, 1}, {0, 0.84f}, {1, 1}, 38},
         {"Characters", "角色\n—", white, {0, 0.15f}, {0.44f, 0.8f}, 32},
         {"Damage", "造成伤害\n0.0", white, {0.44f, 0.15f}, {0.73f, 0.8f}, 32},
@@ -68,7 +68,7 @@ void BattleSummaryStatsUI::BuildTable() {
         {"DpsExplanation", "平均秒伤按本场战斗用时计算", {0.8f, 0.84f, 0.92f, 1}, {0, 0}, {1, 0.12f}, 20},
     };
     std::vector<sky::RichLabel*> made;
-    for (const ColumnSpec& s : specs) {
+    for (const ColumnLayout& s : layouts) {
         sky::SceneObject* obj = sky::SceneObject::Create(s.name, rect->transform());
         FitToAnchors(*obj->AddComponent<sky::RectTransform>(), s.min, s.max);
         auto* label = obj->AddComponent<sky::RichLabel>();
