@@ -260,6 +260,10 @@ public:
     static Element elementtransform(Element element);
     // The combatant's own camera feedback for a hit of this weight.
     void camerashake(float level);
+    // Movement operations (mainbehavier_movement.cpp).
+    void getgather(float angle, float strength);
+    void CameraEffect();
+    float PauseT = 0, Shakestr = 0;
 
     // Reactions on the combatant (mainbehavier_reactions.cpp).
     void ApplyReactionDamage(float amount, Element element, Mainbehavier* source, const std::string& reaction);
