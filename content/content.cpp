@@ -5,8 +5,10 @@
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
+#include "content/ui/combat_ui_content.h"
 #include "game/combat/element/element_launch_resets.h"
 #include "game/team/team_launch_resets.h"
+#include "game/ui/ui_launch_resets.h"
 
 namespace content {
 
@@ -17,11 +19,13 @@ void RegisterAll() {
     // Launch resets of the team services; also installs their combat hooks.
     RegisterTeamLaunchResets();
     RegisterElementLaunchResets();
+    RegisterUiLaunchResets();
     RegisterStageFlowScenes();  // first: the menu is the first scene of the build list
     RegisterDemoScene();
     RegisterCombatTrialScene();
     RegisterPresentationContent();
     RegisterEnemyTrialScene();
+    RegisterCombatUiContent();
 }
 
 }  // namespace content
