@@ -79,14 +79,16 @@ void gamemanager::CreationStep() {
 }
 
 // The newer manager takes the roster (team selection first, else the older
-// roster) and retires the older manager with its team.
+// roster when it holds any template: a roster of empty slots is no roster)
+// and retires the older manager with its team.
 void gamemanager::TakeOver(gamemanager& older) {
     if (!lockTeamToSceneRoster) {
         Objects selected;
         if (HeroManager::TryGetSelectedTeam(selected)) {
             character = selected;
             useHeroSelectionTeam = true;
-        } else if (!older.character.empty()) {
+        } else if (std::any_of(older.character.begin(), older.character.end(),
+                               [](const sky::Ref<sky::SceneObject>& t) { return t.IsSet(); })) {
             character = older.character;
         }
     }
