@@ -1,0 +1,113 @@
+#include "content/prefabs/presentation_services.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/text/font.h"
+#include "engine/text/world_text.h"
+#include "game/combat/fx_manager.h"
+#include "game/combat/hit_effect.h"
+#include "game/combat/number_pool.h"
+#include "game/render/fx.h"
+
+namespace content {
+namespace {
+
+constexpr int kNumberSortingOrder = 200;  // numbers above every fighter and effect
+constexpr int kEffectSortingOrder = 150;
+
+sky::SpritePtr Ring(int size, sky::Color32 c, bool filled) {
+    auto texture = sky::Texture::Create(size, size);
+    const float r = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
+            const float d2 = dx * dx + dy * dy;
+            const bool in = d2 <= r * r && (filled || d2 >= (r - 2) * (r - 2));
+            texture->SetPixel32(x, y, in ? c : sky::Color32{0, 0, 0, 0});
+        }
+    texture->Apply();
+    return sky::Sprite::Create(texture, {0, 0, static_cast<float>(size), static_cast<float>(size)}, {r, r}, 16);
+}
+
+struct EffectRow {
+    const char* rowName;
+    const char* templateName;
+    FX::Type type;
+    sky::Color32 color;
+    int size;
+    bool filled;
+};
+
+// Row order is the table's index: callers address 0..7 and 13 by position.
+const std::vector<EffectRow>& Rows() {
+    static const std::vector<EffectRow> rows = {
+        {"金币", "FxCoin", FX::Type::coin, {255, 210, 60, 255}, 6, true},
+        {"锁定", "FxLockOn", FX::Type::lockUI, {255, 80, 80, 255}, 16, false},
+        {"冲击波", "FxShockWave", FX::Type::ShockWave, {220, 240, 255, 200}, 32, false},
+        {"起始", "FxLaunch", FX::Type::WarmUpFX, {255, 255, 200, 255}, 10, true},
+        {"落地", "FxLanding", FX::Type::Burst, {200, 190, 170, 220}, 20, false},
+        {"跟随", "FxFollow", FX::Type::Following, {160, 220, 255, 160}, 24, false},
+        {"可弹反", "FxParryOpen", FX::Type::Burst, {255, 240, 80, 255}, 14, false},
+        {"不可弹反", "FxParryClosed", FX::Type::Burst, {255, 60, 60, 255}, 14, false},
+        {"冲击", "Fx冲击", FX::Type::Burst, {255, 255, 255, 230}, 18, false},
+        {"冲击2", "Fx冲击2", FX::Type::Burst, {255, 200, 120, 230}, 24, false},
+        {"发射", "Fx发射", FX::Type::Burst, {255, 255, 160, 255}, 10, true},
+        {"蓄力", "Fx蓄力", FX::Type::Burst, {140, 200, 255, 220}, 16, false},
+        {"齿轮特效", "Fx齿轮特效", FX::Type::Burst, {200, 170, 90, 255}, 16, false},
+        {"子弹时间", "FxBulletTime", FX::Type::ShockWave, {180, 160, 255, 180}, 48, false},
+        {"大齿轮特效", "Fx大齿轮特效", FX::Type::Burst, {200, 170, 90, 255}, 28, false},
+        {"爆炸", "Fx爆炸", FX::Type::Burst, {255, 120, 40, 255}, 28, true},
+    };
+    return rows;
+}
+
+void BuildNumber(sky::SceneObject& root) {
+    root.SetName("DamageNumber");
+    auto* text = root.AddComponent<sky::WorldText>();
+    text->font = sky::Fonts::Default();
+    text->fontSize = 16;
+    text->characterSize = 1.0f / 24;
+    text->sortingOrder = kNumberSortingOrder;
+    root.AddComponent<受击特效>();
+}
+
+void RegisterEffect(const EffectRow& row) {
+    if (sky::Templates::Has(row.templateName)) return;
+    sky::Templates::Register(row.templateName, [row](sky::SceneObject& root) {
+        root.SetName(row.templateName);
+        auto* sprite = root.AddComponent<sky::SpriteRenderer>();
+        sprite->SetSprite(Ring(row.size, row.color, row.filled));
+        sprite->sortingOrder = kEffectSortingOrder;
+        root.AddComponent<FX>()->_type = row.type;
+    });
+}
+
+}  // namespace
+
+void RegisterPresentationServices() {
+    if (!sky::Templates::Has("DamageNumber")) sky::Templates::Register("DamageNumber", BuildNumber);
+    for (const EffectRow& row : Rows()) RegisterEffect(row);
+    NumberPool::RegisterHook();
+    FXManager::RegisterHook();
+}
+
+void AddPresentationServices(sky::Transform* parent) {
+    sky::SceneObject* numbers = sky::SceneObject::Create("NumberPool", parent);
+    numbers->SetActive(false);  // the template is set before the pool fills
+    auto* pool = numbers->AddComponent<NumberPool>();
+    pool->ElementPrefrab = sky::Templates::Get("DamageNumber");
+    numbers->SetActive(true);
+
+    sky::SceneObject* effects = sky::SceneObject::Create("FXManager", parent);
+    auto* manager = effects->AddComponent<FXManager>();
+    for (const EffectRow& row : Rows()) manager->Fxlist.push_back({row.rowName, sky::Templates::Get(row.templateName)});
+}
+
+}  // namespace content
