@@ -46,10 +46,10 @@ protected:
 };
 
 TEST_F(TeamBuildTest, RosterCopiesAreMadeInactiveAndTheNewerManagerTakesOver) {
-    sky::SceneObject* older = manager->gameObject();
+    sky::Ref<sky::SceneObject> older = manager->gameObject();
     gamemanager* m = NewManager({HeroTemplate("HeroA"), HeroTemplate("HeroB"), nullptr});
     EXPECT_EQ(gamemanager::instance.Get(), m);
-    EXPECT_TRUE(older->IsDestroyed() || !older->activeSelf());
+    EXPECT_EQ(older.Get(), nullptr);
     ASSERT_EQ(m->Team.size(), 3u);
     EXPECT_EQ(NameOf(m->Team[0]), "HeroA(Clone)");
     EXPECT_EQ(NameOf(m->Team[1]), "HeroB(Clone)");
