@@ -33,7 +33,8 @@ SKY_DEFINE_METHODS(gamemanager, sky::Behaviour, SKY_METHOD(gamemanager, changech
                    SKY_METHOD(gamemanager, OpenTeamList), SKY_METHOD(gamemanager, CloseTeamList),
                    SKY_METHOD(gamemanager, StartCutScene), SKY_METHOD(gamemanager, StopCutScene),
                    SKY_METHOD(gamemanager, FinishCG), SKY_METHOD(gamemanager, EnterCG),
-                   SKY_METHOD(gamemanager, SetCharacterIndex), SKY_METHOD(gamemanager, Restart))
+                   SKY_METHOD(gamemanager, SetCharacterIndex), SKY_METHOD(gamemanager, Restart),
+                   SKY_METHOD(gamemanager, ResumeTimeLine), SKY_METHOD(gamemanager, SkipTimeLine))
 
 namespace {
 

@@ -23,6 +23,7 @@
 
 namespace sky {
 class Camera;
+class PlayableDirector;
 class TextGraphic;
 }  // namespace sky
 class Cameramain;
@@ -93,6 +94,8 @@ public:
     bool bossRewardGranted = false;
     bool useHeroSelectionTeam = false;
     GameMode gameMode = GameMode::Normal;
+    sky::Ref<sky::PlayableDirector> currentPlayable;  // the cut scene being played
+    float ClipDuration = 0;                           // the director time a skip jumps to
     float gethitcount = 0, damagedeal = 0, timecost = 0, avoidhitcount = 0;
     int battleSummariesShown = 0;
     int restartsRequested = 0;  // how many times the scene reload was asked for
@@ -138,6 +141,10 @@ public:
     void StartCutScene();
     void StopCutScene();
     void FinishCG();
+    void PauseTimeLine(sky::PlayableDirector* director);
+    void ResumeTimeLine();
+    void findTimePoint(sky::PlayableDirector* director, float duration);
+    void SkipTimeLine();
 
     // Switching (character_switching.cpp).
     void adjustplayer(int index, std::optional<sky::Vec3> spawnPosition = std::nullopt, bool force = false);

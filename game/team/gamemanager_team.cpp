@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/render/camera.h"
+#include "engine/timeline/playable_director.h"
 #include "game/combat/element/globle.h"
 #include "game/combat/mainbehavier.h"
 #include "game/render/cameramain.h"
@@ -268,4 +269,27 @@ void gamemanager::StopCutScene() { adjustplayer(1); }
 void gamemanager::FinishCG() {
     if (gamemanager* live = instance.Get()) live->gameMode = GameMode::Normal;
     adjustplayer(1);
+}
+
+// The dialogue box's continue prompt belongs to the dialogue box of the stages;
+// these calls drive only the director and the game mode.
+void gamemanager::PauseTimeLine(sky::PlayableDirector* director) {
+    currentPlayable = director;
+    gameMode = GameMode::DialogueMoment;
+    if (director) director->SetSpeed(0);
+}
+
+void gamemanager::ResumeTimeLine() {
+    gameMode = GameMode::GamePlay;
+    if (sky::PlayableDirector* director = currentPlayable.Get()) director->SetSpeed(1);
+}
+
+void gamemanager::findTimePoint(sky::PlayableDirector* director, float duration) {
+    currentPlayable = director;
+    ClipDuration = director ? static_cast<float>(director->time()) + duration : duration;
+}
+
+void gamemanager::SkipTimeLine() {
+    sky::PlayableDirector* director = currentPlayable.Get();
+    if (director && director->time() < ClipDuration) director->SetTime(ClipDuration);
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "engine/timeline/playable_director.h"
 #include "gamemanager_fixture.h"
 
 namespace {
@@ -135,6 +136,30 @@ TEST_F(TeamBuildTest, PassiveEnergyDoublesOnTheFieldAndReachesBenchedMembers) {
     m->PauseGame();
     engine.StepFrames(3, 0.02f);
     EXPECT_EQ(benched->multipliers.size(), before);
+}
+
+}  // namespace
+
+namespace {
+
+class CutSceneTest : public ManagerFixture {};
+
+TEST_F(CutSceneTest, DialogueMomentFreezesTheDirectorAndSkipJumpsToTheLineEnd) {
+    auto* director = sky::SceneObject::Create("Director")->AddComponent<sky::PlayableDirector>();
+    manager->findTimePoint(director, 2.5f);
+    manager->PauseTimeLine(director);
+    EXPECT_EQ(manager->gameMode, gamemanager::GameMode::DialogueMoment);
+    EXPECT_FLOAT_EQ(director->speed(), 0);
+    manager->SkipTimeLine();
+    EXPECT_NEAR(director->time(), 2.5, 1e-6);
+    director->SetTime(3);
+    manager->SkipTimeLine();  // already past: nothing
+    EXPECT_NEAR(director->time(), 3, 1e-6);
+    manager->ResumeTimeLine();
+    EXPECT_EQ(manager->gameMode, gamemanager::GameMode::GamePlay);
+    EXPECT_FLOAT_EQ(director->speed(), 1);
+    manager->FinishCG();
+    EXPECT_EQ(manager->gameMode, gamemanager::GameMode::Normal);
 }
 
 }  // namespace
