@@ -163,3 +163,32 @@ TEST_F(CutSceneTest, DialogueMomentFreezesTheDirectorAndSkipJumpsToTheLineEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+class HubReloadTest : public ManagerFixture {};
+
+TEST_F(HubReloadTest, FirstManagerOfTheLaunchInTheTrainingHubReloadsItOnce) {
+    if (!sky::Scenes::IsRegistered(gamemanager::kTrainingHubScene))
+        sky::Scenes::Register(gamemanager::kTrainingHubScene, [](sky::Scene&) {
+            sky::SceneObject* o = sky::SceneObject::Create("GameManager");
+            o->SetTag("GameController");
+            o->AddComponent<gamemanager>();
+        });
+    gamemanager::startupReloadHandled = false;  // as at launch
+    sky::Scenes::Load(gamemanager::kTrainingHubScene);
+    engine.StepFrames(4, 0.02f);
+    ASSERT_EQ(sky::Scenes::ActiveName(), gamemanager::kTrainingHubScene);
+    gamemanager* first = gamemanager::instance.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->restartsRequested, 1);
+
+    sky::Scenes::Load(gamemanager::kTrainingHubScene);  // the reloaded hub
+    engine.StepFrames(4, 0.02f);
+    gamemanager* second = gamemanager::instance.Get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->restartsRequested, 0);
+}
+
+}  // namespace
