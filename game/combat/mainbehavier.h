@@ -264,6 +264,32 @@ public:
     void getgather(float angle, float strength);
     void CameraEffect();
     float PauseT = 0, Shakestr = 0;
+    sky::Ref<sky::SceneObject> CurrentTarget;
+    float targetReleaseDistance = 20;
+    virtual void moveforword(float speed1);
+    virtual void moveupword(float speed1);
+    virtual void JumpAbove(float speed1);
+    virtual void Move(float speed1);
+    virtual void Move();
+    virtual void FlipDirection();
+    void faceatDirection();
+    void DisableEverythingExpectMove();
+    void FrameFrozen(float time);
+    void SticktoClosestTarget(float speed1);
+    sky::Vec2 SticktoClosestTargetForce(float speed1);
+    sky::SceneObject* FindClosestTarget(const std::string& team);
+    sky::SceneObject* FindClosestFacedTarget();
+    sky::SceneObject* FindClosestTarget();
+    sky::SceneObject* FindClosestTarget2(float dy, float dx);
+    sky::SceneObject* FindClosestTarget(float dy, float dx);
+    bool IsWithinTargetTrackingRange(const sky::SceneObject* target) const;
+    void ClearDistantTarget();
+    std::vector<sky::SceneObject*>& CompareDistance(std::vector<sky::SceneObject*>& objects) const;
+    float directionfacetoPosition(sky::Vec3 position) const;
+    float directionfacetotarget(const sky::SceneObject* target1) const;
+    float directionfacetotarget(const sky::SceneObject* target1, sky::Vec3 _position) const;
+    void setelement(int num);
+    static Element getelement(int num);
 
     // Reactions on the combatant (mainbehavier_reactions.cpp).
     void ApplyReactionDamage(float amount, Element element, Mainbehavier* source, const std::string& reaction);

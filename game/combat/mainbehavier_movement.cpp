@@ -1,5 +1,13 @@
 // Mainbehavier: pulls and the camera feedback of a landed hit.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/mathf.h"
+#include "engine/core/transform.h"
+#include "engine/render/sprite_renderer.h"
 
 #include "engine/physics/rigid_body_2d.h"
 #include "game/combat/mainbehavier.h"
@@ -23,4 +31,190 @@ void Mainbehavier::CameraEffect() {
     if (!sense) return;
     sense->camerashake(0.01f * cameraeffect + 0.08f, Shakestr + 0.05f);
     sense->hitpause(PauseT);
+}
+
+// --- Forces and facing ---------------------------------------------------
+
+void Mainbehavier::moveforword(float speed1) {
+    Force = speed1 * 10 * direction;
+    if (speed1 == 0) StickForce.x = 0;
+}
+
+void Mainbehavier::moveupword(float speed1) {
+    sky::RigidBody2D* body = rb.Get();
+    const sky::Vec2 v = body ? body->velocity() : velocity;
+    velocity = {v.x, speed1};
+    if (body) body->SetVelocity(velocity);
+    if (speed1 == 0) StickForce.y = 0;
+}
+
+void Mainbehavier::JumpAbove(float speed1) {
+    sky::RigidBody2D* body = rb.Get();
+    const sky::Vec2 v = body ? body->velocity() : velocity;
+    velocity = {v.x, speed1};
+    if (body) body->SetVelocity(velocity);
+}
+
+void Mainbehavier::Move(float speed1) { WalkForce = direction * speed1; }
+
+void Mainbehavier::Move() { WalkForce = speed * direction; }
+
+void Mainbehavier::FlipDirection() {
+    if (direction == 1)
+        direction = -1;
+    else if (direction != 0)
+        direction = 1;
+}
+
+void Mainbehavier::faceatDirection() {
+    // A facing of 0 would flatten the body to nothing; keep the last facing.
+    if (direction == 0) return;
+    const sky::Vec3 s = transform()->localScale();
+    // The z scale stays as it is: zeroing it leaves a degenerate transform.
+    transform()->SetLocalScale({std::fabs(s.x) * direction, s.y, s.z});
+}
+
+void Mainbehavier::DisableEverythingExpectMove() {
+    attackable = abilityable = jumpable = false;
+    walkable = turnaroundable = true;
+}
+
+void Mainbehavier::FrameFrozen(float time) { FTT = FTTT = time; }
+
+// --- Targets --------------------------------------------------------------
+
+bool Mainbehavier::IsWithinTargetTrackingRange(const sky::SceneObject* target) const {
+    if (!target || !target->activeInHierarchy()) return false;
+    const sky::Vec3 d = target->transform()->position() - transform()->position();
+    return std::hypot(d.x, d.y) <= std::max(0.1f, targetReleaseDistance);
+}
+
+void Mainbehavier::ClearDistantTarget() {
+    if (CurrentTarget && !IsWithinTargetTrackingRange(CurrentTarget.Get())) CurrentTarget = nullptr;
+}
+
+std::vector<sky::SceneObject*>& Mainbehavier::CompareDistance(std::vector<sky::SceneObject*>& objects) const {
+    const sky::Vec3 here = transform()->position();
+    auto dist = [&](const sky::SceneObject* o) {
+        const sky::Vec3 d = o->transform()->position() - here;
+        return d.x * d.x + d.y * d.y + d.z * d.z;
+    };
+    for (size_t i = 0; i < objects.size(); ++i) {
+        size_t best = i;
+        for (size_t j = i + 1; j < objects.size(); ++j)
+            if (dist(objects[j]) < dist(objects[best])) best = j;
+        std::swap(objects[i], objects[best]);
+    }
+    return objects;
+}
+
+namespace {
+struct SearchWindow {
+    float dy, dx;
+    bool inFront;
+};
+}  // namespace
+
+static sky::SceneObject* Search(Mainbehavier& self, const std::string& tag, SearchWindow w) {
+    if (tag.empty()) return nullptr;
+    std::vector<sky::SceneObject*> found = sky::Engine::Current().FindAllWithTag(tag);
+    self.CompareDistance(found);
+    const sky::Vec3 here = self.transform()->position();
+    for (sky::SceneObject* o : found) {
+        if (o == self.gameObject() || !self.IsWithinTargetTrackingRange(o)) continue;
+        const sky::Vec3 p = o->transform()->position();
+        if (w.inFront && !((self.direction == 1 && p.x > here.x) || (self.direction == -1 && p.x < here.x))) continue;
+        if (std::fabs(p.y - here.y) < w.dy && std::fabs(p.x - here.x) < w.dx) return o;
+    }
+    return nullptr;
+}
+
+sky::SceneObject* Mainbehavier::FindClosestTarget(const std::string& team) { return Search(*this, team, {10.5f, 22, true}); }
+
+sky::SceneObject* Mainbehavier::FindClosestFacedTarget() {
+    CurrentTarget = Search(*this, Enemy, {20.5f, 32, true});
+    return CurrentTarget.Get();
+}
+
+sky::SceneObject* Mainbehavier::FindClosestTarget() {
+    CurrentTarget = Search(*this, Enemy, {20.5f, 32, false});
+    return CurrentTarget.Get();
+}
+
+sky::SceneObject* Mainbehavier::FindClosestTarget2(float dy, float dx) {
+    CurrentTarget = Search(*this, Enemy, {dy, dx, false});
+    return CurrentTarget.Get();
+}
+
+sky::SceneObject* Mainbehavier::FindClosestTarget(float dy, float dx) {
+    CurrentTarget = Search(*this, Enemy, {dy, dx, true});
+    return CurrentTarget.Get();
+}
+
+float Mainbehavier::directionfacetoPosition(sky::Vec3 position) const {
+    const sky::Vec3 here = transform()->position();
+    return sky::Mathf::Atan2Deg(position.y + 1 - here.y, position.x - here.x);
+}
+
+float Mainbehavier::directionfacetotarget(const sky::SceneObject* target1) const {
+    return directionfacetotarget(target1, transform()->position());
+}
+
+float Mainbehavier::directionfacetotarget(const sky::SceneObject* target1, sky::Vec3 from) const {
+    if (!target1) return direction == 1 ? 0.0f : 180.0f;
+    const Mainbehavier* m = target1->GetComponent<Mainbehavier>();
+    const float lift = 1 + (m ? m->pivotadjust : 0);
+    const sky::Vec3 p = target1->transform()->position();
+    return sky::Mathf::Atan2Deg(p.y + lift - from.y, p.x - from.x);
+}
+
+// --- Lunges ---------------------------------------------------------------
+
+static sky::Vec2 StickTowards(Mainbehavier& self, const sky::SceneObject& target) {
+    const sky::Vec3 d = target.transform()->position() - self.transform()->position();
+    return {11 * d.x, 11 * (d.y / 1.5f)};
+}
+
+void Mainbehavier::SticktoClosestTarget(float speed1) {
+    sky::SceneObject* target = FindClosestTarget(3 * speed1, 3 * speed1);
+    if (!target) {
+        Force = speed1 * 10 * direction;
+        return;
+    }
+    StickForce = StickTowards(*this, *target);
+    if (jumping) JumpAbove(StickForce.y);
+}
+
+sky::Vec2 Mainbehavier::SticktoClosestTargetForce(float speed1) {
+    sky::SceneObject* target = FindClosestTarget();
+    if (!target) {
+        Force = speed1 * 10 * direction;
+        return {Force, 0};
+    }
+    StickForce = StickTowards(*this, *target);
+    return StickForce;
+}
+
+// --- Weapon element -------------------------------------------------------
+
+Mainbehavier::Element Mainbehavier::getelement(int num) {
+    static constexpr Element kByNumber[] = {Element::火, Element::水, Element::冰, Element::雷,
+                                           Element::风, Element::岩, Element::草};
+    return num >= 1 && num <= 7 ? kByNumber[num - 1] : Element::无;
+}
+
+void Mainbehavier::setelement(int num) {
+    static constexpr Element kByNumber[] = {Element::无, Element::火, Element::水, Element::烈霜, Element::雷,
+                                           Element::风, Element::岩, Element::草, Element::冰, Element::黑厄};
+    if (num >= 0 && num <= 9) currentElement = kByNumber[num];
+    weaponenchant = true;
+    const sky::Color blade = currentElement == Element::无 ? sky::Color(1, 0.635f, 0, 1) : getcolorcode(currentElement);
+    for (auto& ref : attackanim) {
+        sky::SceneObject* o = ref.Get();
+        auto* sprite = o ? o->GetComponent<sky::SpriteRenderer>() : nullptr;
+        if (!sprite || !sprite->material()) continue;
+        sprite->material()->SetFloat("_ColorChanged", 1);
+        sprite->material()->SetColor("_Color", blade);
+        if (currentElement == Element::黑厄) sprite->material()->SetFloat("_ColorValue", 0.2f);
+    }
 }

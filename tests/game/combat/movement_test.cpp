@@ -1,0 +1,154 @@
+// Combatant movement: forces, facing, target searches with their windows and
+// tracking range, lunges toward a target and the weapon enchant.
+#include <gtest/gtest.h>
+
+#include "combat_fixture.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace {
+
+class MovementTest : public CombatFixture {
+protected:
+    Mainbehavier* hero = nullptr;
+
+    void SetUp() override {
+        CombatFixture::SetUp();
+        hero = Spawn("Hero", 100, Mainbehavier::Team::Player, "Player");
+        hero->Enemy = "enemy";
+        hero->direction = 1;
+    }
+    sky::SceneObject* Target(float x, float y, const std::string& tag = "enemy") {
+        sky::SceneObject* o = sky::SceneObject::Create("Target");
+        o->SetTag(tag);
+        o->transform()->SetPosition({x, y, 0});
+        return o;
+    }
+};
+
+TEST_F(MovementTest, MoveforwordSetsForceAndZeroClearsTheHorizontalPull) {
+    hero->StickForce = {7, 3};
+    hero->moveforword(0);
+    EXPECT_FLOAT_EQ(hero->Force, 0);
+    EXPECT_EQ(hero->StickForce, sky::Vec2(0, 3));
+    hero->direction = -1;
+    hero->moveforword(2);
+    EXPECT_FLOAT_EQ(hero->Force, -20);
+    hero->moveupword(0);
+    EXPECT_EQ(hero->StickForce, sky::Vec2(0, 0));
+    hero->speed = 4;
+    hero->Move();
+    EXPECT_FLOAT_EQ(hero->WalkForce, -4);
+    hero->Move(1.5f);
+    EXPECT_FLOAT_EQ(hero->WalkForce, -1.5f);
+}
+
+TEST_F(MovementTest, FlipDirectionTable) {
+    struct Case {
+        float from, to;
+    };
+    for (Case c : {Case{1, -1}, Case{-1, 1}, Case{0.5f, 1}, Case{0, 0}}) {
+        hero->direction = c.from;
+        hero->FlipDirection();
+        EXPECT_FLOAT_EQ(hero->direction, c.to) << c.from;
+    }
+}
+
+TEST_F(MovementTest, FacingKeepsTheTransformAndCollidersValid) {
+    auto* box = hero->gameObject()->AddComponent<sky::BoxCollider2D>();
+    box->SetSize({1, 2});
+    hero->transform()->SetLocalScale({2, 3, 1});
+    hero->direction = -1;
+    hero->faceatDirection();
+    EXPECT_EQ(hero->transform()->localScale(), sky::Vec3(-2, 3, 1));
+    hero->direction = 0;  // no facing: keep the last one rather than flatten the body
+    hero->faceatDirection();
+    EXPECT_EQ(hero->transform()->localScale(), sky::Vec3(-2, 3, 1));
+    engine.StepFrames(2, 0.02f);
+    EXPECT_TRUE(box->InWorld());
+}
+
+TEST_F(MovementTest, SearchesHonourSideWindowAndTrackingRange) {
+    sky::SceneObject* behind = Target(-2, 0);
+    sky::SceneObject* ahead = Target(6, 0);
+    sky::SceneObject* high = Target(3, 15);
+    Target(30, 0, "Player");
+    EXPECT_EQ(hero->FindClosestTarget(), behind);
+    EXPECT_EQ(hero->FindClosestFacedTarget(), ahead);
+    EXPECT_EQ(hero->FindClosestTarget(10, 10), ahead) << "high is outside the window";
+    EXPECT_EQ(hero->FindClosestTarget2(20, 5), behind);
+    EXPECT_EQ(hero->FindClosestTarget(std::string("enemy")), ahead);
+    EXPECT_EQ(hero->CurrentTarget.Get(), behind) << "the team search stores nothing";
+    hero->targetReleaseDistance = 5;
+    EXPECT_EQ(hero->FindClosestFacedTarget(), nullptr);
+    EXPECT_FALSE(hero->CurrentTarget);
+    hero->direction = 0;
+    hero->targetReleaseDistance = 20;
+    EXPECT_EQ(hero->FindClosestFacedTarget(), nullptr) << "no facing: nothing is in front";
+    (void)high;
+}
+
+TEST_F(MovementTest, TrackingRangeIsInclusiveAndDropsFartherTargets) {
+    sky::SceneObject* t = Target(20, 0);
+    EXPECT_TRUE(hero->IsWithinTargetTrackingRange(t));
+    t->transform()->SetPosition({20.01f, 0, 0});
+    EXPECT_FALSE(hero->IsWithinTargetTrackingRange(t));
+    hero->CurrentTarget = t;
+    hero->ClearDistantTarget();
+    EXPECT_FALSE(hero->CurrentTarget);
+    EXPECT_FALSE(hero->IsWithinTargetTrackingRange(nullptr));
+}
+
+TEST_F(MovementTest, SticktoClosestTargetPullsTowardAForeTargetOrLunges) {
+    Target(10, 3);
+    hero->SticktoClosestTarget(5);
+    EXPECT_NEAR(hero->StickForce.x, 110, 1e-3f);
+    EXPECT_NEAR(hero->StickForce.y, 22, 1e-3f);
+    hero->direction = -1;  // the target is now behind
+    hero->StickForce = {};
+    hero->SticktoClosestTarget(5);
+    EXPECT_FLOAT_EQ(hero->Force, -50);
+    EXPECT_EQ(hero->StickForce, sky::Vec2(0, 0));
+    EXPECT_EQ(hero->SticktoClosestTargetForce(5), sky::Vec2(110, 22)) << "either side";
+}
+
+TEST_F(MovementTest, ForcesDecayEachPhysicsStep) {
+    hero->Force = 10;
+    hero->WalkForce = 10;
+    hero->StickForce = {8, 8};
+    engine.Tick(0.02f);
+    EXPECT_NEAR(hero->Force, 9, 1e-4f);
+    EXPECT_NEAR(hero->WalkForce, 9, 1e-4f);
+    EXPECT_NEAR(hero->StickForce.x, 6, 1e-4f);
+}
+
+TEST_F(MovementTest, AimAnglesRaiseTheTargetPoint) {
+    sky::SceneObject* t = Target(1, 0);
+    EXPECT_NEAR(hero->directionfacetotarget(t), 45, 1e-3f);
+    EXPECT_NEAR(hero->directionfacetoPosition({0, -1, 0}), 0, 1e-3f);
+    EXPECT_FLOAT_EQ(hero->directionfacetotarget(nullptr), 0);
+    hero->direction = -1;
+    EXPECT_FLOAT_EQ(hero->directionfacetotarget(nullptr), 180);
+}
+
+TEST_F(MovementTest, ElementNumbersAndEnchant) {
+    EXPECT_EQ(Mainbehavier::getelement(2), Mainbehavier::Element::水);
+    EXPECT_EQ(Mainbehavier::getelement(0), Mainbehavier::Element::无);
+    EXPECT_EQ(Mainbehavier::getelement(8), Mainbehavier::Element::无);
+    sky::SceneObject* blade = sky::SceneObject::Create("Blade");
+    auto* sprite = blade->AddComponent<sky::SpriteRenderer>();
+    hero->attackanim = {blade};
+    hero->setelement(3);
+    EXPECT_EQ(hero->currentElement, Mainbehavier::Element::烈霜);
+    EXPECT_TRUE(hero->weaponenchant);
+    if (sprite->material()) {
+        EXPECT_FLOAT_EQ(sprite->material()->GetFloat("_ColorChanged"), 1);
+        EXPECT_NEAR(sprite->material()->GetColor("_Color").b, 0xF5 / 255.0f, 1e-3f);
+    }
+    hero->weaponenchant = false;
+    hero->setelement(12);
+    EXPECT_EQ(hero->currentElement, Mainbehavier::Element::烈霜);
+    EXPECT_TRUE(hero->weaponenchant);
+}
+
+}  // namespace
