@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/camera.h"
+#include "game/team/gameplay_panel_input_lock.h"
+#include "game/team/player_key_bindings.h"
 #include "gamemanager_fixture.h"
 
 namespace {
@@ -163,6 +166,56 @@ TEST_F(SwitchingTest, NumberKeySwitchesOnlyWhileSwitchingIsAllowed) {
     engine.Tick(0.02f);
     sky::Input::InjectKey(sky::KeyCode::Alpha3, false);
     EXPECT_EQ(manager->player.Get(), c->gameObject());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SwitchingTest, CooldownCountsScaledTimeOnlyWhilePlayRuns) {
+    manager->adjustplayer(2);
+    ASSERT_FLOAT_EQ(manager->cd, 0.5f);
+    manager->PauseGame();
+    engine.StepFrames(5, 0.02f);
+    EXPECT_FLOAT_EQ(manager->cd, 0.5f);
+    manager->ResumeGame();
+    GameplayPanelInputLock::Acquire();
+    engine.StepFrames(5, 0.02f);
+    EXPECT_FLOAT_EQ(manager->cd, 0.5f);
+    GameplayPanelInputLock::Release();
+    engine.StepFrames(5, 0.02f);
+    EXPECT_NEAR(manager->cd, 0.4f, 1e-4f);
+    manager->adjustplayer(3);  // still cooling down
+    EXPECT_EQ(manager->player.Get(), b->gameObject());
+}
+
+TEST_F(SwitchingTest, SwitchNextActionMovesToTheNextLivingMember) {
+    b->health = 0;
+    engine.Tick(0.02f);
+    sky::Input::InjectKey(PlayerKeyBindings::DefaultKey(PlayerKeyBindings::Action::SwitchNext), true);
+    engine.Tick(0.02f);
+    sky::Input::InjectKey(PlayerKeyBindings::DefaultKey(PlayerKeyBindings::Action::SwitchNext), false);
+    EXPECT_EQ(manager->player.Get(), c->gameObject());
+}
+
+TEST_F(SwitchingTest, MouseWorldPositionRefreshesOnlyWhileAttackIsHeld) {
+    sky::SceneObject* cam = sky::SceneObject::Create("Camera");
+    cam->SetTag("Camera");
+    cam->AddComponent<sky::Camera>();
+    engine.Tick(0.02f);  // the camera is found on this step, used from the next
+    sky::Input::InjectMouseMove({10, 10});
+    sky::Input::InjectMouseButton(0, true);
+    engine.Tick(0.02f);
+    sky::Vec3 held = manager->MousePosition;
+    sky::Input::InjectMouseMove({200, 150});
+    engine.Tick(0.02f);
+    EXPECT_NE(manager->MousePosition.x, held.x);
+    sky::Input::InjectMouseButton(0, false);
+    engine.Tick(0.02f);
+    sky::Vec3 released = manager->MousePosition;
+    sky::Input::InjectMouseMove({20, 20});
+    engine.Tick(0.02f);
+    EXPECT_FLOAT_EQ(manager->MousePosition.x, released.x);
 }
 
 }  // namespace
