@@ -290,6 +290,15 @@ public:
     float directionfacetotarget(const sky::SceneObject* target1, sky::Vec3 _position) const;
     void setelement(int num);
     static Element getelement(int num);
+    void camerashake();
+    void PlayEffect(int Effect);
+    void resetattackcount();
+    static sky::Vec2 GetDownDirection(sky::Vec2 v);
+    bool detectClosetoEdge(float height) const;
+    bool detectClosetoSlope(float height) const;
+    void SticktoGround();
+    void StickToGround2();
+    float GetTotalRotationZ() const;
 
     // Reactions on the combatant (mainbehavier_reactions.cpp).
     void ApplyReactionDamage(float amount, Element element, Mainbehavier* source, const std::string& reaction);

@@ -6,7 +6,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/mathf.h"
+#include "engine/anim/animator.h"
 #include "engine/core/transform.h"
+#include "engine/physics/physics_2d.h"
+#include "game/combat/fx_manager.h"
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/physics/rigid_body_2d.h"
@@ -217,4 +220,96 @@ void Mainbehavier::setelement(int num) {
         sprite->material()->SetColor("_Color", blade);
         if (currentElement == Element::黑厄) sprite->material()->SetFloat("_ColorValue", 0.2f);
     }
+}
+
+// --- Ground probes --------------------------------------------------------
+
+sky::Vec2 Mainbehavier::GetDownDirection(sky::Vec2 v) {
+    const float len2 = v.x * v.x + v.y * v.y;
+    if (len2 < 1e-10f) return {0, -1};
+    const float len = std::sqrt(len2);
+    if (len <= 1e-5f) return {0, 0};
+    return v.x >= 0 ? sky::Vec2{v.y / len, -v.x / len} : sky::Vec2{-v.y / len, v.x / len};
+}
+
+static sky::Vec2 Planar(const sky::Transform& t) {
+    const sky::Vec3 p = t.position();
+    return {p.x, p.y};
+}
+
+static sky::Vec2 CurrentVelocity(const Mainbehavier& m) {
+    const sky::RigidBody2D* body = m.rb.Get();
+    return body ? body->velocity() : m.velocity;
+}
+
+bool Mainbehavier::detectClosetoEdge(float height) const {
+    const sky::Vec2 here = Planar(*transform());
+    const auto filter = sky::QueryFilter::Layers(ground);
+    const bool aheadHits = static_cast<bool>(
+        sky::Physics2D::Raycast({here.x + 0.8f * direction, here.y}, {0, -1}, height + 2, filter));
+    const bool underHits = static_cast<bool>(sky::Physics2D::Raycast(here, {0, -1}, 2, filter));
+    return !aheadHits && underHits;
+}
+
+bool Mainbehavier::detectClosetoSlope(float height) const {
+    const sky::Vec2 here = Planar(*transform());
+    const sky::Vec2 v = CurrentVelocity(*this);
+    const sky::Vec2 down = GetDownDirection(v);
+    const sky::Vec2 ahead{here.x + v.x / 15, here.y + v.y / 15};
+    const auto filter = sky::QueryFilter::Layers(ground);
+    const bool far = static_cast<bool>(sky::Physics2D::Raycast(ahead, down, height + 2.5f, filter));
+    const bool under = static_cast<bool>(sky::Physics2D::Raycast(here, down, 2.5f, filter));
+    const bool near = static_cast<bool>(sky::Physics2D::Raycast(ahead, down, 2.5f, filter));
+    return height > 0 ? (under && !near && far) : (under && near && !far);
+}
+
+void Mainbehavier::SticktoGround() {
+    if (!detectClosetoSlope(1)) return;
+    sky::RigidBody2D* body = rb.Get();
+    velocity = {CurrentVelocity(*this).x, -10};
+    if (body) body->SetVelocity(velocity);
+}
+
+void Mainbehavier::StickToGround2() {
+    sky::RigidBody2D* body = rb.Get();
+    const sky::RaycastHit2D hit =
+        sky::Physics2D::Raycast(Planar(*transform()), {0, -1}, 2, sky::QueryFilter::Layers(ground));
+    if (!hit) return;
+    const sky::Vec2 n = hit.normal;
+    const float angle = std::acos(std::clamp(n.y, -1.0f, 1.0f)) * sky::kRad2Deg;
+    if (!(angle > 0 && angle <= 45)) return;
+    const sky::Vec2 v = CurrentVelocity(*this);
+    const float d = n.y * v.x - n.x * v.y;
+    velocity = {n.y * d, -n.x * d};
+    if (body) {
+        body->SetVelocity(velocity);
+        body->AddForce({-20 * n.x, -20 * n.y});
+    }
+}
+
+// --- Presentation ---------------------------------------------------------
+
+void Mainbehavier::camerashake() {
+    if (AttackSense* sense = AttackSense::Instance()) sense->camerashake(0.11f, 0.1f);
+}
+
+void Mainbehavier::PlayEffect(int Effect) {
+    FXManager* fx = FXManager::instance.Get();
+    if (!fx) return;
+    const sky::Transform* at = transform()->childCount() > 0 ? transform()->GetChild(0) : transform();
+    fx->PlayFX(Effect, at->position(), gameObject());
+}
+
+void Mainbehavier::resetattackcount() {
+    attackcount = 1;
+    sky::Animator* animator = anim.Get();
+    if (!animator) return;
+    for (const auto& p : animator->parameters())
+        if (p.name == "attackcount" && p.type == sky::AnimatorParameterType::Int) animator->SetInteger("attackcount", 1);
+}
+
+float Mainbehavier::GetTotalRotationZ() const {
+    float product = 1;
+    for (const sky::Transform* t = transform(); t; t = t->parent()) product *= std::sin(t->localScale().x);
+    return product > 0 ? -1.0f : 1.0f;
 }

@@ -5,6 +5,8 @@
 #include "combat_fixture.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/fx_manager.h"
+#include "game/render/fx.h"
 
 namespace {
 
@@ -149,6 +151,55 @@ TEST_F(MovementTest, ElementNumbersAndEnchant) {
     hero->setelement(12);
     EXPECT_EQ(hero->currentElement, Mainbehavier::Element::烈霜);
     EXPECT_TRUE(hero->weaponenchant);
+}
+
+TEST_F(MovementTest, DownDirectionTable) {
+    struct Case {
+        sky::Vec2 v, down;
+    };
+    for (Case c : {Case{{0, 0}, {0, -1}}, Case{{2, 0}, {0, -1}}, Case{{-2, 0}, {0, -1}}, Case{{0, 3}, {1, 0}}, Case{{1e-6f, 0}, {0, -1}}}) {
+        const sky::Vec2 d = Mainbehavier::GetDownDirection(c.v);
+        EXPECT_NEAR(d.x, c.down.x, 1e-5f) << c.v.x << "," << c.v.y;
+        EXPECT_NEAR(d.y, c.down.y, 1e-5f) << c.v.x << "," << c.v.y;
+    }
+}
+
+TEST_F(MovementTest, EdgeProbeAtAPlatformEndOnly) {
+    constexpr int kGround = 8;
+    sky::SceneObject* platform = sky::SceneObject::Create("Platform");
+    platform->SetLayer(kGround);
+    platform->transform()->SetPosition({0, -1, 0});
+    platform->AddComponent<sky::BoxCollider2D>()->SetSize({10, 1});
+    hero->ground = 1u << kGround;
+    engine.StepFrames(1, 0.02f);
+    hero->transform()->SetPosition({4.5f, 0, 0});
+    EXPECT_TRUE(hero->detectClosetoEdge(0));
+    hero->direction = -1;
+    EXPECT_FALSE(hero->detectClosetoEdge(0)) << "facing back over the platform";
+    hero->transform()->SetPosition({0, 0, 0});
+    hero->direction = 1;
+    EXPECT_FALSE(hero->detectClosetoEdge(0));
+}
+
+TEST_F(MovementTest, MirroredHierarchyTurnsTheSpriteAngle) {
+    EXPECT_FLOAT_EQ(hero->GetTotalRotationZ(), -1);
+    hero->transform()->SetLocalScale({-1, 1, 1});
+    EXPECT_FLOAT_EQ(hero->GetTotalRotationZ(), 1);
+}
+
+TEST_F(MovementTest, PlayEffectAtTheFirstChildOwnedByTheCombatant) {
+    sky::Templates::Register("MoveTestBurst", [](sky::SceneObject& root) { root.AddComponent<FX>()->_type = FX::Type::Burst; });
+    FXManager* fx = sky::SceneObject::Create("FX")->AddComponent<FXManager>();
+    fx->Fxlist = {{"burst", sky::Templates::Get("MoveTestBurst")}};
+    sky::SceneObject* hand = sky::SceneObject::Create("Hand", hero->transform());
+    hand->transform()->SetLocalPosition({2, 1, 0});
+    hero->PlayEffect(0);
+    std::vector<FX*> spawned = sky::Engine::Current().FindObjectsOfType<FX>();
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned[0]->Owner.Get(), hero->gameObject());
+    const sky::Transform* first = hero->transform()->GetChild(0);
+    EXPECT_EQ(spawned[0]->transform()->position(), first->position());
+    if (first == hand->transform()) EXPECT_FLOAT_EQ(spawned[0]->transform()->position().x, 2);
 }
 
 }  // namespace
