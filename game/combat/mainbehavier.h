@@ -18,6 +18,7 @@
 #include "game/combat/element/element_react.h"
 #include "game/combat/owned_copy.h"
 #include "game/combat/stancewright.h"
+#include "game/render/audio.h"
 #include "game/ui/hero_info.h"
 
 namespace sky {
@@ -299,6 +300,10 @@ public:
     void SticktoGround();
     void StickToGround2();
     float GetTotalRotationZ() const;
+    std::vector<Audio> sounds, generalsounds;
+    std::string lastsound;
+    std::string DeterminSound(Audio::Type at);
+    static sky::Color getcolorcode(Element element, uint8_t opacity);
 
     // Reactions on the combatant (mainbehavier_reactions.cpp).
     void ApplyReactionDamage(float amount, Element element, Mainbehavier* source, const std::string& reaction);

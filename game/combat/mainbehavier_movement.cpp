@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/mathf.h"
+#include "engine/core/random.h"
 #include "engine/anim/animator.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics_2d.h"
@@ -312,4 +313,29 @@ float Mainbehavier::GetTotalRotationZ() const {
     float product = 1;
     for (const sky::Transform* t = transform(); t; t = t->parent()) product *= std::sin(t->localScale().x);
     return product > 0 ? -1.0f : 1.0f;
+}
+
+// --- Sounds ---------------------------------------------------------------
+
+std::string Mainbehavier::DeterminSound(Audio::Type at) {
+    std::vector<const Audio*> pool;
+    for (const Audio& a : sounds)
+        if (a.type == at) pool.push_back(&a);
+    if (pool.empty())
+        for (const Audio& a : generalsounds)
+            if (a.type == at) pool.push_back(&a);
+    if (pool.empty()) return {};
+    const int n = static_cast<int>(pool.size());
+    const Audio* pick = pool[static_cast<size_t>(sky::Random::Range(0, n))];
+    // A few redraws keep the same swing from playing twice in a row.
+    for (int i = 0; i < 10 && n >= 2 && pick->name == lastsound; ++i)
+        pick = pool[static_cast<size_t>(sky::Random::Range(0, n))];
+    if (at != Audio::Type::sword) lastsound = pick->name;
+    return pick->name;
+}
+
+sky::Color Mainbehavier::getcolorcode(Element element, uint8_t opacity) {
+    sky::Color c = getcolorcode(element);
+    c.a = static_cast<float>(opacity) / 255.0f;
+    return c;
 }

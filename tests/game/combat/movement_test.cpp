@@ -202,4 +202,34 @@ TEST_F(MovementTest, PlayEffectAtTheFirstChildOwnedByTheCombatant) {
     if (first == hand->transform()) EXPECT_FLOAT_EQ(spawned[0]->transform()->position().x, 2);
 }
 
+TEST_F(MovementTest, DeterminSoundAvoidsRepeatsExceptForSwords) {
+    EXPECT_EQ(hero->DeterminSound(Audio::Type::attack), "") << "no entries";
+    hero->generalsounds = {{"通用", nullptr, 1, 1, {}, Audio::Type::attack}};
+    EXPECT_EQ(hero->DeterminSound(Audio::Type::attack), "通用") << "general entries stand in";
+    hero->sounds = {{"单", nullptr, 1, 1, {}, Audio::Type::ability}};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(hero->DeterminSound(Audio::Type::ability), "单");
+    hero->sounds = {{"甲", nullptr, 1, 1, {}, Audio::Type::attack}, {"乙", nullptr, 1, 1, {}, Audio::Type::attack}};
+    int repeats = 0;
+    std::string previous = hero->DeterminSound(Audio::Type::attack);
+    for (int i = 0; i < 40; ++i) {
+        std::string next = hero->DeterminSound(Audio::Type::attack);
+        repeats += next == previous;
+        previous = next;
+    }
+    EXPECT_LE(repeats, 1) << "a repeat needs ten failed redraws in a row";
+    hero->sounds.push_back({"剑", nullptr, 1, 1, {}, Audio::Type::sword});
+    const std::string before = hero->lastsound;
+    EXPECT_EQ(hero->DeterminSound(Audio::Type::sword), "剑");
+    EXPECT_EQ(hero->lastsound, before) << "sword sounds do not become the last sound";
+}
+
+TEST_F(MovementTest, ColourWithOpacity) {
+    const sky::Color ice = Mainbehavier::getcolorcode(Mainbehavier::Element::冰, 128);
+    EXPECT_NEAR(ice.r, 0x81 / 255.0f, 1e-3f);
+    EXPECT_NEAR(ice.a, 128 / 255.0f, 1e-3f);
+    const sky::Color other = Mainbehavier::getcolorcode(Mainbehavier::Element::点燃, 10);
+    EXPECT_FLOAT_EQ(other.r, 1);
+    EXPECT_NEAR(other.a, 10 / 255.0f, 1e-3f);
+}
+
 }  // namespace
