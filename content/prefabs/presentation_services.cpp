@@ -96,6 +96,11 @@ void RegisterPresentationServices() {
     for (const EffectRow& row : Rows()) RegisterEffect(row);
     NumberPool::RegisterHook();
     FXManager::RegisterHook();
+    // The services' static instances start empty at every launch.
+    sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "combat.Presentation", [] {
+        NumberPool::instance = nullptr;
+        FXManager::instance = nullptr;
+    });
 }
 
 void AddPresentationServices(sky::Transform* parent) {
