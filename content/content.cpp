@@ -7,6 +7,7 @@
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/ui/combat_ui_content.h"
 #include "game/combat/element/element_launch_resets.h"
+#include "game/team/gamemanager_launch_resets.h"
 #include "game/team/team_launch_resets.h"
 #include "game/ui/ui_launch_resets.h"
 
@@ -18,6 +19,7 @@ void RegisterAll() {
     done = true;
     // Launch resets of the team services; also installs their combat hooks.
     RegisterTeamLaunchResets();
+    RegisterGameManagerLaunchResets();
     RegisterElementLaunchResets();
     RegisterUiLaunchResets();
     RegisterStageFlowScenes();  // first: the menu is the first scene of the build list
