@@ -63,15 +63,7 @@ public:
 };
 
 void BuildEnemyTrial(sky::Scene&) {
-    auto* managerObject = sky::SceneObject::Create("GameManager");
-    managerObject->SetTag("GameController");
-    auto* manager = managerObject->AddComponent<gamemanager>();
-    manager->colliders = {sky::Layers::Mask({"Water"}), 0, sky::Layers::Mask({"Ground"})};
-    for (const char* name : {"ReactionBurstA", "ReactionBurstB", "ReactionBurstC"})
-        manager->ElementReaction.push_back(sky::Templates::Get(name));
-    manager->Particle = {sky::Templates::Get("HitSpark")};
-    sky::SceneObject::Create("ElementPool")->AddComponent<ElementPool>();
-    sky::SceneObject::Create("HitFeedback")->AddComponent<AttackSense>();
+    BuildFightManager("Ground");
 
     auto* ground = sky::SceneObject::Create("Ground");
     ground->SetLayer(sky::Layers::NameToLayer("Ground"));

@@ -67,15 +67,7 @@ public:
 };
 
 void BuildCombatTrial(sky::Scene&) {
-    auto* manager = sky::SceneObject::Create("GameManager");
-    manager->SetTag("GameController");
-    auto* tables = manager->AddComponent<gamemanager>();
-    tables->colliders = {sky::Layers::Mask({"Water"}), 0, sky::Layers::Mask({"Default"})};
-    for (const char* name : {"ReactionBurstA", "ReactionBurstB", "ReactionBurstC"})
-        tables->ElementReaction.push_back(sky::Templates::Get(name));
-    tables->Particle = {sky::Templates::Get("HitSpark")};
-    sky::SceneObject::Create("ElementPool")->AddComponent<ElementPool>();
-    sky::SceneObject::Create("HitFeedback")->AddComponent<AttackSense>();
+    BuildFightManager("Default");
 
     auto* dummyObject = sky::SceneObject::Create("木桩");
     dummyObject->SetTag("enemy");

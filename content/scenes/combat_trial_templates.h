@@ -1,8 +1,16 @@
 #pragma once
+class gamemanager;
+
 // The templates the CombatTrial scene's game manager hands its combatants.
 namespace content {
 
 // "HitSpark": a small burst of weapon particles.
 void RegisterCombatTrialTemplates();
+
+// A game manager tagged "GameController" with the tables every combatant takes
+// at set-up (ground masks, reaction templates, hit particles), the element-icon
+// pool (unless the scene brings its own) and the hit feedback beside it.
+// groundLayer names the layer of the ground mask.
+gamemanager* BuildFightManager(const char* groundLayer, bool withElementPool = true);
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/combat/mainbehavier.h"
+#include "content/scenes/combat_trial_templates.h"
 #include "game/team/gamemanager.h"
 #include "game/ui/element_pool.h"
 #include "game/ui/health_bar.h"
@@ -81,7 +82,7 @@ void BuildCombatHud(sky::Scene&) {
     camera->orthographicSize = 3;
     camera->backgroundColor = {0.10f, 0.12f, 0.20f, 1};
 
-    sky::SceneObject::Create("GameManager")->AddComponent<gamemanager>()->gameObject()->SetTag("GameController");
+    BuildFightManager("Default", false);
     auto* poolObj = sky::SceneObject::Create("ElementPool");
     poolObj->SetActive(false);
     auto* pool = poolObj->AddComponent<ElementPool>();
