@@ -4,6 +4,9 @@
 
 #include "combat_fixture.h"
 #include "content/prefabs/presentation_services.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_module.h"
+#include "engine/render/render_texture.h"
 #include "engine/text/world_text.h"
 #include "game/combat/fx_manager.h"
 #include "game/combat/number_pool.h"
@@ -57,6 +60,29 @@ TEST_F(NumberSceneTest, TableHoldsTheAddressedRowsAndNames) {
     for (int index : {6, 7, 13}) EXPECT_NE(fx->PlayFX(index, {0, 0, 0}), nullptr) << index;
     for (const char* name : {"冲击", "冲击2", "发射", "蓄力", "齿轮特效", "大齿轮特效", "爆炸"})
         EXPECT_NE(fx->PlayFX(std::string(name), {0, 0, 0}), nullptr) << name;
+}
+
+TEST_F(NumberSceneTest, ShownNumberIsVisibleInTheRenderedFrame) {
+    auto& rendering = engine.Module<sky::RenderModule>();
+    rendering.SetScreenSize(96, 64);
+    sky::SceneObject* camObject = sky::SceneObject::Create("Camera");
+    camObject->transform()->SetPosition({0, 1, -10});
+    auto* cam = camObject->AddComponent<sky::Camera>();
+    cam->orthographicSize = 3;
+    cam->backgroundColor = {0, 0, 0, 1};
+    Mainbehavier* foe = Spawn("Foe", 1000);
+    auto litPixels = [&] {
+        engine.Tick(1.0f / 60);
+        sky::RenderTexture& frame = rendering.screen();
+        int lit = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (frame.GetPixel(x, y).r > 0.5f) ++lit;
+        return lit;
+    };
+    EXPECT_EQ(litPixels(), 0);
+    foe->gethit(Hit(888));
+    EXPECT_GT(litPixels(), 8) << "the number's glyphs reach the frame";
 }
 
 }  // namespace
