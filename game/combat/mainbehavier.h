@@ -14,6 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/texture.h"
 #include "game/combat/creature_buffs.h"
 #include "game/combat/element/element_react.h"
 #include "game/combat/owned_copy.h"
@@ -304,6 +305,13 @@ public:
     std::string lastsound;
     std::string DeterminSound(Audio::Type at);
     static sky::Color getcolorcode(Element element, uint8_t opacity);
+    sky::Ref<sky::SceneObject> weapon;  // the weapon sprite the weapon particles emit from
+    sky::TexturePtr texture;             // the sprite texture last synchronised
+    void Startparticle(int num);
+    void StartWeaponparticle(int num);
+    void BindSpriteRenderer();
+    void SynchronizeSpriteProperties(sky::SpriteRenderer* renderer);
+    sky::EventToken m_spriteSyncToken = 0;
 
     // Reactions on the combatant (mainbehavier_reactions.cpp).
     void ApplyReactionDamage(float amount, Element element, Mainbehavier* source, const std::string& reaction);

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/anim/animator.h"
 #include "engine/core/transform.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/physics_2d.h"
 #include "game/combat/fx_manager.h"
 #include "engine/render/sprite_renderer.h"
@@ -338,4 +339,53 @@ sky::Color Mainbehavier::getcolorcode(Element element, uint8_t opacity) {
     sky::Color c = getcolorcode(element);
     c.a = static_cast<float>(opacity) / 255.0f;
     return c;
+}
+
+// --- Weapon particles and sprite material ---------------------------------
+
+void Mainbehavier::Startparticle(int num) {
+    sky::ParticleSystem* ps = particle.Get();
+    if (!ps) return;
+    ps->main.startColor = getcolorcode(currentElement);
+    if (ps->emission.bursts.empty()) ps->emission.bursts.push_back({});
+    ps->emission.bursts[0].count = num;  // its time is kept
+    ps->Play();
+}
+
+void Mainbehavier::StartWeaponparticle(int num) {
+    sky::ParticleSystem* ps = particle.Get();
+    sky::SceneObject* w = weapon.Get();
+    if (ps && w) {
+        if (auto* sprite = w->GetComponent<sky::SpriteRenderer>()) {
+            ps->shape.shapeType = sky::ShapeType::SpriteRenderer;
+            ps->shape.spriteRenderer = sprite;
+        }
+    }
+    Startparticle(num);
+}
+
+void Mainbehavier::BindSpriteRenderer() {
+    sky::SpriteRenderer* renderer = gameObject()->GetComponent<sky::SpriteRenderer>();
+    _sprite = renderer;
+    if (!renderer) return;
+    // Registered once: a second bind replaces the first subscription.
+    if (m_spriteSyncToken != 0) renderer->spriteChanged.Disconnect(m_spriteSyncToken);
+    m_spriteSyncToken =
+        renderer->spriteChanged.Connect(this, [this](sky::SpriteRenderer& r) { SynchronizeSpriteProperties(&r); });
+    SynchronizeSpriteProperties(renderer);
+}
+
+void Mainbehavier::SynchronizeSpriteProperties(sky::SpriteRenderer* renderer) {
+    if (!renderer || !renderer->sprite() || !material) return;
+    const sky::SpritePtr& sprite = renderer->sprite();
+    texture = sprite->texture();
+    const float w = texture ? static_cast<float>(texture->width()) : 0;
+    const float h = texture ? static_cast<float>(texture->height()) : 0;
+    material->SetVector("_Unit", {w, h, 0, 0});
+    float z = transform()->eulerAngles().z;
+    z = std::fmod(z, 360.0f);
+    if (z < 0) z += 360;
+    material->SetFloat("_Angle", GetTotalRotationZ() * z);
+    const sky::Rect r = sprite->rect();
+    material->SetVector("_Pivot", {r.x + sprite->pivot().x, r.y + sprite->pivot().y, 0, 0});
 }

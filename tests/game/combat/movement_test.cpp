@@ -4,7 +4,11 @@
 
 #include "combat_fixture.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "game/combat/fx_manager.h"
 #include "game/render/fx.h"
 
@@ -230,6 +234,33 @@ TEST_F(MovementTest, ColourWithOpacity) {
     const sky::Color other = Mainbehavier::getcolorcode(Mainbehavier::Element::点燃, 10);
     EXPECT_FLOAT_EQ(other.r, 1);
     EXPECT_NEAR(other.a, 10 / 255.0f, 1e-3f);
+}
+
+TEST_F(MovementTest, WeaponParticlesTakeTheElementColourAndBurstCount) {
+    auto* ps = sky::SceneObject::Create("Sparks")->AddComponent<sky::ParticleSystem>();
+    ps->emission.bursts = {{0.05f, 3, 1, 0.01f}};
+    hero->particle = ps;
+    hero->currentElement = Mainbehavier::Element::雷;
+    hero->Startparticle(7);
+    EXPECT_EQ(ps->emission.bursts[0].count, 7);
+    EXPECT_FLOAT_EQ(ps->emission.bursts[0].time, 0.05f);
+    EXPECT_NEAR(ps->main.startColor.colorMin.r, 0xBC / 255.0f, 1e-3f);
+}
+
+TEST_F(MovementTest, SpriteMaterialFollowsTheSpriteOnceBound) {
+    auto* renderer = hero->gameObject()->AddComponent<sky::SpriteRenderer>();
+    auto small = sky::Texture::Create(8, 4);
+    auto large = sky::Texture::Create(32, 16);
+    renderer->SetSprite(sky::Sprite::Create(small, {0, 0, 8, 4}, {4, 0}, 16));
+    hero->material = sky::Material::Create(renderer->sharedMaterial() ? renderer->sharedMaterial()->shader() : nullptr);
+    hero->BindSpriteRenderer();
+    hero->BindSpriteRenderer();  // bound once
+    EXPECT_EQ(hero->material->GetVector("_Unit"), sky::Vec4(8, 4, 0, 0));
+    EXPECT_EQ(hero->material->GetVector("_Pivot"), sky::Vec4(4, 0, 0, 0));
+    renderer->SetSprite(sky::Sprite::Create(large, {16, 0, 16, 16}, {8, 0}, 16));
+    EXPECT_EQ(hero->material->GetVector("_Unit"), sky::Vec4(32, 16, 0, 0));
+    EXPECT_EQ(hero->material->GetVector("_Pivot"), sky::Vec4(24, 0, 0, 0));
+    EXPECT_EQ(hero->texture, large);
 }
 
 }  // namespace
