@@ -312,6 +312,10 @@ public:
     void BindSpriteRenderer();
     void SynchronizeSpriteProperties(sky::SpriteRenderer* renderer);
     sky::EventToken m_spriteSyncToken = 0;
+    sky::Ref<sky::AudioSource> audioSource;  // null: the object's own source, found when a sound plays
+    void animsound(int n);
+    void PlaySound(const std::string& name);
+    void PlaySound(const sky::AudioClipPtr& clip);
 
     // Reactions on the combatant (mainbehavier_reactions.cpp).
     void ApplyReactionDamage(float amount, Element element, Mainbehavier* source, const std::string& reaction);

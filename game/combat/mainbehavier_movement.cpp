@@ -8,6 +8,7 @@
 #include "engine/core/mathf.h"
 #include "engine/core/random.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_2d.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/rigid_body_2d.h"
 #include "game/combat/mainbehavier.h"
 #include "game/render/attack_sense.h"
+#include "game/render/miliastra_swing_audio.h"
 
 void Mainbehavier::getgather(float angle, float strength) {
     const float s = strength / (restriction + 1);
@@ -388,4 +390,46 @@ void Mainbehavier::SynchronizeSpriteProperties(sky::SpriteRenderer* renderer) {
     material->SetFloat("_Angle", GetTotalRotationZ() * z);
     const sky::Rect r = sprite->rect();
     material->SetVector("_Pivot", {r.x + sprite->pivot().x, r.y + sprite->pivot().y, 0, 0});
+}
+
+// --- Playing sounds -------------------------------------------------------
+
+static sky::AudioSource* SourceOf(Mainbehavier& m) {
+    if (!m.audioSource) m.audioSource = m.gameObject()->GetComponent<sky::AudioSource>();
+    return m.audioSource.Get();
+}
+
+void Mainbehavier::animsound(int n) {
+    static constexpr Audio::Type kByNumber[] = {Audio::Type::attack, Audio::Type::ability, Audio::Type::heavyattack,
+                                               Audio::Type::sword};
+    if (n < 1 || n > 4) return;
+    PlaySound(DeterminSound(kByNumber[n - 1]));
+}
+
+void Mainbehavier::PlaySound(const std::string& name) {
+    sky::AudioSource* source = SourceOf(*this);
+    if (!source) return;
+    const Audio* entry = nullptr;
+    for (const Audio& a : sounds)
+        if (a.name == name) { entry = &a; break; }
+    if (!entry)
+        for (const Audio& a : generalsounds)
+            if (a.name == name) { entry = &a; break; }
+    if (!entry) return;
+    if (entry->name.rfind("Miliastra", 0) == 0)
+        if (auto* swing = gameObject()->GetComponent<MiliastraSwingAudio>())
+            if (swing->PlaySwing(entry->type, entry->volume)) return;
+    source->clip = entry->clip;
+    source->volume = entry->volume;
+    source->pitch = entry->pitch;
+    if (entry->clip) source->PlayOneShot(entry->clip);
+}
+
+void Mainbehavier::PlaySound(const sky::AudioClipPtr& clip) {
+    sky::AudioSource* source = SourceOf(*this);
+    if (!source) return;
+    source->clip = clip;
+    source->volume = 2;
+    source->pitch = 1;
+    if (clip) source->PlayOneShot(clip);
 }

@@ -4,6 +4,7 @@
 
 #include "combat_fixture.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -261,6 +262,27 @@ TEST_F(MovementTest, SpriteMaterialFollowsTheSpriteOnceBound) {
     EXPECT_EQ(hero->material->GetVector("_Unit"), sky::Vec4(32, 16, 0, 0));
     EXPECT_EQ(hero->material->GetVector("_Pivot"), sky::Vec4(24, 0, 0, 0));
     EXPECT_EQ(hero->texture, large);
+}
+
+TEST_F(MovementTest, PlaySoundFindsTheEntryAndSetsTheSource) {
+    hero->sounds = {{"挥砍", nullptr, 0.4f, 1.2f, {}, Audio::Type::attack}};
+    hero->generalsounds = {{"通用", nullptr, 0.7f, 0.9f, {}, Audio::Type::attack}};
+    hero->PlaySound(std::string("挥砍"));  // no source: nothing, no crash
+    auto* source = hero->gameObject()->AddComponent<sky::AudioSource>();
+    struct Case {
+        const char* name;
+        float volume, pitch;
+    };
+    for (Case c : {Case{"挥砍", 0.4f, 1.2f}, Case{"通用", 0.7f, 0.9f}}) {
+        hero->PlaySound(std::string(c.name));
+        EXPECT_FLOAT_EQ(source->volume, c.volume) << c.name;
+        EXPECT_FLOAT_EQ(source->pitch, c.pitch) << c.name;
+    }
+    source->volume = 0.1f;
+    hero->PlaySound(std::string("没有"));
+    EXPECT_FLOAT_EQ(source->volume, 0.1f);
+    hero->animsound(1);
+    EXPECT_EQ(hero->lastsound, "挥砍");
 }
 
 }  // namespace
