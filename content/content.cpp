@@ -2,6 +2,7 @@
 
 #include "content/prefabs/camera_rig.h"
 #include "content/prefabs/combat_prefabs.h"
+#include "content/prefabs/presentation_services.h"
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterDemoScene();
     RegisterCombatTrialScene();
     RegisterPresentationContent();
+    RegisterPresentationServices();
     RegisterEnemyTrialScene();
     RegisterCombatUiContent();
 }

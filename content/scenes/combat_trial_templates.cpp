@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "content/prefabs/presentation_services.h"
 #include "engine/core/engine.h"
 #include "engine/particles/particle_system.h"
 #include "game/render/attack_sense.h"
@@ -13,7 +14,17 @@ namespace content {
 void RegisterCombatTrialTemplates() {
     sky::Templates::Register("HitSpark", [](sky::SceneObject& root) {
         root.SetName("HitSpark");
-        root.AddComponent<sky::ParticleSystem>();
+        // A short burst that plays when a weapon asks for it, not a fountain.
+        auto* ps = root.AddComponent<sky::ParticleSystem>();
+        ps->main.duration = 0.3f;
+        ps->main.loop = false;
+        ps->main.playOnAwake = false;
+        ps->main.startLifetime = sky::MinMaxCurve{0.25f};
+        ps->main.startSpeed = sky::MinMaxCurve{3.0f};
+        ps->main.startSize = sky::MinMaxCurve{0.15f};
+        ps->main.maxParticles = 32;
+        ps->emission.rateOverTime = sky::MinMaxCurve{0.0f};
+        ps->emission.bursts = {sky::ParticleSystem::Burst{0, 8, 1, 0.01f}};
     });
     for (const char* name : {"ReactionBurstA", "ReactionBurstB", "ReactionBurstC"})
         sky::Templates::Register(name, [name](sky::SceneObject& root) { root.SetName(name); });
@@ -29,6 +40,7 @@ gamemanager* BuildFightManager(const char* groundLayer, bool withElementPool) {
     manager->Particle = {sky::Templates::Get("HitSpark")};
     if (withElementPool) sky::SceneObject::Create("ElementPool")->AddComponent<ElementPool>();
     sky::SceneObject::Create("HitFeedback")->AddComponent<AttackSense>();
+    AddPresentationServices();
     return manager;
 }
 

@@ -9,7 +9,8 @@ void RegisterCombatTrialTemplates();
 
 // A game manager tagged "GameController" with the tables every combatant takes
 // at set-up (ground masks, reaction templates, hit particles), the element-icon
-// pool (unless the scene brings its own) and the hit feedback beside it.
+// pool (unless the scene brings its own), the hit feedback, the floating
+// numbers and the effect spawner beside it.
 // groundLayer names the layer of the ground mask.
 gamemanager* BuildFightManager(const char* groundLayer, bool withElementPool = true);
 

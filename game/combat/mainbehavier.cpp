@@ -25,7 +25,15 @@ SKY_DEFINE_METHODS(Mainbehavier, sky::Behaviour, SKY_METHOD_AS(Mainbehavier, Sta
                    SKY_METHOD(Mainbehavier, StopAttacking), SKY_METHOD(Mainbehavier, StartParry),
                    SKY_METHOD(Mainbehavier, changecharacter), SKY_METHOD(Mainbehavier, DestroyEvent),
                    SKY_METHOD(Mainbehavier, EnableEverything), SKY_METHOD(Mainbehavier, DisableEverything),
-                   SKY_METHOD(Mainbehavier, ShowHealthBar))
+                   SKY_METHOD(Mainbehavier, ShowHealthBar), SKY_METHOD(Mainbehavier, moveforword),
+                   SKY_METHOD(Mainbehavier, moveupword), SKY_METHOD(Mainbehavier, JumpAbove),
+                   SKY_METHOD_AS(Mainbehavier, Move, void (Mainbehavier::*)(float)),
+                   SKY_METHOD(Mainbehavier, SticktoClosestTarget),
+                   SKY_METHOD_AS(Mainbehavier, camerashake, void (Mainbehavier::*)()),
+                   SKY_METHOD(Mainbehavier, Startparticle), SKY_METHOD(Mainbehavier, StartWeaponparticle),
+                   SKY_METHOD(Mainbehavier, animsound), SKY_METHOD(Mainbehavier, setelement),
+                   SKY_METHOD(Mainbehavier, FrameFrozen), SKY_METHOD(Mainbehavier, resetattackcount),
+                   SKY_METHOD(Mainbehavier, PlayEffect), SKY_METHOD(Mainbehavier, CameraEffect))
 
 Mainbehavier::Mainbehavier()
     : creatureBuffs(std::make_unique<CreatureBuffCollection>()),
@@ -54,6 +62,7 @@ void Mainbehavier::RemapRefs(sky::RefRemap& remap) {
     remap(self, MainBody, hb1, attackanim, gethiteffect, healthbar, flasheffect);
     particle_parts::Remap(remap, particle);
     remap(rb, coll, upcoll, _sprite, anim);
+    remap(CurrentTarget, weapon, audioSource);
 }
 
 void Mainbehavier::FirstFrameStep() {
@@ -161,12 +170,14 @@ bool Mainbehavier::IsTeamMember() const {
 }
 
 void Mainbehavier::FrameStep() {
+    ClearDistantTarget();
     if (!IsTeamMember()) TickBuffs(sky::Time::DeltaTime());
     if (healthbar) {
         sky::Vec3 p = transform()->position();
         healthbar->transform()->SetPosition({p.x, p.y + height, 0});
     }
     TickWater();
+    SynchronizeSpriteProperties(_sprite.Get());
     if (health <= 0) HandleDeath();
     if (hitcd > 0) hitcd -= 1;
 }
