@@ -119,18 +119,13 @@ void Animator::CrossFade(std::string_view state, float normalizedDuration, int l
     CrossFade(StringToHash(state), normalizedDuration, layer, normalizedOffset);
 }
 
+// A normalised duration is a share of the current state's length on that layer.
 void Animator::CrossFade(int stateHash, float normalizedDuration, int layer, float normalizedOffset) {
     if (!m_controller) return;
     EnsureRuntime();
     int l = ResolveLayer(stateHash, layer);
-    if (l < 0) {
-        Log::WarningOnce("anim.fade." + gameObject()->name() + "." + std::to_string(stateHash),
-                         "Animator on \"" + gameObject()->name() + "\": cross-fade to a missing state", this);
-        return;
-    }
-    float length = StateLength(l, m_layers[static_cast<size_t>(l)].current);
-    int s = m_controller->layers[static_cast<size_t>(l)].FindState(stateHash);
-    StartTransition(l, s, std::max(0.0f, normalizedDuration) * length, normalizedOffset);
+    float length = l < 0 ? 0.0f : StateLength(l, m_layers[static_cast<size_t>(l)].current);
+    CrossFadeInFixedTime(stateHash, std::max(0.0f, normalizedDuration) * length, layer, normalizedOffset);
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view state, float seconds, int layer, float normalizedOffset) {
