@@ -12,6 +12,7 @@
 namespace content {
 
 void RegisterCombatTrialTemplates() {
+    RegisterPresentationServices();  // the fight manager places numbers and effects
     sky::Templates::Register("HitSpark", [](sky::SceneObject& root) {
         root.SetName("HitSpark");
         // A short burst that plays when a weapon asks for it, not a fountain.
