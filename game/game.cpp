@@ -1,7 +1,0 @@
-#include "game/game.h"
-
-namespace game {
-
-void RegisterLaunchResets() {}
-
-}  // namespace game
