@@ -1,0 +1,23 @@
+#include "game/combat/element/reaction_effect_hooks.h"
+
+#include "engine/core/scene.h"
+#include "game/combat/element/element_bloom_core.h"
+#include "game/combat/element/element_crystal_pickup.h"
+#include "game/combat/element/element_hooks.h"
+#include "game/combat/element/element_reaction_fx.h"
+
+void RegisterReactionEffectHooks() {
+    ElementHooks::SpawnBloomCore = [](sky::Vec3 p, Mainbehavier* source, const std::string& tag, float damage) {
+        ElementBloomCore::Spawn(p, source, tag, damage);
+    };
+    ElementHooks::BloomReactNearby = [](sky::Vec3 p, Mainbehavier* source, Mainbehavier::Element e) {
+        ElementBloomCore::ReactNearby(p, source, e);
+    };
+    ElementHooks::SpawnCrystal = [](sky::Vec3 p, Mainbehavier* source, Mainbehavier::Element e, float amount) {
+        ElementCrystalPickup::Spawn(p, source, e, amount);
+    };
+    ElementHooks::PlayReactionFx = [](const std::string& reaction, sky::Vec3 p, Mainbehavier::Element e,
+                                      Mainbehavier* actor) { return ElementReactionFx::Play(reaction, p, e, actor); };
+    sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "combat.BloomCore", [] { ElementBloomCore::ResetRegistry(); });
+    sky::LaunchHooks::Add(sky::LaunchPhase::Shutdown, "combat.BloomCore", [] { ElementBloomCore::ResetRegistry(); });
+}
