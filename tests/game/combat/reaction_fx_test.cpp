@@ -1,0 +1,82 @@
+// The reaction effect's fallback play and the diamond flash.
+#include <gtest/gtest.h>
+
+#include "combat_fixture.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/texture.h"
+#include "game/combat/element/element_hooks.h"
+#include "game/combat/element/element_reaction_fx.h"
+#include "game/combat/element/element_reaction_visual.h"
+#include "game/combat/element/reaction_effect_hooks.h"
+
+namespace {
+
+using E = Mainbehavier::Element;
+
+class ReactionFxTest : public CombatFixture {
+protected:
+    void TearDown() override {
+        ElementHooks::Reset();
+        CombatFixture::TearDown();
+    }
+};
+
+TEST_F(ReactionFxTest, DiamondIsAnEightPixelPointFilteredLozenge) {
+    const auto& d = ElementReactionVisual::Diamond();
+    ASSERT_TRUE(d && d->texture());
+    const auto& t = *d->texture();
+    EXPECT_EQ(t.width(), 8);
+    EXPECT_EQ(t.height(), 8);
+    EXPECT_EQ(t.filterMode, sky::FilterMode::Point);
+    EXPECT_EQ(t.name(), "Element reaction diamond");
+    struct Px { int x, y; uint8_t alpha; };
+    for (Px p : {Px{0, 0, 0}, Px{7, 7, 0}, Px{0, 7, 0}, Px{3, 3, 255}, Px{0, 3, 255}, Px{3, 0, 255}, Px{1, 1, 0}})
+        EXPECT_EQ(t.GetPixel32(p.x, p.y).a, p.alpha) << p.x << "," << p.y;
+}
+
+TEST_F(ReactionFxTest, ReactionWithoutTemplateFlashesInTheElementColourAndFades) {
+    EXPECT_EQ(ElementReactionFx::Play("绽放", {1, 2, 0}, E::草, nullptr), nullptr);
+    sky::SceneObject* flash = sky::FindObjectByName("元素反应闪光");
+    ASSERT_NE(flash, nullptr);
+    auto* r = flash->GetComponent<sky::SpriteRenderer>();
+    sky::Color want = Mainbehavier::getcolorcode(E::草);
+    EXPECT_FLOAT_EQ(r->color.g, want.g);
+    EXPECT_EQ(r->sortingOrder, 35);
+    sky::Ref<sky::SceneObject> ref(flash);
+    engine.Tick(0.2f);
+    EXPECT_NEAR(flash->transform()->localScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(r->color.a, 0.5f, 1e-4f);
+    engine.Tick(0.25f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(ReactionFxTest, FallbackTemplatesPlayDisarmedAndLeaveAfterThreeSeconds) {
+    sky::Templates::Register("FxWithHitbox", [](sky::SceneObject& root) {
+        root.AddComponent<sky::CircleCollider2D>();
+        root.AddComponent<sky::SpriteRenderer>()->color = sky::Color(1, 1, 1, 0.5f);
+    });
+    manager->ElementReaction[2] = sky::Templates::Get("FxWithHitbox");
+    sky::Ref<sky::SceneObject> root = ElementReactionFx::Play("扩散", {3, 0, 0}, E::火, nullptr);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->name(), "元素反应：扩散");
+    auto colliders = root->GetComponentsInChildren<sky::CircleCollider2D>(true);
+    ASSERT_EQ(colliders.size(), 1u);
+    EXPECT_FALSE(colliders[0]->enabled());
+    auto* r = root->GetComponentInChildren<sky::SpriteRenderer>(true);
+    EXPECT_FLOAT_EQ(r->color.r, Mainbehavier::getcolorcode(E::火).r);
+    EXPECT_FLOAT_EQ(r->color.a, 0.5f);
+    engine.StepFrames(14, 0.2f);
+    EXPECT_TRUE(root);
+    engine.StepFrames(2, 0.2f);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(ReactionFxTest, OverloadUsesEntryOneAndTheHookPlaysIt) {
+    RegisterReactionEffectHooks();
+    sky::Ref<sky::SceneObject> root = ElementHooks::PlayReactionFx("超载", {0, 0, 0}, E::火, nullptr);
+    ASSERT_TRUE(root);
+    EXPECT_NE(root->transform()->Find("ReactionB(Clone)"), nullptr);
+    EXPECT_EQ(sky::FindObjectByName("元素反应闪光"), nullptr);
+}
+
+}  // namespace
