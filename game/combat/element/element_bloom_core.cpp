@@ -10,6 +10,9 @@
 #include "game/combat/element/element_combat_runtime.h"
 #include "game/combat/element/element_hooks.h"
 #include "game/combat/element/element_reaction_visual.h"
+#include "game/combat/projectiles/attackarea.h"
+#include "game/combat/projectiles/bullet_code.h"
+#include "game/combat/projectiles/fire_bird.h"
 #include "game/team/gamemanager.h"
 #include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/team_combat_context.h"
@@ -19,6 +22,7 @@ std::vector<sky::Ref<ElementBloomCore>> ElementBloomCore::active;
 namespace {
 bool Frozen() { return gamemanager::IsGameplayPaused() || GameplayPanelInputLock::IsLocked(); }
 sky::Vec2 Xy(sky::Vec3 v) { return {v.x, v.y}; }
+bool Attaches(const Attackdata& a) { return a.selfElementattach && a.ElementGaugeUnits > 0; }
 }  // namespace
 
 void ElementBloomCore::ResetRegistry() { active.clear(); }
@@ -180,4 +184,28 @@ void ElementBloomCore::Detonate(const std::string& reaction, float radius, bool 
     }
     if (ElementHooks::PlayReactionFx) ElementHooks::PlayReactionFx(reaction, here, Element::草, source);
     sky::Destroy(gameObject());
+}
+
+void ElementBloomCore::ReactOverlapping(const sky::Collider2D* area, const Attackdata* attack) {
+    if (!area || !attack || !Attaches(*attack)) return;
+    Element element = Mainbehavier::elementtransform(attack->selfelement);
+    std::vector<sky::Ref<ElementBloomCore>> cores = active;  // reacting may end a core
+    for (auto& r : cores) {
+        ElementBloomCore* c = r.Get();
+        if (!c || !c->IsIdle()) continue;
+        auto* coll = c->gameObject()->GetComponent<sky::Collider2D>();
+        if (coll && area->IsTouching(*coll)) c->React(attack->Source.Get(), element);
+    }
+}
+
+void ElementBloomCore::TriggerStayed(sky::Collider2D& other) {
+    if (detonated || Frozen()) return;
+    sky::SceneObject* o = other.gameObject();
+    if (auto* bullet = o->GetComponentInParent<BulletCode>(); bullet && Attaches(bullet->data)) {
+        React(bullet->data.Source.Get(), Mainbehavier::elementtransform(bullet->data.selfelement));
+    } else if (auto* area = o->GetComponentInParent<attackarea>(); area && area->attacking) {
+        ReactOverlapping(area->smallcircle.Get(), &area->data);
+    } else if (auto* bird = o->GetComponentInParent<火鸟>(); bird && bird->data.selfElementattach) {
+        React(bird->data.Source.Get(), Element::火);
+    }
 }

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/attackdata.h"
 #include "game/combat/mainbehavier.h"
 
 class ElementBloomCore : public sky::Behaviour {
@@ -40,10 +41,13 @@ public:
 
     void FrameStep() override;
     void DestroyedStep() override;
+    void TriggerStayed(sky::Collider2D& other) override;
 
     static ElementBloomCore* Spawn(sky::Vec3 position, Mainbehavier* source, const std::string& victims,
                                    float amount);
     static void ReactNearby(sky::Vec3 center, Mainbehavier* source, Element element);
+    // Every idle core the area touches reacts to the record's element.
+    static void ReactOverlapping(const sky::Collider2D* area, const Attackdata* attack);
     static void ResetRegistry();
     void React(Mainbehavier* source, Element element);
     void Detonate(const std::string& reaction, float radius, bool selfDamage);

@@ -4,6 +4,7 @@
 
 #include "element_runtime_fixture.h"
 #include "engine/physics/collider_2d.h"
+#include "game/combat/projectiles/bullet_code.h"
 #include "game/combat/element/element_bloom_core.h"
 #include "game/combat/element/reaction_effect_hooks.h"
 
@@ -169,6 +170,53 @@ TEST_F(BloomCoreTest, NothingMovesOrAgesBehindThePanelLock) {
     EXPECT_FLOAT_EQ(c->time, 0);
     EXPECT_FLOAT_EQ(c->transform()->position().y, 0.15f);
     GameplayPanelInputLock::Release();
+}
+
+struct OverlapCase {
+    bool attach;
+    float units;
+    bool touching;
+    bool triggered;
+};
+
+TEST_F(BloomCoreTest, AreaHitsSetOffTouchedCoresOnlyWhenTheyAttachTheirElement) {
+    const OverlapCase cases[] = {
+        {true, 1, true, true}, {false, 1, true, false}, {true, 0, true, false}, {true, 1, false, false}};
+    Mainbehavier* hero = Hero(-30);
+    for (const auto& k : cases) {
+        ElementBloomCore* c = Core({0, 0, 0});
+        c->transform()->SetPosition({0, 0, 0});
+        sky::SceneObject* a = sky::SceneObject::Create("Area");
+        a->transform()->SetPosition({k.touching ? 0.5f : 5.0f, 0, 0});
+        auto* area = a->AddComponent<sky::CircleCollider2D>();
+        area->SetRadius(0.5f);
+        area->SetIsTrigger(true);
+        Physics(1);  // touching is what the last physics step saw
+        Attackdata hit = ElementHit(E::雷, hero);
+        hit.selfElementattach = k.attach;
+        hit.ElementGaugeUnits = k.units;
+        ElementBloomCore::ReactOverlapping(area, &hit);
+        EXPECT_EQ(c->triggered, k.triggered) << k.attach << k.units << k.touching;
+        c->Detonate("绽放", 0.01f, false);
+        sky::Destroy(a);
+        engine.Tick(0.001f);
+    }
+    ElementBloomCore::ReactOverlapping(nullptr, nullptr);
+}
+
+TEST_F(BloomCoreTest, PyroProjectileInsideACoreMakesItBurgeon) {
+    Mainbehavier* hero = Hero(-30);
+    sky::Ref<ElementBloomCore> c = Core({0, 0, 0});
+    c->groundPosition = c->birthPosition;
+    sky::SceneObject* b = sky::SceneObject::Create("Shot");
+    b->transform()->SetPosition({0, 0.15f, 0});
+    b->AddComponent<sky::CircleCollider2D>()->SetRadius(0.2f);
+    auto* bullet = b->AddComponent<BulletCode>();
+    bullet->data = ElementHit(E::火, hero);
+    bullet->data.selfElementattach = true;
+    Physics(3);
+    EXPECT_FALSE(c);
+    EXPECT_EQ(Played("烈绽放"), 1);
 }
 
 TEST_F(BloomCoreTest, HooksReachTheCoresOnceRegistered) {
