@@ -1,0 +1,212 @@
+#include "game/team/controlable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/time.h"
+#include "game/combat/projectiles/attackarea.h"
+#include "game/team/character_action_exit.h"
+#include "game/team/gamemanager.h"
+#include "game/team/player_input.h"
+#include "game/team/player_key_bindings.h"
+
+namespace {
+gamemanager* Manager() { return gamemanager::instance.Get(); }
+}  // namespace
+
+Controlable::Controlable() = default;
+
+void Controlable::Initialize() {
+    if (Initialized == 1) return;
+    OnGround = true;
+    Jumpattacking = false;
+    scale = std::fabs(gameObject()->transform()->localScale().z);
+    NormalizeScaleMagnitude();
+    toughnessmax = 0;  // heroes never stagger
+    health = 80;       // the maximum a hero without one set gets in the base set-up
+    if (!attackarea.empty() && attackarea[0]) attackarea[0]->enemytag = "enemy";
+    Mainbehavier::Initialize();
+    attackcount = 1;
+    if (gamemanager* gm = Manager(); gm && gm->colliders.size() > 2) ground = gm->colliders[2];
+    if (direction == 0) direction = 1;
+    strength = 10;
+    SetATK(baseATK);
+    ShowHealthBar();
+    Enemy = "enemy";
+}
+
+void Controlable::reset() {
+    CharacterActionExit::ExitAllBackground(gameObject());
+    ClearElementReactions();
+    gamemanager* gm = Manager();
+    isControlable = gm && gm->player.Get() == gameObject();
+    if (Resource && isControlable) Resource->SetActive(true);
+    OnReset.Raise();
+    ShowHealthBar();
+    walkable = attackable = jumpable = true;
+    attacking = false;
+    isInvincible = false;
+}
+
+void Controlable::returntoIdle() {
+    eHoldTime = attackHoldTime = spaceHoldTime = 0;
+    if (!isControlable) return;
+    DisableEverything();
+    isControlable = false;
+    isInvincible = false;
+    if (Resource) Resource->SetActive(false);
+}
+
+ICharacterActionState* Controlable::Kit() const {
+    auto kits = gameObject()->GetComponents<ICharacterActionState>();
+    return kits.empty() ? nullptr : kits.front();
+}
+
+bool Controlable::HasUnfinishedSwitchOutAction() const {
+    ICharacterActionState* kit = Kit();
+    return kit && kit->HasUnfinishedSwitchOutAction();
+}
+
+void Controlable::ReleaseSwitchOutControl() {
+    returntoIdle();
+    VM = HM = HM2 = 0;
+    if (ICharacterActionState* kit = Kit()) kit->OnDeferredSwitchOut();
+}
+
+void Controlable::RetireSwitchOutAction(bool forced) {
+    if (ICharacterActionState* kit = Kit()) kit->FinishSwitchOutAction(forced);
+}
+
+// Parry when the player pressed attack just before the hit (or holds the
+// parry stance) and the gauge can pay; an invincible hero dodges; else hurt.
+void Controlable::gethit2(float dam, float dir, float str, Element element, hitmode hm, float stry,
+                          bool Elementattach, const Attackdata* from) {
+    if (HasHurtInvulnerability()) return;
+    Attackdata record;
+    if (from) record = *from;
+    OnGethit.Raise(record);
+    PlayerInput* input = PlayerInput::instance.Get();
+    bool recent = input && sky::Time::GameTime() - input->LastAttackInputTime() <= kRecentAttackWindow;
+    bool holdingAttack = PlayerKeyBindings::GetKey(PlayerKeyBindings::Action::Attack) && attacking;
+    bool candidate = canParry && ((!isInvincible && (recent || holdingAttack)) || isParrying);
+    gamemanager* gm = Manager();
+    if (candidate && input && input->ParryTime >= kParryGaugeNeeded) {
+        parrying = false;
+        OnParry.Raise(record);
+        PlayEffect(8);
+        if (from && from->Source) from->Source->ReceiveSuccessfulParry();
+        if (gm) gm->avoidhitcount += 1;
+        if (!ShouldConsumeParryCharge || ShouldConsumeParryCharge()) PlayerInput::ConsumeParryFor(from);
+        return;
+    }
+    if (isInvincible) {
+        if (gm) gm->avoidhitcount += 1;  // an effective dodge
+        return;
+    }
+    Mainbehavier::gethit2(dam * std::max(incomingDamageMultiplier, 0.0f), dir, str, element, hm, stry,
+                          Elementattach, from);
+    if (gm) gm->gethitcount += 1;
+}
+
+void Controlable::FacetoDirection(float dir) {
+    if (dir != 0) direction = dir >= 0 ? 1.0f : -1.0f;
+    ApplyFacingScale();
+}
+
+void Controlable::ApplyFacingScale() {
+    NormalizeScaleMagnitude();
+    direction = direction < 0 ? -1.0f : 1.0f;
+    gameObject()->transform()->SetLocalScale({scale * direction, scale, scale});
+}
+
+bool Controlable::IsValidScaleMagnitude(float magnitude) {
+    return magnitude > std::numeric_limits<float>::denorm_min() && std::isfinite(magnitude);
+}
+
+void Controlable::NormalizeScaleMagnitude() {
+    scale = std::fabs(scale);
+    if (IsValidScaleMagnitude(scale)) return;
+    sky::Vec3 s = gameObject()->transform()->localScale();
+    for (float c : {s.x, s.y, s.z}) {
+        if (IsValidScaleMagnitude(std::fabs(c))) {
+            scale = std::fabs(c);
+            return;
+        }
+    }
+    scale = 1;
+}
+
+void Controlable::ChangeEnergy(float amount, float fullamount) {
+    energy = std::clamp(energy + amount, 0.0f, std::max(fullamount, 0.0f));
+    teamEnergyMaximum = std::max(fullamount, 0.01f);
+    if (energy >= fullamount) energy = std::max(fullamount, 0.0f);
+}
+
+float Controlable::TeamEnergyRatio() const {
+    return std::clamp(energy / std::max(teamEnergyMaximum, 0.01f), 0.0f, 1.0f);
+}
+
+bool Controlable::CanUpdateCombatUI() const {
+    gamemanager* gm = Manager();
+    return isControlable && gm && gm->player.Get() == gameObject();
+}
+
+// --- outgoing hits ---
+
+void Controlable::StartAttacking() {
+    DoDamage(0, 0);
+    Mainbehavier::StartAttacking();
+}
+
+void Controlable::StartAttacking(float extraDamagepercent, float extraStrength) {
+    DoDamage(extraDamagepercent, extraStrength);
+    Mainbehavier::StartAttacking(extraDamagepercent, extraStrength);
+}
+
+void Controlable::StopAttacking() {
+    for (auto& area : attackarea)
+        if (area) area->attacking = false;
+}
+
+// Every volume is armed and strikes; the answer (and OnHit) follows the last
+// volume of the list, as the attack clips were tuned with that rule.
+bool Controlable::DoDamage(float extraDamagepercent, float extraStrength) {
+    bool hit = false;
+    float damage = (extraDamagepercent / 100 + 1) * (ATK() * ATKpercent / 100);
+    for (auto& area : attackarea) {
+        if (!area) continue;
+        area->setDamageData(damage, strength + extraStrength, strengthy, currentElement, selfhitmode,
+                            AttackType::Normal);
+        hit = area->attack();
+    }
+    sky::SceneObject* target = FindClosestTarget(10, 10);
+    CurrentTarget = target;
+    if (hit) {
+        if (!attackarea.empty() && attackarea[0]) OnHit.Raise(attackarea[0]->data);
+        CameraEffect();
+    }
+    return hit;
+}
+
+void Controlable::KeeepAttacking() {
+    for (auto& area : attackarea) {
+        if (!area) continue;
+        area->setdata(ATK() * ATKpercent / 100, strength);
+        area->clearid();
+        area->attacking = true;
+    }
+}
+
+float Controlable::ModifyOutgoingMeleeDamage(float damage) const {
+    if (!OutgoingMeleeDamageModifier) return damage;
+    return std::max(OutgoingMeleeDamageModifier(damage), 0.0f);
+}
+
+void Controlable::OnHitEnemy(const Attackdata& data) { OnHit.Raise(data); }
+
+void Controlable::OnHitEnemy(const Attackdata& data, Mainbehavier* target) { OnHitTarget.Raise(data, target); }
+
+void Controlable::OnProjectileHitEnemy(BulletCode* bullet, Mainbehavier* target) {
+    OnProjectileHit.Raise(bullet, target);
+}

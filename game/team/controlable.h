@@ -1,0 +1,106 @@
+#pragma once
+// The combatant body of the newest hero generation. It turns input into the
+// values its kit reads, keeps the hold timers, arms its melee hit volumes,
+// decides whether an incoming hit is parried or dodged, keeps the hero's skill
+// energy and answers the game manager's switch calls. Everything particular
+// to a hero lives in its kit, a component on the same object.
+#include <functional>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+#include "game/combat/attackdata.h"
+#include "game/combat/mainbehavier.h"
+#include "game/team/player_script.h"
+#include "game/team/team_interfaces.h"
+
+class attackarea;
+class BulletCode;
+
+class Controlable : public Mainbehavier, public PlayerScript, public ISwitchOutAction {
+    SKY_COMPONENT(Controlable)
+
+public:
+    static constexpr float kRecentAttackWindow = 0.5f;  // a press this recent still parries
+    static constexpr float kParryGaugeNeeded = 10;
+    static constexpr float kStickDeadZone = 0.2f;
+    static constexpr float kStickVerticalThreshold = 0.3f;
+
+    Controlable();
+
+    // Input values the kit reads.
+    float HM = 0, HM2 = 0, VM = 0;
+    bool Walking = false, Running = false, Dashing = false, Jumpattacking = false, Falling = false;
+    bool OnGround = false;
+    bool isControlable = false;
+    bool isParrying = false;
+    bool canParry = true;
+    float incomingDamageMultiplier = 1;
+    float holdThreshold = 0.6f;
+    float eHoldTime = 0, attackHoldTime = 0, spaceHoldTime = 0;
+    sky::Ref<sky::SceneObject> OneWayPlatform;
+    // The body's melee hit volumes, armed in list order by its attack clips.
+    std::vector<sky::Ref<::attackarea>> attackarea;
+    float scale = 1;
+
+    sky::Event<const Attackdata&> OnGethit, OnParry, OnHit;
+    sky::Event<const Attackdata&, Mainbehavier*> OnHitTarget;
+    sky::Event<BulletCode*, Mainbehavier*> OnProjectileHit;
+    sky::Event<> OnReset;
+    std::function<bool()> ShouldConsumeParryCharge;
+    std::function<float(float)> OutgoingMeleeDamageModifier;
+
+    sky::Ref<sky::SceneObject> Resource;  // the kit's own HUD widget
+    float energy = 0;
+    float teamEnergyMaximum = 100;
+
+    // PlayerScript.
+    sky::Ref<sky::SceneObject> playerController() const override { return m_playerController; }
+    void SetplayerController(sky::Ref<sky::SceneObject> o) override { m_playerController = o; }
+    sky::Ref<sky::SceneObject> CameraPoint() const override { return m_cameraPoint; }
+    void SetCameraPoint(sky::Ref<sky::SceneObject> o) override { m_cameraPoint = o; }
+    void Initialize() override;
+    void reset() override;
+    void returntoIdle() override;
+    bool* BodyControlFlag() override { return &isControlable; }
+    void HoldMovementInput() override { HM = HM2 = VM = 0; }
+    void ReleaseParryFlags() override { isParrying = false; parrying = false; }
+
+    // ISwitchOutAction.
+    bool HasUnfinishedSwitchOutAction() const override;
+    void ReleaseSwitchOutControl() override;
+    void RetireSwitchOutAction(bool forced) override;
+    void setactivefalse() { isControlable = false; }
+
+    // Incoming hits: parry, dodge or hurt.
+    void gethit2(float dam, float direction, float strength, Element element, hitmode hm, float stry,
+                 bool Elementattach, const Attackdata* from) override;
+
+    // Outgoing hits.
+    void StartAttacking() override;
+    void StartAttacking(float extraDamagepercent, float extraStrength) override;
+    void StopAttacking() override;
+    virtual bool DoDamage(float extraDamagepercent, float extraStrength);
+    void KeeepAttacking();
+    float ModifyOutgoingMeleeDamage(float damage) const;
+    void OnHitEnemy(const Attackdata& data);
+    void OnHitEnemy(const Attackdata& data, Mainbehavier* target);
+    void OnProjectileHitEnemy(BulletCode* bullet, Mainbehavier* target);
+
+    // Facing.
+    void FacetoDirection(float direction);
+    void FacetoToInput() { FacetoDirection(HM2); }
+    void ApplyFacingScale();
+    void NormalizeScaleMagnitude();
+    static bool IsValidScaleMagnitude(float magnitude);
+
+    // Skill energy.
+    void ChangeEnergy(float amount, float fullamount);
+    float TeamEnergyRatio() const;
+    bool CanUpdateCombatUI() const;
+
+private:
+    sky::Ref<sky::SceneObject> m_playerController, m_cameraPoint;
+    ICharacterActionState* Kit() const;
+};
