@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "game/combat/projectiles/attackarea.h"
 #include "game/team/character_action_exit.h"
 #include "game/team/gamemanager.h"
@@ -34,6 +36,15 @@ void Controlable::Initialize() {
     SetATK(baseATK);
     ShowHealthBar();
     Enemy = "enemy";
+}
+
+void Controlable::FirstFrameStep() {
+    Initialize();
+    scale = std::fabs(transform()->localScale().x);
+    ApplyFacingScale();
+    sky::Transform* cmp = transform()->Find(kCameraPointName);
+    if (!cmp) sky::Log::Warning("Controlable: hero '" + gameObject()->name() + "' has no camera anchor 'CMP'");
+    m_cameraPoint = cmp ? cmp->gameObject() : nullptr;
 }
 
 void Controlable::reset() {

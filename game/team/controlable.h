@@ -26,6 +26,7 @@ public:
     static constexpr float kParryGaugeNeeded = 10;
     static constexpr float kStickDeadZone = 0.2f;
     static constexpr float kStickVerticalThreshold = 0.3f;
+    static constexpr const char* kCameraPointName = "CMP";
 
     Controlable();
 
@@ -61,6 +62,7 @@ public:
     sky::Ref<sky::SceneObject> CameraPoint() const override { return m_cameraPoint; }
     void SetCameraPoint(sky::Ref<sky::SceneObject> o) override { m_cameraPoint = o; }
     void Initialize() override;
+    void FirstFrameStep() override;
     void reset() override;
     void returntoIdle() override;
     bool* BodyControlFlag() override { return &isControlable; }
