@@ -9,6 +9,7 @@
 #include "engine/physics/physics_2d.h"
 #include "game/combat/element/element_combat_runtime.h"
 #include "game/combat/element/element_hooks.h"
+#include "game/combat/element/element_reaction_fx.h"
 #include "game/combat/element/element_reaction_visual.h"
 #include "game/combat/projectiles/attackarea.h"
 #include "game/combat/projectiles/bullet_code.h"
@@ -66,6 +67,7 @@ ElementBloomCore* ElementBloomCore::Spawn(sky::Vec3 position, Mainbehavier* sour
     core->groundPosition = FindGround(position, source);
     auto* coll = go->AddComponent<sky::CircleCollider2D>();
     coll->SetRadius(kColliderRadius);
+    if (core->WearPersistent("绽放")) coll->SetRadius(0.3f);
     coll->SetIsTrigger(true);
     active.push_back(core);
     if (IdleCount() > kMaxIdle) {
@@ -76,6 +78,16 @@ ElementBloomCore* ElementBloomCore::Spawn(sky::Vec3 position, Mainbehavier* sour
             }
     }
     return core;
+}
+
+bool ElementBloomCore::WearPersistent(const std::string& reaction) {
+    sky::SceneObject* effect = ElementReactionFx::AttachPersistent(reaction, *transform());
+    if (!effect) return false;
+    if (sky::SceneObject* old = persistentVisual.Get()) sky::Destroy(old);
+    persistentVisual = effect;
+    if (sky::SpriteRenderer* r = visual.Get()) r->SetEnabled(false);
+    transform()->SetLocalScale({1, 1, 1});
+    return true;
 }
 
 void ElementBloomCore::DestroyedStep() {
@@ -152,6 +164,7 @@ void ElementBloomCore::React(Mainbehavier* source, Element element) {
     }
     gameObject()->SetName(kSeekerName);
     if (sky::SpriteRenderer* r = visual.Get()) r->color = sky::Color(170 / 255.0f, 135 / 255.0f, 1.0f);
+    WearPersistent("超绽放");
     homingTarget = FindTarget();
     time = 0;
 }

@@ -56,6 +56,8 @@ public:
     static int IdleCount();
 
 private:
+    // Swaps in the library's persistent effect for the reaction, hiding the diamond.
+    bool WearPersistent(const std::string& reaction);
     void StepIdle();
     void StepSeeker(float dt);
     static sky::Vec3 FindGround(sky::Vec3 position, Mainbehavier* source);

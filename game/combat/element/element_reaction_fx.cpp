@@ -1,13 +1,19 @@
 #include "game/combat/element/element_reaction_fx.h"
 
+#include <algorithm>
+
+#include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/element/element_reaction_visual.h"
 #include "game/combat/projectiles/bullet_code.h"
 #include "game/team/gamemanager.h"
 
 namespace {
+using Entry = ElementReactionFxLibrary::Entry;
+
 gamemanager* ManagerFor(Mainbehavier* actor) {
     if (actor && actor->Gamemanager) return actor->Gamemanager.Get();
     sky::SceneObject* gc = sky::FindWithTag("GameController");
@@ -22,25 +28,61 @@ sky::SceneObject* FallbackTemplate(const std::string& reaction, gamemanager* gm)
 }
 }  // namespace
 
+ElementReactionFxLibrary* ElementReactionFx::Library() {
+    return sky::Resources::Load<ElementReactionFxLibrary>(ElementReactionFxLibrary::kResourcePath).get();
+}
+
 sky::SceneObject* ElementReactionFx::Play(const std::string& reaction, sky::Vec3 position,
                                           Mainbehavier::Element element, Mainbehavier* actor) {
-    sky::SceneObject* tmpl = FallbackTemplate(reaction, ManagerFor(actor));
+    gamemanager* gm = ManagerFor(actor);
+    ElementReactionFxLibrary* library = Library();
+    const Entry* entry = library ? library->Find(reaction) : nullptr;
+    sky::SceneObject* tmpl = entry ? entry->effect.Get() : FallbackTemplate(reaction, gm);
     if (!tmpl) {
-        ElementReactionVisual::Play(position, Mainbehavier::getcolorcode(element), 1.0f);
+        if (!entry) ElementReactionVisual::Play(position, Mainbehavier::getcolorcode(element), 1.0f);
         return nullptr;
     }
     sky::SceneObject* root = sky::SceneObject::Create("元素反应：" + reaction);
+    if (entry && entry->snapToGround && actor) position = GroundUnder(*entry, position, *actor, gm);
+    if (entry) position = position + entry->offset;
     root->transform()->SetPosition(position);
+    float scale = entry ? std::max(0.01f, entry->scale) : 1.0f;
+    root->transform()->SetLocalScale({scale, scale, scale});
     sky::SceneObject* copy = sky::Instantiate(*tmpl, root->transform(), false);
     copy->transform()->SetLocalPosition({0, 0, 0});
     copy->transform()->SetLocalRotation(sky::Quat::Identity());
     Disarm(*copy);
-    if (reaction == "扩散") Tint(*copy, Mainbehavier::getcolorcode(element));
-    sky::Destroy(root, kFallbackLifetime);
+    if (reaction == "扩散" || (entry && entry->tintWithElement)) Tint(*copy, Mainbehavier::getcolorcode(element));
+    sky::Destroy(root, entry ? std::max(0.1f, entry->lifetime) : kFallbackLifetime);
     return root;
 }
 
-sky::SceneObject* ElementReactionFx::AttachPersistent(const std::string&, sky::Transform&) { return nullptr; }
+sky::Vec3 ElementReactionFx::GroundUnder(const Entry& entry, sky::Vec3 position, Mainbehavier& actor,
+                                         gamemanager* gm) {
+    sky::Collider2D* coll = actor.coll.Get();
+    float startY = coll && coll->enabled() ? coll->bounds().min().y
+                                           : actor.transform()->position().y + actor.pivotadjust;
+    uint32_t mask = actor.ground;
+    if (!mask && gm && gm->colliders.size() > 2) mask = gm->colliders[2];
+    position.y = startY;
+    if (!mask) return position;
+    float length = std::max(0.1f, entry.groundSearchDistance) + 0.15f;
+    sky::RaycastHit2D hit = sky::Physics2D::Raycast({position.x, startY + 0.15f}, {0, -1}, length,
+                                                    sky::QueryFilter::Layers(mask));
+    if (hit) position.y = hit.point.y;
+    return position;
+}
+
+sky::SceneObject* ElementReactionFx::AttachPersistent(const std::string& reaction, sky::Transform& target) {
+    ElementReactionFxLibrary* library = Library();
+    const Entry* entry = library ? library->Find(reaction) : nullptr;
+    sky::SceneObject* tmpl = entry ? entry->persistent.Get() : nullptr;
+    if (!tmpl) return nullptr;
+    sky::SceneObject* copy = sky::Instantiate(*tmpl, &target, false);
+    copy->transform()->SetLocalScale(copy->transform()->localScale() * entry->scale);
+    for (sky::Collider2D* c : copy->GetComponentsInChildren<sky::Collider2D>(true)) c->SetEnabled(false);
+    return copy;
+}
 
 void ElementReactionFx::Disarm(sky::SceneObject& copy) {
     for (BulletCode* b : copy.GetComponentsInChildren<BulletCode>(true)) b->MakeVisualOnly();

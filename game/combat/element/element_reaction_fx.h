@@ -1,14 +1,18 @@
 #pragma once
-// Plays the effect of a reaction at a creature. This first cut knows the game
-// manager's fallback templates ("超载", "扩散") and otherwise shows the diamond
-// flash; the effect library is not built yet, so persistent effects are none.
+// Plays the effect of a reaction at a creature: the library's entry when it
+// has one (library mode), else the game manager's fallback templates ("超载",
+// "扩散") or the diamond flash. Copies are disarmed: projectiles visual only,
+// colliders off.
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "game/combat/element/element_reaction_fx_library.h"
 #include "game/combat/mainbehavier.h"
+
+class gamemanager;
 
 class ElementReactionFx {
 public:
@@ -19,8 +23,12 @@ public:
                                   Mainbehavier* actor);
     // The persistent effect of the reaction attached under the target, or none.
     static sky::SceneObject* AttachPersistent(const std::string& reaction, sky::Transform& target);
+    // The library in use: the "ElementReactionEffects" resource, or none.
+    static ElementReactionFxLibrary* Library();
 
 private:
+    static sky::Vec3 GroundUnder(const ElementReactionFxLibrary::Entry& entry, sky::Vec3 position,
+                                 Mainbehavier& actor, gamemanager* gm);
     static void Disarm(sky::SceneObject& copy);
     static void Tint(sky::SceneObject& copy, sky::Color color);
 };

@@ -3,7 +3,9 @@
 
 #include "combat_fixture.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/assets/resources.h"
 #include "engine/render/texture.h"
+#include "game/combat/element/element_bloom_core.h"
 #include "game/combat/element/element_hooks.h"
 #include "game/combat/element/element_reaction_fx.h"
 #include "game/combat/element/element_reaction_visual.h"
@@ -15,6 +17,24 @@ using E = Mainbehavier::Element;
 
 class ReactionFxTest : public CombatFixture {
 protected:
+    std::shared_ptr<ElementReactionFxLibrary> library = std::make_shared<ElementReactionFxLibrary>();
+
+    static sky::Ref<sky::SceneObject> Template(const std::string& name) {
+        if (!sky::Templates::Has(name))
+            sky::Templates::Register(name, [](sky::SceneObject& root) {
+                root.AddComponent<sky::CircleCollider2D>();
+                root.AddComponent<sky::SpriteRenderer>()->color = sky::Color(1, 1, 1, 0.5f);
+            });
+        return sky::Templates::Get(name);
+    }
+    ElementReactionFxLibrary::Entry& Add(ElementReactionFxType type, const std::string& tmpl) {
+        ElementReactionFxLibrary::Entry e;
+        e.reaction = type;
+        if (!tmpl.empty()) e.effect = Template(tmpl);
+        library->effects.push_back(e);
+        sky::Resources::Put<ElementReactionFxLibrary>(ElementReactionFxLibrary::kResourcePath, library);
+        return library->effects.back();
+    }
     void TearDown() override {
         ElementHooks::Reset();
         CombatFixture::TearDown();
@@ -77,6 +97,59 @@ TEST_F(ReactionFxTest, OverloadUsesEntryOneAndTheHookPlaysIt) {
     ASSERT_TRUE(root);
     EXPECT_NE(root->transform()->Find("ReactionB(Clone)"), nullptr);
     EXPECT_EQ(sky::FindObjectByName("元素反应闪光"), nullptr);
+}
+
+TEST_F(ReactionFxTest, LibraryEntryIsPlacedScaledTintedAndTimed) {
+    auto& e = Add(ElementReactionFxType::燃烧, "BurnFx");
+    e.offset = {0, 1, 0};
+    e.scale = 0;  // clamped to 0.01
+    e.lifetime = 0.5f;
+    e.tintWithElement = true;
+    sky::Ref<sky::SceneObject> root = ElementReactionFx::Play("燃烧", {2, 0, 0}, E::水, nullptr);
+    ASSERT_TRUE(root);
+    EXPECT_NEAR(root->transform()->position().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(root->transform()->localScale().x, 0.01f, 1e-6f);
+    auto* r = root->GetComponentInChildren<sky::SpriteRenderer>(true);
+    EXPECT_FLOAT_EQ(r->color.b, Mainbehavier::getcolorcode(E::水).b);
+    EXPECT_FALSE(root->GetComponentInChildren<sky::CircleCollider2D>(true)->enabled());
+    engine.StepFrames(3, 0.2f);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(ReactionFxTest, LibraryEntryWithoutTemplateShowsNothingAndUnlistedNamesFlash) {
+    Add(ElementReactionFxType::超载, "");
+    EXPECT_EQ(ElementReactionFx::Play("超载", {0, 0, 0}, E::火, nullptr), nullptr);
+    EXPECT_EQ(sky::FindObjectByName("元素反应闪光"), nullptr);
+    EXPECT_EQ(ElementReactionFx::Play("蒸发", {0, 0, 0}, E::火, nullptr), nullptr);
+    EXPECT_NE(sky::FindObjectByName("元素反应闪光"), nullptr);
+}
+
+TEST_F(ReactionFxTest, SnappedEntryLandsOnTheGroundUnderTheActorsFeet) {
+    sky::SceneObject* floor = sky::SceneObject::Create("Floor");
+    floor->transform()->SetPosition({0, -2, 0});
+    floor->AddComponent<sky::BoxCollider2D>()->SetSize({20, 1});  // top at -1.5
+    Add(ElementReactionFxType::冻结, "FreezeFx").snapToGround = true;
+    sky::SceneObject* a = sky::SceneObject::Create("Actor");
+    auto* actor = a->AddComponent<Mainbehavier>();
+    actor->ground = 1u;
+    a->transform()->SetPosition({0, 0, 0});
+    sky::Ref<sky::SceneObject> root = ElementReactionFx::Play("冻结", {0, 0.5f, 0}, E::冰, actor);
+    ASSERT_TRUE(root);
+    EXPECT_NEAR(root->transform()->position().y, -1.5f, 1e-3f);
+}
+
+TEST_F(ReactionFxTest, CoreWearsThePersistentEffectInPlaceOfTheDiamond) {
+    ElementBloomCore::ResetRegistry();
+    auto& e = Add(ElementReactionFxType::绽放, "");
+    e.persistent = Template("CoreLook");
+    ElementBloomCore* core = ElementBloomCore::Spawn({0, 0, 0}, nullptr, "enemy", 10);
+    ASSERT_TRUE(core->persistentVisual);
+    EXPECT_EQ(core->persistentVisual->transform()->parent(), core->transform());
+    EXPECT_FALSE(core->persistentVisual->GetComponent<sky::CircleCollider2D>()->enabled());
+    EXPECT_FALSE(core->visual->enabled());
+    EXPECT_NEAR(core->transform()->localScale().y, 1.0f, 1e-6f);
+    EXPECT_NEAR(core->gameObject()->GetComponent<sky::CircleCollider2D>()->radius(), 0.3f, 1e-6f);
+    ElementBloomCore::ResetRegistry();
 }
 
 }  // namespace
