@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/physics/collider_2d.h"
+#include "game/combat/attackdata.h"
+#include "game/combat/projectiles/attackarea.h"
+#include "game/team/controlable.h"
+#include "team_fixture.h"
+
+namespace {
+
+class StruckFoe : public Mainbehavier {
+    SKY_COMPONENT(StruckFoe)
+public:
+    std::vector<float> damages;
+    void gethit(const Attackdata& a) override { damages.push_back(a.selfdamage); }
+};
+
+class ControlableDamageTest : public TeamFixture {
+protected:
+    Controlable* body = nullptr;
+    int onHits = 0;
+    Attackdata lastHit;
+
+    void SetUp() override {
+        TeamFixture::SetUp();
+        MakeManager();
+        sky::SceneObject* o = sky::SceneObject::Create("Hero");
+        o->SetTag("Player");
+        sky::SceneObject::Create("CMP", o->transform());
+        body = o->AddComponent<Controlable>();
+        body->team = Mainbehavier::Team::Player;
+        body->attackarea = {Volume(o, 0), Volume(o, 20)};
+        body->OnHit.Connect([this](const Attackdata& a) {
+            ++onHits;
+            lastHit = a;
+        });
+    }
+    attackarea* Volume(sky::SceneObject* hero, float x) {
+        sky::SceneObject* v = sky::SceneObject::Create("Volume", hero->transform());
+        v->transform()->SetLocalPosition({x, 0, 0});
+        auto* circle = v->AddComponent<sky::CircleCollider2D>();
+        circle->SetRadius(1);
+        circle->SetIsTrigger(true);
+        attackarea* area = v->AddComponent<attackarea>();
+        area->smallcircle = area->bigcircle = circle;
+        area->enemytag = "enemy";
+        area->owner = hero;
+        return area;
+    }
+    StruckFoe* Foe(float x) {
+        sky::SceneObject* o = sky::SceneObject::Create("Foe");
+        o->SetTag("enemy");
+        o->transform()->SetPosition({x, 0, 0});
+        o->AddComponent<sky::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+        auto* m = o->AddComponent<StruckFoe>();
+        m->MaxHealth = m->health = 100;
+        return m;
+    }
+    void Settle() {
+        engine.StepFrames(3, 0.02f);
+        body->SetATK(100);
+        body->ATKpercent = 200;
+    }
+};
+
+TEST_F(ControlableDamageTest, OnlyTheLastVolumeDecidesTheAnswer) {
+    StruckFoe* foe = Foe(0.5f);  // inside the first volume only
+    Settle();
+    EXPECT_FALSE(body->DoDamage(50, 0));
+    EXPECT_EQ(foe->damages, std::vector<float>{300});  // (50/100 + 1) x 100 x 200/100
+    EXPECT_EQ(onHits, 0);
+}
+
+TEST_F(ControlableDamageTest, LastVolumeHitRaisesOnHitWithTheFirstVolumesRecord) {
+    StruckFoe* foe = Foe(20.5f);  // inside the second volume only
+    Settle();
+    EXPECT_TRUE(body->DoDamage(0, 3));
+    EXPECT_EQ(foe->damages, std::vector<float>{200});
+    EXPECT_EQ(onHits, 1);
+    EXPECT_FLOAT_EQ(lastHit.selfdamage, body->attackarea[0]->data.selfdamage);
+    EXPECT_FLOAT_EQ(lastHit.selfstrength, body->strength + 3);
+}
+
+TEST_F(ControlableDamageTest, StopAndKeepAttackingArmEveryVolume) {
+    Settle();
+    body->KeeepAttacking();
+    for (auto& area : body->attackarea) {
+        EXPECT_TRUE(area->attacking);
+        EXPECT_FLOAT_EQ(area->damage, 200);
+    }
+    body->StopAttacking();
+    for (auto& area : body->attackarea) EXPECT_FALSE(area->attacking);
+}
+
+TEST_F(ControlableDamageTest, OutgoingMeleeModifierNeverGoesBelowZero) {
+    struct Case {
+        std::function<float(float)> modifier;
+        float in, out;
+    };
+    const Case cases[] = {
+        {nullptr, 40, 40},
+        {[](float d) { return d * 1.5f; }, 40, 60},
+        {[](float d) { return d - 100; }, 40, 0},
+    };
+    for (const Case& c : cases) {
+        body->OutgoingMeleeDamageModifier = c.modifier;
+        EXPECT_FLOAT_EQ(body->ModifyOutgoingMeleeDamage(c.in), c.out);
+    }
+}
+
+}  // namespace
