@@ -7,6 +7,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/element/element_reaction_fx_player.h"
 #include "game/combat/element/element_reaction_visual.h"
 #include "game/combat/projectiles/bullet_code.h"
 #include "game/team/gamemanager.h"
@@ -92,4 +93,6 @@ void ElementReactionFx::Disarm(sky::SceneObject& copy) {
 void ElementReactionFx::Tint(sky::SceneObject& copy, sky::Color color) {
     for (sky::SpriteRenderer* r : copy.GetComponentsInChildren<sky::SpriteRenderer>(true))
         r->color = sky::Color(color.r, color.g, color.b, r->color.a);
+    for (ElementReactionFxPlayer* p : copy.GetComponentsInChildren<ElementReactionFxPlayer>(true))
+        p->SetElementTint(color);
 }

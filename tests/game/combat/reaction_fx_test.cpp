@@ -8,6 +8,7 @@
 #include "game/combat/element/element_bloom_core.h"
 #include "game/combat/element/element_hooks.h"
 #include "game/combat/element/element_reaction_fx.h"
+#include "game/combat/element/element_reaction_fx_player.h"
 #include "game/combat/element/element_reaction_visual.h"
 #include "game/combat/element/reaction_effect_hooks.h"
 
@@ -150,6 +151,62 @@ TEST_F(ReactionFxTest, CoreWearsThePersistentEffectInPlaceOfTheDiamond) {
     EXPECT_NEAR(core->transform()->localScale().y, 1.0f, 1e-6f);
     EXPECT_NEAR(core->gameObject()->GetComponent<sky::CircleCollider2D>()->radius(), 0.3f, 1e-6f);
     ElementBloomCore::ResetRegistry();
+}
+
+}  // namespace
+
+namespace {
+
+class FxPlayerTest : public CombatFixture {};
+
+struct FrameCase {
+    float at;
+    bool shown;
+    int frame;
+};
+
+TEST_F(FxPlayerTest, DelayedPartShowsItsFramesOverItsDurationThenHides) {
+    std::vector<std::shared_ptr<sky::Sprite>> frames;
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(sky::Sprite::CreateNormalized(sky::Texture::White(), {0, 0, 1, 1}, {0.5f, 0.5f}));
+    sky::SceneObject* fx = sky::SceneObject::Create("Fx");
+    fx->SetActive(false);
+    sky::SceneObject* child = sky::SceneObject::Create("Part");
+    child->transform()->SetParent(fx->transform(), false);
+    auto* player = fx->AddComponent<ElementReactionFxPlayer>();
+    ElementReactionFxPlayer::Part part;
+    part.sprite = child->AddComponent<sky::SpriteRenderer>();
+    part.frames = frames;
+    part.delay = 0.2f;
+    part.duration = 0.5f;
+    player->parts.push_back(part);
+    player->lifetime = 5;
+    fx->SetActive(true);
+    const FrameCase cases[] = {{0.1f, false, -1}, {0.3f, true, 0}, {0.4f, true, 1},
+                               {0.5f, true, 2},   {0.65f, true, 3}, {0.75f, false, -1}};
+    float now = 0;
+    for (const auto& k : cases) {
+        engine.Tick(k.at - now);
+        now = k.at;
+        auto* r = child->GetComponent<sky::SpriteRenderer>();
+        EXPECT_EQ(r->enabled(), k.shown) << k.at;
+        if (k.frame >= 0) {
+            EXPECT_EQ(r->sprite(), frames[k.frame]) << k.at;
+        }
+    }
+}
+
+TEST_F(FxPlayerTest, ElementTintBlendsFromWhiteByItsStrength) {
+    sky::SceneObject* fx = sky::SceneObject::Create("Fx");
+    auto* player = fx->AddComponent<ElementReactionFxPlayer>();
+    player->elementTintStrength = 0.5f;
+    player->SetElementTint(sky::Color(0, 1, 0.5f));
+    EXPECT_FLOAT_EQ(player->tint.r, 0.5f);
+    EXPECT_FLOAT_EQ(player->tint.g, 1.0f);
+    EXPECT_FLOAT_EQ(player->tint.b, 0.75f);
+    player->elementTintStrength = 3;  // clamped to 1
+    player->SetElementTint(sky::Color(0, 1, 0.5f));
+    EXPECT_FLOAT_EQ(player->tint.r, 0.0f);
 }
 
 }  // namespace
