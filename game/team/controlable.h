@@ -63,6 +63,7 @@ public:
     void SetCameraPoint(sky::Ref<sky::SceneObject> o) override { m_cameraPoint = o; }
     void Initialize() override;
     void FirstFrameStep() override;
+    void FrameStep() override;
     void reset() override;
     void returntoIdle() override;
     bool* BodyControlFlag() override { return &isControlable; }
@@ -97,6 +98,20 @@ public:
     void NormalizeScaleMagnitude();
     static bool IsValidScaleMagnitude(float magnitude);
 
+    // Input queries (all false while the body is not controllable).
+    bool IsAttacking() const;
+    bool IsJumping() const;
+    bool IsPressingJumping() const;
+    bool IsPressingDown() const;
+    bool IsDashing() const;
+    bool IsHoldingDashing() const;
+    bool IsHoldingAbility() const;
+    bool IsHoldingAttack() const;
+    bool IsHoldingJump() const;
+    bool IsAbility() const;
+    bool IsULT() const;
+    void UpdateHoldTimers();
+
     // Skill energy.
     void ChangeEnergy(float amount, float fullamount);
     float TeamEnergyRatio() const;
@@ -105,4 +120,6 @@ public:
 private:
     sky::Ref<sky::SceneObject> m_playerController, m_cameraPoint;
     ICharacterActionState* Kit() const;
+    void ApplyMovement();
+    void ReadMovementInput();
 };
