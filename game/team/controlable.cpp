@@ -8,10 +8,12 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "game/combat/projectiles/attackarea.h"
+#include "game/combat/combat_hooks.h"
 #include "game/team/character_action_exit.h"
 #include "game/team/gamemanager.h"
 #include "game/team/player_input.h"
 #include "game/team/player_key_bindings.h"
+#include "game/ui/player_controller.h"
 
 namespace {
 gamemanager* Manager() { return gamemanager::instance.Get(); }
@@ -52,6 +54,8 @@ void Controlable::reset() {
     ClearElementReactions();
     gamemanager* gm = Manager();
     isControlable = gm && gm->player.Get() == gameObject();
+    PlayerController* hud = PlayerController::instance.Get();
+    m_playerController = hud ? hud->gameObject() : nullptr;
     if (Resource && isControlable) Resource->SetActive(true);
     OnReset.Raise();
     ShowHealthBar();
@@ -198,6 +202,10 @@ bool Controlable::DoDamage(float extraDamagepercent, float extraStrength) {
         CameraEffect();
     }
     return hit;
+}
+
+void Controlable::PlayShockWave() {
+    if (CombatHooks::PlayFX) CombatHooks::PlayFX(2, transform()->position());
 }
 
 void Controlable::KeeepAttacking() {

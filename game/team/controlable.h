@@ -86,6 +86,7 @@ public:
     void StopAttacking() override;
     virtual bool DoDamage(float extraDamagepercent, float extraStrength);
     void KeeepAttacking();
+    void PlayShockWave();
     float ModifyOutgoingMeleeDamage(float damage) const;
     void OnHitEnemy(const Attackdata& data);
     void OnHitEnemy(const Attackdata& data, Mainbehavier* target);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/team/controlable.h"
+#include "game/ui/player_controller.h"
 #include "team_fixture.h"
 
 namespace {
@@ -59,12 +60,14 @@ TEST_F(ControlableEnergyTest, SwitchCallsFollowTheFieldHero) {
     Controlable* body = MakeBody();
     int resets = 0;
     body->OnReset.Connect([&] { ++resets; });
+    PlayerController* hud = sky::SceneObject::Create("HUD")->AddComponent<PlayerController>();
     manager->player = body->gameObject();
     body->eHoldTime = 1;
     body->reset();
     EXPECT_TRUE(body->isControlable);
     EXPECT_TRUE(body->CanUpdateCombatUI());
     EXPECT_EQ(resets, 1);
+    EXPECT_EQ(body->playerController().Get(), hud->gameObject());
     body->returntoIdle();
     EXPECT_FALSE(body->isControlable);
     EXPECT_FLOAT_EQ(body->eHoldTime, 0);

@@ -57,6 +57,12 @@ TEST_F(ControlableInputTest, NothingCountsWhileNotControllable) {
     EXPECT_FALSE(body->IsPressingJumping());
 }
 
+TEST_F(ControlableInputTest, FirstFrameFindsTheCameraAnchor) {
+    ASSERT_TRUE(body->CameraPoint());
+    EXPECT_EQ(body->CameraPoint()->name(), "CMP");
+    EXPECT_EQ(body->Initialized, 1);
+}
+
 TEST_F(ControlableInputTest, HorizontalKeysTurnABodyThatMayTurn) {
     body->turnaroundable = true;
     Key(Action::MoveLeft, true);
