@@ -8,6 +8,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/element/element_reaction_fx_player.h"
+#include "game/combat/element/element_reaction_particle_fx.h"
 #include "game/combat/element/element_reaction_visual.h"
 #include "game/combat/projectiles/bullet_code.h"
 #include "game/team/gamemanager.h"
@@ -54,7 +55,7 @@ sky::SceneObject* ElementReactionFx::Play(const std::string& reaction, sky::Vec3
     copy->transform()->SetLocalRotation(sky::Quat::Identity());
     Disarm(*copy);
     if (reaction == "扩散" || (entry && entry->tintWithElement)) Tint(*copy, Mainbehavier::getcolorcode(element));
-    sky::Destroy(root, entry ? std::max(0.1f, entry->lifetime) : kFallbackLifetime);
+    Bind(*copy, *root, actor, entry ? std::max(0.1f, entry->lifetime) : kFallbackLifetime);
     return root;
 }
 
@@ -83,6 +84,18 @@ sky::SceneObject* ElementReactionFx::AttachPersistent(const std::string& reactio
     copy->transform()->SetLocalScale(copy->transform()->localScale() * entry->scale);
     for (sky::Collider2D* c : copy->GetComponentsInChildren<sky::Collider2D>(true)) c->SetEnabled(false);
     return copy;
+}
+
+void ElementReactionFx::Bind(sky::SceneObject& copy, sky::SceneObject& root, Mainbehavier* actor, float lifetime) {
+    auto* particles = copy.GetComponentInChildren<ElementReactionParticleFx>(true);
+    if (particles) particles->Bind(actor, root.transform());
+    // A burn's effect ends itself once the burn is over.
+    if (!particles || !particles->holdWhileBurning) sky::Destroy(&root, lifetime);
+}
+
+bool ElementReactionFx::IsReleased(sky::SceneObject& effect) {
+    auto* particles = effect.GetComponentInChildren<ElementReactionParticleFx>(true);
+    return particles && particles->IsReleased();
 }
 
 void ElementReactionFx::Disarm(sky::SceneObject& copy) {

@@ -25,10 +25,13 @@ public:
     static sky::SceneObject* AttachPersistent(const std::string& reaction, sky::Transform& target);
     // The library in use: the "ElementReactionEffects" resource, or none.
     static ElementReactionFxLibrary* Library();
+    // True once the effect's particles have been released (its burn is over).
+    static bool IsReleased(sky::SceneObject& effect);
 
 private:
     static sky::Vec3 GroundUnder(const ElementReactionFxLibrary::Entry& entry, sky::Vec3 position,
                                  Mainbehavier& actor, gamemanager* gm);
+    static void Bind(sky::SceneObject& copy, sky::SceneObject& root, Mainbehavier* actor, float lifetime);
     static void Disarm(sky::SceneObject& copy);
     static void Tint(sky::SceneObject& copy, sky::Color color);
 };

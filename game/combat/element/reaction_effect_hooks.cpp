@@ -18,6 +18,7 @@ void RegisterReactionEffectHooks() {
     };
     ElementHooks::PlayReactionFx = [](const std::string& reaction, sky::Vec3 p, Mainbehavier::Element e,
                                       Mainbehavier* actor) { return ElementReactionFx::Play(reaction, p, e, actor); };
+    ElementHooks::FxReleased = [](sky::SceneObject& effect) { return ElementReactionFx::IsReleased(effect); };
     sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "combat.BloomCore", [] { ElementBloomCore::ResetRegistry(); });
     sky::LaunchHooks::Add(sky::LaunchPhase::Shutdown, "combat.BloomCore", [] { ElementBloomCore::ResetRegistry(); });
 }

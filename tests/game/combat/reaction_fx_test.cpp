@@ -9,6 +9,7 @@
 #include "game/combat/element/element_hooks.h"
 #include "game/combat/element/element_reaction_fx.h"
 #include "game/combat/element/element_reaction_fx_player.h"
+#include "game/combat/element/element_reaction_particle_fx.h"
 #include "game/combat/element/element_reaction_visual.h"
 #include "game/combat/element/reaction_effect_hooks.h"
 
@@ -207,6 +208,52 @@ TEST_F(FxPlayerTest, ElementTintBlendsFromWhiteByItsStrength) {
     player->elementTintStrength = 3;  // clamped to 1
     player->SetElementTint(sky::Color(0, 1, 0.5f));
     EXPECT_FLOAT_EQ(player->tint.r, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class ParticleFxTest : public ReactionFxTest {
+protected:
+    void SetUp() override {
+        ReactionFxTest::SetUp();
+        if (!sky::Templates::Has("BurnHold"))
+            sky::Templates::Register("BurnHold", [](sky::SceneObject& root) {
+                auto* fx = root.AddComponent<ElementReactionParticleFx>();
+                fx->holdWhileBurning = true;
+                fx->followTarget = true;
+                fx->followOffset = {0, 1, 0};
+            });
+        Add(ElementReactionFxType::燃烧, "BurnHold");
+    }
+};
+
+TEST_F(ParticleFxTest, BurnEffectWithoutCreatureEndsAfterPreviewAndFade) {
+    sky::Ref<sky::SceneObject> root = ElementReactionFx::Play("燃烧", {0, 0, 0}, E::火, nullptr);
+    ASSERT_TRUE(root);
+    engine.StepFrames(14, 0.1f);  // 1.4 s
+    EXPECT_FALSE(ElementReactionFx::IsReleased(*root));
+    engine.StepFrames(2, 0.1f);
+    EXPECT_TRUE(ElementReactionFx::IsReleased(*root));
+    engine.StepFrames(10, 0.1f);
+    EXPECT_TRUE(root);
+    engine.StepFrames(3, 0.1f);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(ParticleFxTest, BurnEffectFollowsItsCreatureAndLetsGoOnceItNoLongerBurns) {
+    sky::SceneObject* a = sky::SceneObject::Create("Actor");
+    a->transform()->SetPosition({4, 0, 0});
+    auto* actor = a->AddComponent<Mainbehavier>();
+    sky::Ref<sky::SceneObject> root = ElementReactionFx::Play("燃烧", {0, 0, 0}, E::火, actor);
+    ASSERT_TRUE(root);
+    EXPECT_NEAR(root->transform()->position().x, 4, 1e-5f);
+    EXPECT_NEAR(root->transform()->position().y, 1, 1e-5f);
+    engine.Tick(0.05f);
+    EXPECT_TRUE(ElementReactionFx::IsReleased(*root));  // it never burned
+    engine.StepFrames(13, 0.1f);
+    EXPECT_FALSE(root);
 }
 
 }  // namespace
