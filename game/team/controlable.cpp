@@ -4,9 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/animator.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/ui/graphic.h"
 #include "game/combat/projectiles/attackarea.h"
 #include "game/combat/combat_hooks.h"
 #include "game/team/character_action_exit.h"
@@ -17,6 +20,12 @@
 
 namespace {
 gamemanager* Manager() { return gamemanager::instance.Get(); }
+
+sky::Image* FirstImageTagged(std::string_view tag) {
+    for (sky::SceneObject* o : sky::FindAllWithTag(tag))
+        if (sky::Image* image = o->GetComponent<sky::Image>()) return image;
+    return nullptr;
+}
 }  // namespace
 
 Controlable::Controlable() = default;
@@ -57,6 +66,7 @@ void Controlable::reset() {
     PlayerController* hud = PlayerController::instance.Get();
     m_playerController = hud ? hud->gameObject() : nullptr;
     if (Resource && isControlable) Resource->SetActive(true);
+    if (isControlable) BindCombatUI();
     OnReset.Raise();
     ShowHealthBar();
     walkable = attackable = jumpable = true;
@@ -156,7 +166,25 @@ void Controlable::ChangeEnergy(float amount, float fullamount) {
     energy = std::clamp(energy + amount, 0.0f, std::max(fullamount, 0.0f));
     teamEnergyMaximum = std::max(fullamount, 0.01f);
     if (energy >= fullamount) energy = std::max(fullamount, 0.0f);
+    sky::Image* bar = EnergyBar.Get();
+    if (CanUpdateCombatUI() && bar) bar->SetFillAmount(energy < fullamount ? energy / fullamount : 1.0f);
 }
+
+void Controlable::BindCombatUI() {
+    cdimage = FirstImageTagged("Q");
+    abilitycdimage = FirstImageTagged("E");
+}
+
+void Controlable::PlayButtonState(sky::Image* image, bool ready) {
+    if (!CanUpdateCombatUI() || !image) return;
+    sky::Transform* parent = image->transform()->parent();
+    sky::Animator* animator = parent ? parent->gameObject()->GetComponent<sky::Animator>() : nullptr;
+    if (animator) animator->Play(ready ? "Activate" : "Default");
+}
+
+void Controlable::SetUltimateButtonReady(bool ready) { PlayButtonState(cdimage.Get(), ready); }
+
+void Controlable::SetAbilityButtonReady(bool ready) { PlayButtonState(abilitycdimage.Get(), ready); }
 
 float Controlable::TeamEnergyRatio() const {
     return std::clamp(energy / std::max(teamEnergyMaximum, 0.01f), 0.0f, 1.0f);

@@ -15,6 +15,10 @@
 #include "game/team/player_script.h"
 #include "game/team/team_interfaces.h"
 
+namespace sky {
+class Image;
+}
+
 class attackarea;
 class BulletCode;
 
@@ -53,6 +57,7 @@ public:
     std::function<float(float)> OutgoingMeleeDamageModifier;
 
     sky::Ref<sky::SceneObject> Resource;  // the kit's own HUD widget
+    sky::Ref<sky::Image> abilitycdimage, cdimage, EnergyBar;
     float energy = 0;
     float teamEnergyMaximum = 100;
 
@@ -117,10 +122,14 @@ public:
     void ChangeEnergy(float amount, float fullamount);
     float TeamEnergyRatio() const;
     bool CanUpdateCombatUI() const;
+    void BindCombatUI();
+    void SetUltimateButtonReady(bool ready);
+    void SetAbilityButtonReady(bool ready);
 
 private:
     sky::Ref<sky::SceneObject> m_playerController, m_cameraPoint;
     ICharacterActionState* Kit() const;
     void ApplyMovement();
+    void PlayButtonState(sky::Image* image, bool ready);
     void ReadMovementInput();
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/team/controlable.h"
+#include "engine/ui/graphic.h"
 #include "game/ui/player_controller.h"
 #include "team_fixture.h"
 
@@ -75,6 +76,29 @@ TEST_F(ControlableEnergyTest, SwitchCallsFollowTheFieldHero) {
     body->isControlable = true;
     body->setactivefalse();
     EXPECT_FALSE(body->isControlable);
+}
+
+TEST_F(ControlableEnergyTest, FieldHeroBindsButtonsAndFillsTheEnergyBar) {
+    MakeManager();
+    Controlable* body = MakeBody();
+    sky::SceneObject* q = sky::SceneObject::Create("Ult");
+    q->SetTag("Q");
+    sky::Image* ult = q->AddComponent<sky::Image>();
+    manager->player = body->gameObject();
+    body->reset();
+    EXPECT_EQ(body->cdimage.Get(), ult);
+    EXPECT_FALSE(body->abilitycdimage);  // no skill button: skipped
+    sky::Image* bar = sky::SceneObject::Create("Bar")->AddComponent<sky::Image>();
+    body->EnergyBar = bar;
+    body->ChangeEnergy(25, 100);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.25f);
+    body->ChangeEnergy(200, 100);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f);
+    body->returntoIdle();  // off the field the shared bar is left alone
+    body->ChangeEnergy(-50, 100);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(body->energy, 50);
+    body->SetUltimateButtonReady(true);  // no animator on the button: nothing happens
 }
 
 }  // namespace
