@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/methods.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphic.h"
@@ -27,6 +28,10 @@ sky::Image* FirstImageTagged(std::string_view tag) {
     return nullptr;
 }
 }  // namespace
+
+// The operations the attack clips call by their events.
+SKY_DEFINE_METHODS(Controlable, Mainbehavier, SKY_METHOD(Controlable, KeeepAttacking),
+                   SKY_METHOD(Controlable, FacetoToInput), SKY_METHOD(Controlable, PlayShockWave));
 
 Controlable::Controlable() = default;
 

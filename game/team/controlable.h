@@ -24,6 +24,7 @@ class BulletCode;
 
 class Controlable : public Mainbehavier, public PlayerScript, public ISwitchOutAction {
     SKY_COMPONENT(Controlable)
+    SKY_METHODS();
 
 public:
     static constexpr float kRecentAttackWindow = 0.5f;  // a press this recent still parries

@@ -85,12 +85,12 @@ TEST_F(ControlableDamageTest, LastVolumeHitRaisesOnHitWithTheFirstVolumesRecord)
 
 TEST_F(ControlableDamageTest, StopAndKeepAttackingArmEveryVolume) {
     Settle();
-    body->KeeepAttacking();
+    EXPECT_TRUE(body->CallByName("KeeepAttacking"));  // as the continuous attack clips call it
     for (auto& area : body->attackarea) {
         EXPECT_TRUE(area->attacking);
         EXPECT_FLOAT_EQ(area->damage, 200);
     }
-    body->StopAttacking();
+    EXPECT_TRUE(body->CallByName("StopAttacking"));
     for (auto& area : body->attackarea) EXPECT_FALSE(area->attacking);
 }
 
