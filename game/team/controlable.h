@@ -123,6 +123,8 @@ public:
     void ChangeEnergy(float amount, float fullamount);
     float TeamEnergyRatio() const;
     bool CanUpdateCombatUI() const;
+    // The element colour the combat HUD takes for this hero.
+    sky::Color CombatUIColor() const { return getcolorcode(SelfElement, 255); }
     void BindCombatUI();
     void SetUltimateButtonReady(bool ready);
     void SetAbilityButtonReady(bool ready);
