@@ -7,6 +7,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/element/element_freeze_fx.h"
 #include "game/combat/element/element_reaction_fx_player.h"
 #include "game/combat/element/element_reaction_particle_fx.h"
 #include "game/combat/element/element_reaction_visual.h"
@@ -89,11 +90,16 @@ sky::SceneObject* ElementReactionFx::AttachPersistent(const std::string& reactio
 void ElementReactionFx::Bind(sky::SceneObject& copy, sky::SceneObject& root, Mainbehavier* actor, float lifetime) {
     auto* particles = copy.GetComponentInChildren<ElementReactionParticleFx>(true);
     if (particles) particles->Bind(actor, root.transform());
-    // A burn's effect ends itself once the burn is over.
+    // The ice and a burn's effect end themselves.
+    if (auto* ice = copy.GetComponentInChildren<ElementFreezeFx>(true)) {
+        ice->Bind(actor, root.transform());
+        return;
+    }
     if (!particles || !particles->holdWhileBurning) sky::Destroy(&root, lifetime);
 }
 
 bool ElementReactionFx::IsReleased(sky::SceneObject& effect) {
+    if (auto* ice = effect.GetComponentInChildren<ElementFreezeFx>(true)) return ice->IsReleased();
     auto* particles = effect.GetComponentInChildren<ElementReactionParticleFx>(true);
     return particles && particles->IsReleased();
 }

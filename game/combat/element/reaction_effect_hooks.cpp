@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "game/combat/element/element_bloom_core.h"
 #include "game/combat/element/element_crystal_pickup.h"
+#include "game/combat/element/element_freeze_fx.h"
 #include "game/combat/element/element_hooks.h"
 #include "game/combat/element/element_reaction_fx.h"
 
@@ -19,6 +20,13 @@ void RegisterReactionEffectHooks() {
     ElementHooks::PlayReactionFx = [](const std::string& reaction, sky::Vec3 p, Mainbehavier::Element e,
                                       Mainbehavier* actor) { return ElementReactionFx::Play(reaction, p, e, actor); };
     ElementHooks::FxReleased = [](sky::SceneObject& effect) { return ElementReactionFx::IsReleased(effect); };
+    ElementHooks::FindFreezeVisual = [](sky::SceneObject& effect) -> sky::Ref<sky::SceneObject> {
+        auto* ice = effect.GetComponentInChildren<ElementFreezeFx>(true);
+        return ice ? sky::Ref<sky::SceneObject>(ice->gameObject()) : sky::Ref<sky::SceneObject>();
+    };
+    ElementHooks::ReleaseFreezeVisual = [](sky::SceneObject& visual) {
+        if (auto* ice = visual.GetComponentInChildren<ElementFreezeFx>(true)) ice->Release();
+    };
     sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "combat.BloomCore", [] { ElementBloomCore::ResetRegistry(); });
     sky::LaunchHooks::Add(sky::LaunchPhase::Shutdown, "combat.BloomCore", [] { ElementBloomCore::ResetRegistry(); });
 }

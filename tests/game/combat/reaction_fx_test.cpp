@@ -8,6 +8,7 @@
 #include "game/combat/element/element_bloom_core.h"
 #include "game/combat/element/element_hooks.h"
 #include "game/combat/element/element_reaction_fx.h"
+#include "game/combat/element/element_freeze_fx.h"
 #include "game/combat/element/element_reaction_fx_player.h"
 #include "game/combat/element/element_reaction_particle_fx.h"
 #include "game/combat/element/element_reaction_visual.h"
@@ -253,6 +254,63 @@ TEST_F(ParticleFxTest, BurnEffectFollowsItsCreatureAndLetsGoOnceItNoLongerBurns)
     engine.Tick(0.05f);
     EXPECT_TRUE(ElementReactionFx::IsReleased(*root));  // it never burned
     engine.StepFrames(13, 0.1f);
+    EXPECT_FALSE(root);
+}
+
+}  // namespace
+
+namespace {
+
+class FreezeFxTest : public ReactionFxTest {
+protected:
+    void SetUp() override {
+        ReactionFxTest::SetUp();
+        RegisterReactionEffectHooks();
+        // Ice drawn one unit tall and one wide, its feet at the effect's origin.
+        if (!sky::Templates::Has("IceShell"))
+            sky::Templates::Register("IceShell", [](sky::SceneObject& root) {
+                sky::SceneObject* shell = sky::SceneObject::Create("Shell");
+                shell->transform()->SetParent(root.transform(), false);
+                shell->transform()->SetLocalPosition({0, 0.5f, 0});
+                auto* r = shell->AddComponent<sky::SpriteRenderer>();
+                r->SetSprite(sky::Sprite::CreateNormalized(sky::Texture::White(), {0, 0, 1, 1}, {0.5f, 0.5f}, 1));
+                sky::SceneObject* shard = sky::SceneObject::Create("Shard");
+                shard->transform()->SetParent(root.transform(), false);
+                auto* f = shard->AddComponent<sky::SpriteRenderer>();
+                auto* ice = root.AddComponent<ElementFreezeFx>();
+                ice->shells.push_back(r);
+                ice->fragments.push_back(f);
+            });
+        Add(ElementReactionFxType::冻结, "IceShell");
+    }
+};
+
+TEST_F(FreezeFxTest, IceFitsATallCreatureStandsOnItsFeetAndBreaksWhenTheFreezeEnds) {
+    sky::SceneObject* a = sky::SceneObject::Create("Frozen");
+    a->transform()->SetPosition({3, 0, 0});
+    auto* actor = a->AddComponent<Mainbehavier>();
+    a->AddComponent<sky::BoxCollider2D>()->SetSize({1, 2});  // feet at y = -1
+    actor->MaxHealth = actor->health = 100;
+    actor->reactionFreezeApplied = true;
+    actor->SetEnabled(false);  // the flag alone stands for the freeze here
+    sky::Ref<sky::SceneObject> root = ElementReactionFx::Play("冻结", {3, 0, 0}, E::冰, actor);
+    ASSERT_TRUE(root);
+    sky::Ref<sky::SceneObject> visual = ElementHooks::FindFreezeVisual(*root);
+    ASSERT_TRUE(visual);
+    EXPECT_NEAR(visual->transform()->localScale().y, 2.1f, 1e-3f);
+    EXPECT_NEAR(root->transform()->position().y, -1.0f, 1e-3f);
+    EXPECT_NEAR(root->transform()->position().x, 3.0f, 1e-3f);
+    engine.StepFrames(20, 0.1f);
+    EXPECT_TRUE(root);
+    EXPECT_FALSE(ElementHooks::FxReleased(*root));
+    actor->reactionFreezeApplied = false;
+    engine.Tick(0.1f);
+    EXPECT_TRUE(ElementHooks::FxReleased(*root));
+    auto* shard = visual->transform()->Find("Shard")->gameObject()->GetComponent<sky::SpriteRenderer>();
+    EXPECT_TRUE(shard->enabled());
+    engine.StepFrames(4, 0.1f);
+    EXPECT_TRUE(root);
+    engine.StepFrames(2, 0.1f);
     EXPECT_FALSE(root);
 }
 
