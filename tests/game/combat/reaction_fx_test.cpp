@@ -13,6 +13,7 @@
 #include "game/combat/element/element_reaction_particle_fx.h"
 #include "game/combat/element/element_reaction_visual.h"
 #include "game/combat/element/reaction_effect_hooks.h"
+#include "game/combat/projectiles/bullet_code.h"
 
 namespace {
 
@@ -117,6 +118,24 @@ TEST_F(ReactionFxTest, LibraryEntryIsPlacedScaledTintedAndTimed) {
     EXPECT_FALSE(root->GetComponentInChildren<sky::CircleCollider2D>(true)->enabled());
     engine.StepFrames(3, 0.2f);
     EXPECT_FALSE(root);
+}
+
+TEST_F(ReactionFxTest, ProjectileInsideAnEffectNeverHurtsAnyone) {
+    if (!sky::Templates::Has("ArmedFx"))
+        sky::Templates::Register("ArmedFx", [](sky::SceneObject& root) {
+            sky::SceneObject* shot = sky::SceneObject::Create("Shot");
+            shot->transform()->SetParent(root.transform(), false);
+            shot->SetActive(false);
+            shot->AddComponent<BulletCode>()->data = Hit(500);
+            shot->AddComponent<sky::CircleCollider2D>()->SetRadius(2);
+        });
+    Add(ElementReactionFxType::超导, "ArmedFx");
+    sky::Ref<sky::SceneObject> root = ElementReactionFx::Play("超导", {0, 0, 0}, E::冰, nullptr);
+    ASSERT_TRUE(root);
+    auto bullets = root->GetComponentsInChildren<BulletCode>(true);
+    ASSERT_EQ(bullets.size(), 1u);
+    EXPECT_TRUE(bullets[0]->IsVisualOnly());
+    EXPECT_FALSE(bullets[0]->gameObject()->GetComponent<sky::CircleCollider2D>()->enabled());
 }
 
 TEST_F(ReactionFxTest, LibraryEntryWithoutTemplateShowsNothingAndUnlistedNamesFlash) {
