@@ -8,6 +8,7 @@
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/ui/combat_ui_content.h"
 #include "game/combat/element/element_launch_resets.h"
+#include "game/combat/element/reaction_effect_hooks.h"
 #include "game/team/gamemanager_launch_resets.h"
 #include "game/team/team_launch_resets.h"
 #include "game/ui/ui_launch_resets.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     RegisterTeamLaunchResets();
     RegisterGameManagerLaunchResets();
     RegisterElementLaunchResets();
+    RegisterReactionEffectHooks();
     RegisterUiLaunchResets();
     RegisterStageFlowScenes();  // first: the menu is the first scene of the build list
     RegisterDemoScene();
