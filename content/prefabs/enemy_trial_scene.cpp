@@ -63,6 +63,7 @@ public:
 };
 
 void BuildEnemyTrial(sky::Scene&) {
+    BuildFightCamera(4);
     BuildFightManager("Ground");
 
     auto* ground = sky::SceneObject::Create("Ground");

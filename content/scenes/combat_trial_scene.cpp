@@ -67,6 +67,7 @@ public:
 };
 
 void BuildCombatTrial(sky::Scene&) {
+    BuildFightCamera(3);
     BuildFightManager("Default");
 
     auto* dummyObject = sky::SceneObject::Create("木桩");

@@ -5,6 +5,7 @@
 #include "content/prefabs/presentation_services.h"
 #include "engine/core/engine.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "game/render/attack_sense.h"
 #include "game/team/gamemanager.h"
 #include "game/ui/element_pool.h"
@@ -43,6 +44,15 @@ gamemanager* BuildFightManager(const char* groundLayer, bool withElementPool) {
     sky::SceneObject::Create("HitFeedback")->AddComponent<AttackSense>();
     AddPresentationServices();
     return manager;
+}
+
+void BuildFightCamera(float orthographicSize) {
+    auto* cam = sky::SceneObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<sky::Camera>();
+    camera->orthographicSize = orthographicSize;
+    camera->backgroundColor = {0.10f, 0.12f, 0.20f, 1};
 }
 
 }  // namespace content

@@ -14,4 +14,7 @@ void RegisterCombatTrialTemplates();
 // groundLayer names the layer of the ground mask.
 gamemanager* BuildFightManager(const char* groundLayer, bool withElementPool = true);
 
+// A still main camera (tagged "MainCamera") looking at the origin.
+void BuildFightCamera(float orthographicSize);
+
 }  // namespace content

@@ -75,13 +75,7 @@ void BuildBossBar(sky::Transform* hud) {
 }  // namespace
 
 void BuildCombatHud(sky::Scene&) {
-    auto* cam = sky::SceneObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<sky::Camera>();
-    camera->orthographicSize = 3;
-    camera->backgroundColor = {0.10f, 0.12f, 0.20f, 1};
-
+    BuildFightCamera(3);
     BuildFightManager("Default", false);
     auto* poolObj = sky::SceneObject::Create("ElementPool");
     poolObj->SetActive(false);
