@@ -93,23 +93,30 @@ public:
     void TriggerEntered(sky::Collider2D&) override { ++hits; }
 };
 
+// The static ground and n falling bodies of the shared scene, in the current engine;
+// circlesOnly makes every body a circle instead of the mixed boxes and circles.
+void BuildGroundAndBodies(int n, bool circlesOnly) {
+    using namespace sky;
+    SceneObject* ground = SceneObject::Create("ground");
+    ground->transform()->SetPosition({0, -1, 0});
+    ground->AddComponent<BoxCollider2D>()->SetSize({120, 2});
+    for (int i = 0; i < n; ++i) {
+        Placement p = Body(i);
+        SceneObject* o = SceneObject::Create("body");
+        o->transform()->SetPosition({p.x, p.y, 0});
+        o->AddComponent<RigidBody2D>();
+        if (circlesOnly || p.circle) o->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
+        else o->AddComponent<BoxCollider2D>()->SetSize({0.8f, 0.8f});
+    }
+}
+
 void BM_EnginePhysics(benchmark::State& state) {
     using namespace sky;
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<Engine>();
-        SceneObject* ground = SceneObject::Create("ground");
-        ground->transform()->SetPosition({0, -1, 0});
-        ground->AddComponent<BoxCollider2D>()->SetSize({120, 2});
-        for (int i = 0; i < n; ++i) {
-            Placement p = Body(i);
-            SceneObject* o = SceneObject::Create("body");
-            o->transform()->SetPosition({p.x, p.y, 0});
-            o->AddComponent<RigidBody2D>();
-            if (p.circle) o->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
-            else o->AddComponent<BoxCollider2D>()->SetSize({0.8f, 0.8f});
-        }
+        BuildGroundAndBodies(n, false);
         std::vector<HitCounter*> counters;
         for (int i = 0; i < kProjectiles; ++i) {
             Placement p = Projectile(i);
@@ -141,16 +148,7 @@ void BM_OverlapCircle(benchmark::State& state) {
     using namespace sky;
     const int n = static_cast<int>(state.range(0));
     Engine engine;
-    SceneObject* ground = SceneObject::Create("ground");
-    ground->transform()->SetPosition({0, -1, 0});
-    ground->AddComponent<BoxCollider2D>()->SetSize({120, 2});
-    for (int i = 0; i < n; ++i) {
-        Placement p = Body(i);
-        SceneObject* o = SceneObject::Create("body");
-        o->transform()->SetPosition({p.x, p.y, 0});
-        o->AddComponent<RigidBody2D>();
-        o->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
-    }
+    BuildGroundAndBodies(n, true);
     for (int s = 0; s < kSteps; ++s) engine.Tick(kStep);
     Collider2D* found[128];
     int total = 0;

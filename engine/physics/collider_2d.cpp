@@ -72,7 +72,9 @@ Bounds2D Collider2D::bounds() const {
     BuildWorldShape(pieces);
     Vec3 at = transform()->position();
     bool any = false;
-    b2AABB box;
+    b2AABB box;  // b2Vec2 leaves itself unset; zero it so the first piece's copy is the only source
+    box.lowerBound.SetZero();
+    box.upperBound.SetZero();
     for (const auto& p : pieces) {
         if (!detail::PieceIsSound(p)) continue;
         b2AABB b = detail::PieceBounds(p);
