@@ -9,6 +9,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/element/element_bloom_core.h"
+#include "game/team/controlable.h"
 #include "game/team/team_combat_context.h"
 
 namespace {
@@ -23,6 +25,17 @@ void attackarea::RemapRefs(sky::RefRemap& remap) {
 Mainbehavier* attackarea::OwnerCreature() const {
     sky::SceneObject* o = owner.Get();
     return o ? o->GetComponent<Mainbehavier>() : nullptr;
+}
+
+Controlable* attackarea::OwnerHeroBody() const {
+    sky::SceneObject* o = owner.Get();
+    return o ? o->GetComponent<Controlable>() : nullptr;
+}
+
+// A hero's kit may reshape its melee damage; every arming passes through it once.
+float attackarea::OwnerModifiedDamage(float dam) const {
+    Controlable* body = OwnerHeroBody();
+    return body ? body->ModifyOutgoingMeleeDamage(dam) : dam;
 }
 
 void attackarea::FirstFrameStep() {
@@ -41,8 +54,7 @@ void attackarea::FrameStep() {
 
 void attackarea::setDamageData(float dam, float str, float stry, Mainbehavier::Element element,
                                Mainbehavier::hitmode hm, Mainbehavier::AttackType at) {
-    // The hero body's outgoing melee modifier joins here once hero bodies exist.
-    data.setdata(dam, str, stry, dirction, true, hm, element, at);
+    data.setdata(OwnerModifiedDamage(dam), str, stry, dirction, true, hm, element, at);
     data.Source = OwnerCreature();
     ConfigureApplication();
 }
@@ -61,6 +73,7 @@ void attackarea::ConfigureApplication() {
 }
 
 void attackarea::setdata(float dam, float str) {
+    dam = OwnerModifiedDamage(dam);
     damage = dam;
     strength = str;
     data.selfdamage = dam;
@@ -73,6 +86,7 @@ bool attackarea::HitCircleTouches(const sky::Collider2D& c) const {
 }
 
 bool attackarea::Attack(bool queryCurrentOverlap, const ResolveDamage& resolveDamage) {
+    ElementBloomCore::ReactOverlapping(smallcircle.Get(), &data);  // dendro cores in the swing react first
     hitenemy = false;
     Enemyname.clear();  // every strike can hit every foe again
     if (queryCurrentOverlap)
@@ -138,6 +152,7 @@ void attackarea::HitTarget(Mainbehavier& target, const ResolveDamage& resolveDam
     if (!key || target.isInvincible) return;
     Enemyname.insert(key);
     hitenemy = true;
+    if (Controlable* body = OwnerHeroBody()) body->OnHitEnemy(data, &target);
 }
 
 void attackarea::TriggerEntered(sky::Collider2D& other) {

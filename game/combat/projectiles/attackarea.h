@@ -14,6 +14,8 @@
 #include "game/combat/attackdata.h"
 #include "game/combat/mainbehavier.h"
 
+class Controlable;
+
 class attackarea : public sky::Behaviour {
     SKY_COMPONENT(attackarea)
 
@@ -61,6 +63,8 @@ public:
 
 private:
     Mainbehavier* OwnerCreature() const;
+    Controlable* OwnerHeroBody() const;
+    float OwnerModifiedDamage(float dam) const;
     bool Carries(const sky::SceneObject& o) const { return !enemytag.empty() && o.CompareTag(enemytag); }
     bool HitCircleTouches(const sky::Collider2D& c) const;
     void StrikeOverlapping(const ResolveDamage& resolveDamage);
