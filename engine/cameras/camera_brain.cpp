@@ -60,7 +60,14 @@ void CameraBrain::ManualUpdate(float scaledDelta, float unscaledDelta) {
         m_blendElapsed = 0;
         m_active = Ref<VirtualCamera>(live);
     }
-    if (!live) return;
+    // With no live shot the camera keeps where it is, but the update still
+    // happened: listeners that follow the camera (parallax layers) hear of it.
+    if (live) WriteLiveShot(live, cam, dt, scaledDelta, unscaledDelta);
+    CameraUpdated().RaiseWith([this](auto&& call) { Engine::Current().Guard(this, "camera updated", call); }, *this);
+}
+
+void CameraBrain::WriteLiveShot(VirtualCamera* live, Camera* cam, float dt, float scaledDelta,
+                                float unscaledDelta) {
     if (cam) live->outputAspect = cam->aspect();
     live->UpdateCameraState(live->ignoreTimeScale ? unscaledDelta : scaledDelta);
     CameraState out = live->state();
@@ -80,7 +87,6 @@ void CameraBrain::ManualUpdate(float scaledDelta, float unscaledDelta) {
         cam->nearClipPlane = out.lens.nearClipPlane;
         cam->farClipPlane = out.lens.farClipPlane;
     }
-    CameraUpdated().RaiseWith([this](auto&& call) { Engine::Current().Guard(this, "camera updated", call); }, *this);
 }
 
 }  // namespace sky

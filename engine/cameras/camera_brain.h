@@ -14,6 +14,7 @@
 //     setting the lens; a camera-space offset and a 2D confiner from a collider's bounds
 //   - the brain: live camera choice, cut or timed blend, a shot forced by a timeline,
 //     updates every frame at any time scale (0 included), the post-update event
+//     (raised after every update, also when no virtual camera is live)
 //   - lens sizes at or below zero are clamped to a small positive size, with a log line
 // Not yet:
 //   - perspective aiming (look-at turns nothing), group framing, blend curves other than smooth
@@ -53,6 +54,7 @@ public:
 
 private:
     VirtualCamera* ChooseLive() const;
+    void WriteLiveShot(VirtualCamera* live, Camera* cam, float dt, float scaledDelta, float unscaledDelta);
 
     Ref<VirtualCamera> m_active;
     Ref<VirtualCamera> m_override;

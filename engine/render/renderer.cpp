@@ -57,6 +57,12 @@ void Renderer::SetSharedMaterial(MaterialPtr m) {
     m_ownCopy[0] = false;
 }
 
+void Renderer::SetMaterial(MaterialPtr m) {
+    const bool own = m != nullptr;
+    SetSharedMaterial(std::move(m));
+    m_ownCopy[0] = own;
+}
+
 const MaterialPtr& Renderer::material() {
     if (m_materials.empty()) m_materials.resize(1), m_ownCopy.resize(1, false);
     if (!m_ownCopy[0]) {

@@ -45,7 +45,9 @@ public:
     void SetSharedMaterial(MaterialPtr m);
     // This renderer's own copy, made on first access.
     const MaterialPtr& material();
-    void SetMaterial(MaterialPtr m) { SetSharedMaterial(std::move(m)); }
+    // Takes m as this renderer's own instance: the next material() answers m
+    // itself instead of copying it again. Null goes back to the default.
+    void SetMaterial(MaterialPtr m);
     const std::vector<MaterialPtr>& sharedMaterials() const { return m_materials; }
     void SetSharedMaterials(std::vector<MaterialPtr> m);
     // Own copies of every slot, made on first access.

@@ -191,4 +191,18 @@ TEST_F(DirectorTest, UpdatedEventFollowsEachBrainUpdate) {
     EXPECT_NEAR(seen.x, 2.0f, 1e-5f);
 }
 
+TEST_F(DirectorTest, UpdatedEventIsRaisedAlsoWithoutALiveVirtualCamera) {
+    int calls = 0;
+    CameraBrain::CameraUpdated() += [&](CameraBrain&) { ++calls; };
+    camObj->transform()->SetPosition({5, 6, -10});
+    shotObj->SetActive(false);
+    engine.StepFrames(2, kFrame);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), nullptr);
+    EXPECT_NEAR(CamPos().x, 5.0f, 1e-5f);  // nothing live: the camera stays put
+    brain->SetEnabled(false);
+    engine.Tick(kFrame);
+    EXPECT_EQ(calls, 2);  // a disabled brain does not update
+}
+
 }  // namespace

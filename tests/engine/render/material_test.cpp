@@ -57,6 +57,26 @@ TEST_F(MaterialFrameTest, SharedMaterialChangesEveryUserAndOwnCopyOnlyOne) {
     EXPECT_EQ(ToColor32(f.GetPixel(6, 4)), (Color32{0, 0, 255, 255}));
 }
 
+TEST_F(MaterialFrameTest, SetMaterialMakesTheGivenMaterialThisRenderersOwnInstance) {
+    auto mine = Material::Create(shaders::kFlash);
+    mine->SetColor("_Color", Color::Green());
+    SpriteRenderer* r = AddSprite("r", Solid({255, 0, 0, 255}), {0, 0});
+    r->SetMaterial(mine);
+    // Asked again, the renderer hands back the very material it was given.
+    EXPECT_EQ(r->material(), mine);
+    EXPECT_EQ(r->material(), mine);
+    r->material()->SetColor("_Color", Color::Blue());
+    EXPECT_EQ(ToColor32(Frame().GetPixel(4, 4)), (Color32{0, 0, 255, 255}));
+    // Handing over a shared one afterwards goes back to copy-on-access.
+    auto shared = Material::Create(shaders::kFlash);
+    r->SetSharedMaterial(shared);
+    EXPECT_NE(r->material(), shared);
+    // Null is no material: the next access copies the default, never hands back null.
+    r->SetMaterial(nullptr);
+    ASSERT_NE(r->material(), nullptr);
+    EXPECT_NE(r->material(), Material::DefaultSprite());
+}
+
 TEST_F(MaterialFrameTest, PropertyBlockOverridesWithoutCopyingTheMaterial) {
     auto flash = Material::Create(shaders::kFlash);
     flash->SetColor("_Color", Color::Green());
