@@ -113,6 +113,8 @@ void Controlable::RetireSwitchOutAction(bool forced) {
 void Controlable::gethit2(float dam, float dir, float str, Element element, hitmode hm, float stry,
                           bool Elementattach, const Attackdata* from) {
     if (HasHurtInvulnerability()) return;
+    // A benched hero parked above the field is out of the fight altogether.
+    if (parkedOffField) return;
     Attackdata record;
     if (from) record = *from;
     OnGethit.Raise(record);

@@ -46,6 +46,8 @@ public:
     float holdThreshold = 0.6f;
     float eHoldTime = 0, attackHoldTime = 0, spaceHoldTime = 0;
     sky::Ref<sky::SceneObject> OneWayPlatform;
+    // Set by the kit while the hero waits off the field; hits are ignored then.
+    bool parkedOffField = false;
     // The body's melee hit volumes, armed in list order by its attack clips.
     std::vector<sky::Ref<::attackarea>> attackarea;
     float scale = 1;

@@ -1,0 +1,93 @@
+#pragma once
+// The shared builder of hero templates: the hero body `Controlable`, a rigid
+// body and a box on the "Player" layer, the melee hit volumes as `attackarea`
+// children, the camera anchor "CMP", a sprite renderer fed from a sprite
+// library through a resolver, and an `Animator` whose controller holds the
+// states, parameters and clip events a kit names. A kit supplies its own
+// kit component, look, clip timings and states.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/sprite_library.h"
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
+#include "game/combat/mainbehavier.h"
+
+namespace content {
+
+constexpr int kHeroGroundLayer = 8;
+constexpr int kHeroEnemyLayer = 9;
+constexpr int kHeroPlayerLayer = 10;
+constexpr const char* kHeroSkinCategory = "Hero";
+
+// The poses drawn for a hero; each is one label of the skin's category.
+enum class HeroPose { Stand, Walk, Attack, Skill, Jump, Fall, Dash, Parry, Ultimate };
+const char* HeroPoseLabel(HeroPose pose);
+
+// Colours of a placeholder hero drawn in code.
+struct HeroLook {
+    sky::Color32 body{70, 90, 160, 255};
+    sky::Color32 trim{230, 220, 190, 255};
+    sky::Color32 weapon{200, 230, 255, 255};
+    sky::Color32 hair{40, 40, 50, 255};
+};
+
+// One clip event: a call by name, without an argument or with one.
+struct HeroClipEvent {
+    float time = 0;
+    std::string function;
+    sky::EventArgKind argKind = sky::EventArgKind::None;
+    int intParameter = 0;
+    float floatParameter = 0;
+};
+
+// One animator state of the hero's controller (layer 0).
+struct HeroStateDesc {
+    std::string name;
+    float length = 0.5f;  // seconds
+    bool loop = false;
+    HeroPose pose = HeroPose::Stand;
+    std::vector<HeroClipEvent> events;
+};
+
+// One melee hit volume: a trigger circle on a child, in the hero's local space.
+struct HeroHitVolume {
+    sky::Vec2 offset{1.2f, 0};
+    float radius = 1.2f;
+};
+
+struct HeroBodyDesc {
+    std::string name;  // template and object name
+    Mainbehavier::Element element = Mainbehavier::Element::无;
+    float maxHealth = 1000;
+    float baseATK = 100;
+    float speed = 12;
+    sky::Vec2 bodySize{1, 2};
+    float scale = 1;
+    HeroLook look;
+    HeroLook transformedLook;  // drawn as the transformed skin
+    std::vector<HeroHitVolume> hitVolumes{{{1.2f, 0}, 1.2f}, {{2.4f, 0}, 0.9f}};
+    std::vector<HeroStateDesc> states;  // the first is the default state
+    std::vector<std::pair<std::string, sky::AnimatorParameterType>> parameters;
+    // Adds the kit component (and anything else the kit needs) after the body exists.
+    std::function<void(sky::SceneObject& hero)> addKit;
+};
+
+// Names the ground, enemy and player layers when nothing has named them yet.
+void NameHeroLayers();
+
+// Clip events of a plain melee swing: arm the hit volumes at `strike`, stop at `stop`.
+std::vector<HeroClipEvent> MeleeSwingEvents(float strike, float stop);
+
+sky::SpriteLibraryAssetPtr DrawHeroSkin(const HeroLook& look, const std::string& name);
+sky::AnimatorControllerPtr BuildHeroController(const HeroBodyDesc& desc);
+// Builds the hero on root (an empty object); the kit is added last.
+void BuildHeroBody(sky::SceneObject& root, const HeroBodyDesc& desc);
+// Registers the builder as a template under desc.name.
+void RegisterHeroTemplate(HeroBodyDesc desc);
+
+}  // namespace content
