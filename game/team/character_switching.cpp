@@ -6,6 +6,7 @@
 
 #include "engine/core/time.h"
 #include "game/combat/mainbehavier.h"
+#include "game/heroes/phainon/phainon.h"
 #include "game/render/cameramain.h"
 #include "game/team/character_action_exit.h"
 #include "game/team/character_switch_placement.h"
@@ -95,7 +96,11 @@ void gamemanager::TrySwitchParry(sky::SceneObject* outgoing, sky::SceneObject* i
     float facing = window->EnemyPosition.x > incoming->transform()->position().x ? 1.0f : -1.0f;
     if (to) {
         to->direction = facing;
-        to->StartParry();
+        // 白厄 opens its own switch-parry window instead of the body's parry.
+        if (auto* phainon = incoming->GetComponent<白厄>())
+            phainon->StartSwitchParry();
+        else
+            to->StartParry();
     }
     ParryProperty::ClearParryProperty();
 }
