@@ -12,11 +12,14 @@
 #include "game/combat/attackdata.h"
 #include "game/combat/combat_hooks.h"
 #include "game/combat/enemy_handlers.h"
+#include "game/combat/fx_manager.h"
+#include "game/combat/projectiles/attackarea.h"
 #include "game/stages/scenes_manager.h"
 #include "game/team/gamemanager.h"
 #include "game/team/parry_property.h"
 #include "game/team/player_input.h"
 #include "game/team/team_combat_context.h"
+#include "game/ui/ui_manager_common.h"
 
 SKY_DEFINE_METHODS(Enemy, Mainbehavier, SKY_METHOD_AS(Enemy, StartAttacking, void (Enemy::*)()),
                    SKY_METHOD(Enemy, StopAttacking), SKY_METHOD(Enemy, KeeepAttacking),
@@ -62,6 +65,21 @@ void Enemy::CreationStep() {
     staggerHandler = gameObject()->GetComponent<IEnemyStaggerHandler>();
 }
 
+void Enemy::RemapRefs(sky::RefRemap& remap) {
+    Mainbehavier::RemapRefs(remap);
+    remap(Target, attackarea);
+}
+
+// The entries of the volume list that carry a hit volume; empty or plain
+// entries are passed over.
+std::vector<::attackarea*> Enemy::HitVolumes() const {
+    std::vector<::attackarea*> volumes;
+    for (const sky::Ref<sky::SceneObject>& entry : attackarea)
+        if (sky::SceneObject* o = entry.Get())
+            if (auto* volume = o->GetComponent<::attackarea>()) volumes.push_back(volume);
+    return volumes;
+}
+
 // --- first frame ----------------------------------------------------------------
 
 void Enemy::FirstFrameStep() {
@@ -77,6 +95,7 @@ void Enemy::FirstFrameStep() {
     home = Position2();
     tp = home;
     ChooseHostileTag();
+    for (::attackarea* volume : HitVolumes()) volume->enemytag = Mainbehavier::Enemy;
 }
 
 void Enemy::ApplyBossRules() {
@@ -119,6 +138,26 @@ void Enemy::ChooseTarget() {
         if (gamemanager* gm = Gamemanager.Get()) player = gm->player.Get();
     Target = player && player->activeInHierarchy() ? player : FindNearestTarget();
     peace = false;
+    AskBossBarToTrack();
+}
+
+void Enemy::AskBossBarToTrack() {
+    if (!IsBoss()) return;
+    if (UIManagerCommon* hud = UIManagerCommon::instance.Get()) hud->TrackBoss(this);
+}
+
+void Enemy::gethit2(float dam, float direction, float strength, Element element, hitmode hm, float stry,
+                    bool Elementattach, const Attackdata* from) {
+    // The hit may remove this body; the handle tells whether it is still there.
+    sky::Ref<Enemy> self(this);
+    Mainbehavier::gethit2(dam, direction, strength, element, hm, stry, Elementattach, from);
+    if (self) AskBossBarToTrack();
+}
+
+// Stages make some enemies press forward harder; a retreat keeps its speed.
+void Enemy::moveforword(float speed1) {
+    if (speed1 > 0) speed1 *= AdvanceMultiplier;
+    Mainbehavier::moveforword(speed1);
 }
 
 sky::SceneObject* Enemy::FindNearestTarget() const {
@@ -155,19 +194,37 @@ bool Enemy::BeginAttack() {
     return true;
 }
 
-// The melee hit volumes are armed here once they exist; until then an attack
-// begins and its damage comes from the circle and beam primitives.
-void Enemy::StartAttacking() { BeginAttack(); }
+// A melee swing: every hit volume is armed with this body's attack and strikes
+// once. Unlike the circle and beam primitives, these hits apply the element.
+void Enemy::StartAttacking() {
+    if (!BeginAttack()) return;
+    const float damage = ATK() * ATKpercent / 100;
+    for (::attackarea* volume : HitVolumes()) {
+        sky::Ref<::attackarea> alive(volume);
+        volume->setDamageData(damage, strength, strengthy, currentElement, selfhitmode, AttackType::Normal);
+        volume->attack();
+        // A hit can end this body (a parry, a thorn) or its volumes.
+        if (!alive || IsDestroyed()) return;
+    }
+}
 
 void Enemy::StopAttacking() {
     attacking = false;
     if (!IsStaggered() && !IsReactionFrozen() && !DisControlable)
         walkable = attackable = turnaroundable = abilityable = true;
+    for (::attackarea* volume : HitVolumes()) volume->attacking = false;
 }
 
-// Re-arms the melee hit volumes for a held attack; the body has none to re-arm
-// until those volumes exist.
-void Enemy::KeeepAttacking() {}
+// A held attack: each volume is re-armed, forgets whom it hit and keeps hitting
+// whatever touches it until the attack stops.
+void Enemy::KeeepAttacking() {
+    const float damage = ATK() * ATKpercent / 100;
+    for (::attackarea* volume : HitVolumes()) {
+        volume->setdata(damage, kHeldAttackStrength);
+        volume->clearid();
+        volume->attacking = true;
+    }
+}
 
 bool Enemy::AttackInRadius(float radius, float damage, float horizontalStrength, float verticalStrength) {
     return AttackInCircle(Position2(), radius, damage, horizontalStrength, verticalStrength, "", &currentElement,
@@ -258,18 +315,22 @@ void Enemy::ClearParryWarning() {
 
 void Enemy::ParryWarning(float time) { SpawnParryWarning(time, nullptr); }
 
-// The effect spawner plays the warning where the anchor is; it hands no object
-// back, so the answer is null and the effect's own lifetime ends it.
+// The warning effect says whether the hero can afford the parry: the ready
+// sign with enough parry gauge, the short one without. Brains get the effect
+// back to move or end it; it ends itself once the warning is over.
 sky::SceneObject* Enemy::SpawnParryWarning(float time, sky::SceneObject* anchor) {
     pendingTelegraphedAttack = true;
     if (time <= 0) time = kDefaultWarning;
     sky::Vec2 here = Position2();
     ParryProperty::CreateParryProperty({here.x + 4 * direction, here.y}, here, 10, transform(), time + 0.1f);
-    if (!CombatHooks::PlayFX) return nullptr;
+    FXManager* spawner = FXManager::instance.Get();
+    if (!spawner) return nullptr;
     sky::Transform* origin = anchor ? anchor->transform() : transform();
     if (!anchor && transform()->childCount() > 0) origin = transform()->GetChild(0);
     PlayerInput* input = PlayerInput::instance.Get();
     bool ready = input && input->ParryTime >= kParryGaugeNeeded;
-    CombatHooks::PlayFX(ready ? kWarningReady : kWarningShort, origin->position());
-    return nullptr;
+    sky::SceneObject* effect =
+        spawner->PlayFX(ready ? kWarningReady : kWarningShort, origin->position(), origin->gameObject());
+    if (effect) sky::Destroy(effect, time);
+    return effect;
 }

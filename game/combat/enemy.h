@@ -13,6 +13,7 @@ class Collider2D;
 }
 class IEnemyParryHandler;
 class IEnemyStaggerHandler;
+class attackarea;
 
 class Enemy : public Mainbehavier {
     SKY_COMPONENT(Enemy)
@@ -26,6 +27,7 @@ public:
     static constexpr float kDefaultWarning = 0.3f;
     static constexpr int kWarningReady = 6, kWarningShort = 7;  // effect ids by parry gauge
     static constexpr float kParryGaugeNeeded = 10;
+    static constexpr float kHeldAttackStrength = 25;  // knockback of a re-armed held attack
 
     float AttackRangeMultiplier = 1, AttackRateMultiplier = 1, AdvanceMultiplier = 1;
     bool PrioritizeControlledCharacter = false;
@@ -37,14 +39,20 @@ public:
     sky::Ref<sky::SceneObject> Target;
     sky::Vec2 home, tp;
     bool peace = true;
+    // The melee hit volumes: children carrying an `attackarea`.
+    std::vector<sky::Ref<sky::SceneObject>> attackarea;
 
     bool CanReceiveStagger() const override;
     void FirstFrameStep() override;
     void CreationStep() override;
+    void RemapRefs(sky::RefRemap& remap) override;
     void StartAttacking() override;
+    void gethit2(float dam, float direction, float strength, Element element, hitmode hm, float stry,
+                 bool Elementattach, const Attackdata* from) override;
     void OnStaggerStarted() override;
     void OnStaggerEnded() override;
     void PhysicsStep() override;
+    void moveforword(float speed1) override;
     void StopAttacking() override;
     void ReceiveSuccessfulParry() override;
     virtual void ParryWarning(float time);
@@ -76,5 +84,7 @@ private:
     void ApplyBossRules();
     void ChooseHostileTag();
     void ChooseTarget();
+    void AskBossBarToTrack();
+    std::vector<::attackarea*> HitVolumes() const;
     sky::Vec2 Position2() const;
 };

@@ -2,9 +2,11 @@
 // and beam attacks, parry warnings and the hand-off to the brain beside it.
 #include "game/combat/enemy.h"
 #include "game/combat/enemy_handlers.h"
+#include "game/combat/fx_manager.h"
 #include "game/combat/item.h"
 #include "game/stages/scenes_manager.h"
 #include "game/team/parry_property.h"
+#include "game/render/fx.h"
 #include "game/team/player_input.h"
 #include "projectile_fixture.h"
 
@@ -56,6 +58,21 @@ protected:
         e->toughnessmax = 100;
         engine.Tick(0);
         return e;
+    }
+    // The effect spawner with the two warning signs at rows 6 and 7.
+    FXManager* WarningSpawner() {
+        for (const char* name : {"WarningReady", "WarningShort"})
+            if (!sky::Templates::Has(name))
+                sky::Templates::Register(name, [name](sky::SceneObject& root) {
+                    root.SetName(name);
+                    root.SetTag("Warning");
+                    root.AddComponent<FX>()->_type = FX::Type::WarmUpFX;  // rides on its owner
+                });
+        auto* spawner = sky::SceneObject::Create("FXManager")->AddComponent<FXManager>();
+        spawner->Fxlist.resize(8);
+        spawner->Fxlist[6] = {"WarningReady", sky::Templates::Get("WarningReady")};
+        spawner->Fxlist[7] = {"WarningShort", sky::Templates::Get("WarningShort")};
+        return spawner;
     }
 };
 
@@ -193,8 +210,7 @@ struct WarningCase {
 
 TEST_F(EnemyBodyTest, WarningOpensAParryWindowAndPlaysTheEffectByGauge) {
     auto* input = sky::SceneObject::Create("Input")->AddComponent<PlayerInput>();
-    std::vector<int> played;
-    CombatHooks::PlayFX = [&](int effect, sky::Vec3) { played.push_back(effect); };
+    FXManager* spawner = WarningSpawner();
     Enemy* e = Body();
     e->direction = -1;
     for (WarningCase c : {WarningCase{10, 6}, WarningCase{9, 7}}) {
@@ -205,14 +221,37 @@ TEST_F(EnemyBodyTest, WarningOpensAParryWindowAndPlaysTheEffectByGauge) {
         EXPECT_FLOAT_EQ(window->Position.x, -4);
         EXPECT_FLOAT_EQ(window->Duration, 0.4f);
         EXPECT_EQ(window->Strength, 10);
-        ASSERT_FALSE(played.empty());
-        EXPECT_EQ(played.back(), c.effect);
+        EXPECT_EQ(sky::FindAllWithTag("Warning").size(), 1u) << c.effect;
+        EXPECT_NE(sky::FindObjectByName(spawner->Fxlist[static_cast<size_t>(c.effect)].name + "(Clone)"), nullptr);
+        engine.StepFrames(20, 0.02f);  // the 0.3 s warning is over: its effect is gone
+        EXPECT_TRUE(sky::FindAllWithTag("Warning").empty());
         EXPECT_TRUE(e->pendingTelegraphedAttack);
         EXPECT_TRUE(e->BeginAttack());
         EXPECT_TRUE(e->currentAttackWasTelegraphed);
         EXPECT_FALSE(e->pendingTelegraphedAttack);
         EXPECT_EQ(ParryProperty::GetCurrentParryProperty(), nullptr) << "the attack takes the window over";
     }
+}
+
+TEST_F(EnemyBodyTest, WarningHandsBackItsEffectAtTheAnchor) {
+    WarningSpawner();
+    Enemy* e = Body();
+    // The body's first child (here the weapon particles it made at set-up).
+    ASSERT_GT(e->transform()->childCount(), 0);
+    e->transform()->GetChild(0)->SetLocalPosition({1, 2, 0});
+    sky::SceneObject* anchor = sky::SceneObject::Create("Anchor");
+    anchor->transform()->SetPosition({7, 0, 0});
+    sky::SceneObject* atChild = e->SpawnParryWarning(0.5f, nullptr);
+    sky::SceneObject* atAnchor = e->SpawnParryWarning(0.5f, anchor);
+    ASSERT_NE(atChild, nullptr);
+    ASSERT_NE(atAnchor, nullptr);
+    EXPECT_FLOAT_EQ(atChild->transform()->position().y, 2);
+    EXPECT_FLOAT_EQ(atAnchor->transform()->position().x, 7);
+    EXPECT_EQ(atAnchor->GetComponent<FX>()->Owner.Get(), anchor) << "the anchor owns the effect";
+    sky::Destroy(FXManager::instance.Get()->gameObject());
+    engine.Tick(0);
+    EXPECT_EQ(e->SpawnParryWarning(0.5f, nullptr), nullptr) << "no spawner, no effect";
+    EXPECT_TRUE(e->pendingTelegraphedAttack) << "the window still opens";
 }
 
 TEST_F(EnemyBodyTest, StaggerAndBeginAttackFollowTheBrain) {
