@@ -8,7 +8,7 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    std::string scene;          // empty: the first scene of the build list
+    std::string scene;          // empty: "Arena" (else the first scene of the build list)
     int frames = -1;            // -1: until the window closes (headless default 600)
     uint64_t seed = 1;
     std::string inputFile;

@@ -7,6 +7,7 @@
 
 #include "app/run_inputs.h"
 #include "content/content.h"
+#include "content/scenes/arena_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -32,6 +33,13 @@ void WriteFrameOut(sky::Engine& engine, const Options& o, int frame) {
     const std::string path = (std::filesystem::path(o.framesOutDir) / name).string();
     if (!engine.Module<sky::RenderModule>().screen().WritePng(path))
         sky::Log::WarningOnce("frames-out", "frames are not being written to " + o.framesOutDir);
+}
+
+// Without --scene the game opens in the arena (until a stage select exists);
+// should the arena be missing, the first scene of the build list.
+std::string FirstScene(const Options& o) {
+    if (!o.scene.empty()) return o.scene;
+    return sky::Scenes::CanLoad(content::kArenaSceneName) ? content::kArenaSceneName : std::string();
 }
 }  // namespace
 
@@ -66,7 +74,7 @@ bool Session::Start() {
         std::fprintf(stderr, "no scene named %s\n", m_options.scene.c_str());
         return false;
     }
-    m_engine->Launch(m_options.scene);
+    m_engine->Launch(FirstScene(m_options));
     return true;
 }
 

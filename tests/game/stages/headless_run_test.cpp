@@ -1,4 +1,4 @@
-// The executable's own session, headless: it starts in the menu, a recorded
+// The executable's own session, headless: started in the menu, a recorded
 // click on the start button leads through the loading scene into the first
 // stage, and the save file lives in the folder given by --data-dir.
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@ TEST(HeadlessRun, ARecordedClickOnStartReachesTheFirstStage) {
 
     app::Options options;
     options.headless = true;
+    options.scene = "MainManu";
     options.inputFile = input.string();
     options.dataDir = (folder / "data").string();
     {

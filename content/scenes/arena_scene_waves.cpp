@@ -1,0 +1,162 @@
+// The arena's director: waves of enemies that never run out, and the log of
+// the fight (who is on the field, what the heroes play, who falls).
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "content/scenes/arena_scene_parts.h"
+#include "engine/anim/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/combat/enemy.h"
+#include "game/team/gamemanager.h"
+
+namespace content::arena {
+
+namespace {
+
+// "旅行者(Clone)" reads "旅行者" in the log.
+std::string DisplayName(const sky::SceneObject& o) {
+    std::string n = o.name();
+    const std::string clone = "(Clone)";
+    if (n.size() > clone.size() && n.compare(n.size() - clone.size(), clone.size(), clone) == 0)
+        n.resize(n.size() - clone.size());
+    return n;
+}
+
+// A horned brute in red, facing right, feet at the pivot.
+sky::SpritePtr EnemyFigure() {
+    static sky::SpritePtr figure = PixelSprite(
+        {"..h......h..", "..hh....hh..", "...rrrrrr...", "..rrrrrrrr..", "..rrwkrwkr..", "..rrrrrrrr..",
+         "...rrmmrr...", ".RRrrrrrrRR.", "RRRrrrrrrRRR", "RR.rrrrrr.RR", "RR.rrrrrr.RR", "...dd..dd...",
+         "...dd..dd...", "..ddd..ddd.."},
+        {{'h', {236, 224, 200, 255}},
+         {'r', {196, 60, 60, 255}},
+         {'R', {150, 40, 48, 255}},
+         {'w', {255, 255, 255, 255}},
+         {'k', {20, 20, 24, 255}},
+         {'m', {90, 20, 24, 255}},
+         {'d', {70, 40, 48, 255}}},
+        {0.5f, 0.5f}, 7, "ArenaEnemy");
+    return figure;
+}
+
+class ArenaWaves final : public sky::Behaviour {
+public:
+    SKY_COMPONENT(ArenaWaves)
+    std::string enemyTemplate = "TrainingEnemy";
+    int maxPerWave = 3;
+    float pauseBetweenWaves = 1.5f;  // seconds after the last fall
+
+    void FirstFrameStep() override { StartWave(); }
+    void FrameStep() override {
+        CountFalls();
+        if (!m_alive.empty()) return;
+        m_nextWaveIn -= sky::Time::DeltaTime();
+        if (m_nextWaveIn <= 0) StartWave();
+    }
+
+private:
+    void CountFalls() {
+        auto fallen = [this](const sky::Ref<Enemy>& ref) {
+            Enemy* e = ref.GetEvenIfDestroyed();
+            if (ref.Get() && e->health > 0 && !e->isdead) return false;
+            if (e) sky::Log::Info("Arena: " + DisplayName(*e->gameObject()) + " falls in wave " + std::to_string(m_wave));
+            return true;
+        };
+        size_t before = m_alive.size();
+        m_alive.erase(std::remove_if(m_alive.begin(), m_alive.end(), fallen), m_alive.end());
+        if (before > 0 && m_alive.empty()) m_nextWaveIn = pauseBetweenWaves;
+    }
+
+    // Each wave one more enemy, up to maxPerWave, around the hero on the field.
+    void StartWave() {
+        sky::SceneObject* source = sky::Templates::Get(enemyTemplate);
+        if (!source) {
+            sky::Log::ErrorOnce("arena-enemy", "Arena: no enemy template named " + enemyTemplate + "; no waves come");
+            m_nextWaveIn = 1e9f;
+            return;
+        }
+        ++m_wave;
+        int count = std::clamp(m_wave, 1, std::max(maxPerWave, 1));
+        for (int i = 0; i < count; ++i) Spawn(*source, SpawnX(i));
+        sky::Log::Info("Arena: wave " + std::to_string(m_wave) + " begins with " + std::to_string(count) +
+                       (count == 1 ? " enemy" : " enemies"));
+    }
+
+    float SpawnX(int i) const {
+        float heroX = kHeroStart.x;
+        if (gamemanager* m = gamemanager::instance.Get())
+            if (sky::SceneObject* p = m->player.Get()) heroX = p->transform()->position().x;
+        static constexpr float kOffsets[] = {5, -5, 7.5f, -7.5f};
+        float x = heroX + kOffsets[i % 4];
+        if (x > kHalfWidth - 2 || x < -kHalfWidth + 2) x = heroX - kOffsets[i % 4];
+        return std::clamp(x, -kHalfWidth + 2, kHalfWidth - 2);
+    }
+
+    void Spawn(const sky::SceneObject& source, float x) {
+        sky::SceneObject* o = sky::Instantiate(source, sky::Vec3{x, kGroundTop + 1.5f, 0});
+        auto* enemy = o ? o->GetComponent<Enemy>() : nullptr;
+        if (!enemy) return;
+        o->SetName("敌人" + std::to_string(++m_spawned));
+        enemy->anger = 30;  // awake from the start
+        enemy->CType = Mainbehavier::CreatureType::Normal;
+        enemy->hb1 = sky::Templates::Get("HealthBar");
+        enemy->height = 1.3f;
+        if (auto* sr = o->GetComponent<sky::SpriteRenderer>(); sr && !sr->sprite()) sr->SetSprite(EnemyFigure());
+        m_alive.push_back(enemy);
+    }
+
+    std::vector<sky::Ref<Enemy>> m_alive;
+    int m_wave = 0;
+    int m_spawned = 0;
+    float m_nextWaveIn = 0;
+};
+
+// Writes the fight to the log: each hero taking the field and each animator
+// state a team member enters.
+class ArenaChronicle final : public sky::Behaviour {
+public:
+    SKY_COMPONENT(ArenaChronicle)
+
+    void FrameStep() override {
+        gamemanager* m = gamemanager::instance.Get();
+        if (!m) return;
+        sky::SceneObject* onField = m->player.Get();
+        if (onField && onField->GetInstanceID() != m_onField) {
+            m_onField = onField->GetInstanceID();
+            sky::Log::Info("Arena: " + DisplayName(*onField) + " takes the field");
+        }
+        for (const auto& slot : m->Team)
+            if (sky::SceneObject* member = slot.Get()) NoteState(*member);
+    }
+
+private:
+    void NoteState(sky::SceneObject& member) {
+        auto* anim = member.GetComponent<sky::Animator>();
+        const auto& controller = anim ? anim->runtimeAnimatorController() : nullptr;
+        if (!controller || controller->layers.empty()) return;
+        int hash = anim->GetCurrentAnimatorStateInfo(0).shortNameHash;
+        int& last = m_states[member.GetInstanceID()];
+        if (hash == last) return;
+        last = hash;
+        int index = controller->layers[0].FindState(hash);
+        if (index < 0) return;
+        sky::Log::Info("Arena: " + DisplayName(member) + " plays " +
+                       controller->layers[0].states[static_cast<size_t>(index)].name);
+    }
+
+    int m_onField = 0;
+    std::unordered_map<int, int> m_states;
+};
+
+}  // namespace
+
+void AddWaves(sky::SceneObject& host) { host.AddComponent<ArenaWaves>(); }
+void AddChronicle(sky::SceneObject& host) { host.AddComponent<ArenaChronicle>(); }
+
+}  // namespace content::arena

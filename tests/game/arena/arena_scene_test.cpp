@@ -1,0 +1,100 @@
+// The arena: the game's first scene, its roster (or the stand-in when no hero
+// of it exists) and the waves that follow each other.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/session.h"
+#include "content/content.h"
+#include "content/scenes/arena_scene.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/storage/user_folders.h"
+#include "game/combat/enemy.h"
+#include "game/team/gamemanager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<Enemy*> LivingEnemies() {
+    std::vector<Enemy*> out;
+    for (sky::SceneObject* o : sky::FindAllWithTag("enemy"))
+        if (auto* e = o->GetComponent<Enemy>(); e && e->health > 0) out.push_back(e);
+    return out;
+}
+
+TEST(Arena, TheGameStartsInTheArenaWhenNoSceneIsAsked) {
+    fs::path folder = fs::temp_directory_path() / ("skyrend-arena-start-" + std::to_string(::getpid()));
+    app::Options options;
+    options.headless = true;
+    options.dataDir = folder.string();
+    {
+        app::Session session(options);
+        ASSERT_TRUE(session.Start());
+        EXPECT_EQ(sky::Scenes::ActiveName(), content::kArenaSceneName);
+        session.Frame(1.0f / 60.0f);
+        gamemanager* manager = gamemanager::instance.Get();
+        ASSERT_TRUE(manager);
+        EXPECT_TRUE(manager->player.Get()) << "a hero is on the field from the first frame";
+    }
+    sky::UserFolders::Override({});
+    fs::remove_all(folder);
+}
+
+// Until a hero of the roster exists the arena is still playable.
+TEST(Arena, AMissingHeroTemplateIsLoggedAndAStandInTakesTheField) {
+    content::RegisterAll();
+    sky::Scenes::Register("ArenaWithoutHeroes",
+                          [](sky::Scene& s) { content::BuildArenaScene(s, {"无此英雄"}); });
+    sky::LogCapture log;
+    sky::Engine engine;
+    engine.Launch("ArenaWithoutHeroes");
+    engine.StepFrames(2);
+    EXPECT_TRUE(log.Contains("Arena: no hero template named 无此英雄"));
+    gamemanager* manager = gamemanager::instance.Get();
+    ASSERT_TRUE(manager && manager->player.Get());
+    EXPECT_EQ(manager->player->name(), "替身");
+    EXPECT_TRUE(log.Contains("Arena: 替身 takes the field"));
+}
+
+TEST(Arena, TheRosterIsTheHeroesWhoseTemplatesExist) {
+    content::RegisterAll();
+    sky::Engine engine;
+    engine.Launch(content::kArenaSceneName);
+    engine.StepFrames(2);
+    gamemanager* manager = gamemanager::instance.Get();
+    ASSERT_TRUE(manager);
+    size_t expected = 0;
+    for (const std::string& name : content::ArenaHeroNames())
+        if (sky::Templates::Has(name)) ++expected;
+    if (expected == 0) GTEST_SKIP() << "no hero template of the roster is registered yet";
+    EXPECT_EQ(manager->character.size(), expected);
+    ASSERT_TRUE(manager->player.Get());
+    EXPECT_EQ(manager->player->name(), content::ArenaHeroNames().front() + "(Clone)");
+}
+
+// One enemy first; when the last of a wave has fallen, the next wave (one
+// more enemy) comes, so the fight never runs dry.
+TEST(Arena, TheNextWaveComesWhenTheLastEnemyFalls) {
+    content::RegisterAll();
+    sky::LogCapture log;
+    sky::Engine engine;
+    engine.Launch(content::kArenaSceneName);
+    engine.StepFrames(2);
+    ASSERT_EQ(LivingEnemies().size(), 1u);
+    EXPECT_TRUE(log.Contains("Arena: wave 1 begins with 1 enemy"));
+    for (int wave = 2; wave <= 4; ++wave) {
+        for (Enemy* e : LivingEnemies()) e->getdamage(e->health + 1, Mainbehavier::Element::无);
+        engine.StepFrames(30);
+        EXPECT_TRUE(LivingEnemies().empty()) << "the next wave waits a moment after the fall";
+        engine.StepFrames(90);
+        EXPECT_TRUE(log.Contains("Arena: wave " + std::to_string(wave) + " begins"));
+        EXPECT_EQ(LivingEnemies().size(), static_cast<size_t>(std::min(wave, 3))) << "wave " << wave;
+    }
+    EXPECT_TRUE(log.Contains("Arena: 敌人1 falls in wave 1"));
+}
+
+}  // namespace
