@@ -1,14 +1,11 @@
 #include "content/content.h"
 
-#include "content/heroes/sample_kit.h"
-#include "content/effects/reaction_effects.h"
 #include "content/prefabs/camera_rig.h"
 #include "content/prefabs/combat_prefabs.h"
 #include "content/prefabs/presentation_services.h"
 #include "content/scenes/arena_scene.h"
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
-#include "content/scenes/element_fight_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/ui/combat_ui_content.h"
 #include "game/combat/element/element_launch_resets.h"
@@ -35,10 +32,7 @@ void RegisterAll() {
     RegisterPresentationContent();
     RegisterPresentationServices();
     RegisterEnemyTrialScene();
-    RegisterSampleHero();  // the sample kit hero template and the kit base links
     RegisterCombatUiContent();
-    RegisterReactionEffects();
-    RegisterElementFightScene();
     RegisterArenaScene();
 }
 
