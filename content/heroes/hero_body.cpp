@@ -191,7 +191,7 @@ void BuildHeroBody(sky::SceneObject& root, const HeroBodyDesc& desc) {
     body->MaxHealth = desc.maxHealth;
     body->baseATK = desc.baseATK;
     body->speed = desc.speed;
-    body->CType = Mainbehavier::CreatureType::NoUI;
+    body->CType = desc.creatureType;
     AddHitVolumes(root, *body, desc);
     if (desc.addKit) desc.addKit(root);
 }

@@ -68,6 +68,8 @@ struct HeroBodyDesc {
     float speed = 12;
     sky::Vec2 bodySize{1, 2};
     float scale = 1;
+    // Normal shows the element icons (an element pool must exist); NoUI shows none.
+    Mainbehavier::CreatureType creatureType = Mainbehavier::CreatureType::Normal;
     HeroLook look;
     HeroLook transformedLook;  // drawn as the transformed skin
     std::vector<HeroHitVolume> hitVolumes{{{1.2f, 0}, 1.2f}, {{2.4f, 0}, 0.9f}};
