@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/heroes/sample_kit.h"
 #include "content/prefabs/camera_rig.h"
 #include "content/prefabs/combat_prefabs.h"
 #include "content/prefabs/presentation_services.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
     RegisterPresentationContent();
     RegisterPresentationServices();
     RegisterEnemyTrialScene();
+    RegisterSampleHero();  // the sample kit hero template and the kit base links
     RegisterCombatUiContent();
     RegisterArenaScene();
 }
