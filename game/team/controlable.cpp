@@ -72,6 +72,7 @@ void Controlable::reset() {
     m_playerController = hud ? hud->gameObject() : nullptr;
     if (Resource && isControlable) Resource->SetActive(true);
     if (isControlable) BindCombatUI();
+    if (isControlable) ShowOnHud();
     OnReset.Raise();
     ShowHealthBar();
     walkable = attackable = jumpable = true;
@@ -173,6 +174,7 @@ void Controlable::ChangeEnergy(float amount, float fullamount) {
     energy = std::clamp(energy + amount, 0.0f, std::max(fullamount, 0.0f));
     teamEnergyMaximum = std::max(fullamount, 0.01f);
     if (energy >= fullamount) energy = std::max(fullamount, 0.0f);
+    SyncEnergyWithHud();
     sky::Image* bar = EnergyBar.Get();
     if (CanUpdateCombatUI() && bar) bar->SetFillAmount(energy < fullamount ? energy / fullamount : 1.0f);
 }
@@ -180,6 +182,7 @@ void Controlable::ChangeEnergy(float amount, float fullamount) {
 void Controlable::BindCombatUI() {
     cdimage = FirstImageTagged("Q");
     abilitycdimage = FirstImageTagged("E");
+    EnergyBar = HudEnergyBar();
 }
 
 void Controlable::PlayButtonState(sky::Image* image, bool ready) {

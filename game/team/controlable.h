@@ -131,6 +131,24 @@ public:
     void SetUltimateButtonReady(bool ready);
     void SetAbilityButtonReady(bool ready);
 
+    // Touch stick, one-way platforms, HUD icons
+    static constexpr float kStickDownThreshold = -0.3f;  // the stick pushed down drops through
+    // Frame step: the pressed on-screen stick joins the keys' values.
+    void ReadStickInput();
+    // Frame step: dropping through the registered platform and standing on it.
+    void UpdateOneWayPlatform();
+    // A platform tagged "OneWay" is registered while the body touches it.
+    void CollisionEntered(const sky::Collision2D& c) override;
+    void CollisionExited(const sky::Collision2D& c) override;
+    // The hero's own skill-button icon while it drives the combat HUD; none clears it.
+    void SetAbilityButtonIcon(sky::SpritePtr sprite);
+    // The HUD binder's energy fill of the hero on the field, none without a binder.
+    sky::Image* HudEnergyBar() const;
+    // Energy change: takes the HUD's bar when unset and reports the ratio to the team frames.
+    void SyncEnergyWithHud();
+    // Taking the field: the HUD binder shows this hero.
+    void ShowOnHud();
+
 private:
     sky::Ref<sky::SceneObject> m_playerController, m_cameraPoint;
     ICharacterActionState* Kit() const;

@@ -23,8 +23,10 @@ void Controlable::FrameStep() {
     Mainbehavier::FrameStep();
     ApplyMovement();
     ReadMovementInput();
+    ReadStickInput();
     UpdateHoldTimers();
     if (turnaroundable && HM2 != 0) direction = HM2;
+    UpdateOneWayPlatform();
 }
 
 // Forces the kit set become the body's horizontal velocity; a push toward a

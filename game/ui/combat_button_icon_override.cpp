@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/graphic.h"
 #include "game/combat/mainbehavier.h"
+#include "game/team/controlable.h"
 
 void CombatButtonIconOverride::SetIcon(sky::Image* buttonImage, Mainbehavier* character, sky::SpritePtr sprite) {
     if (!buttonImage) return;
@@ -33,11 +34,17 @@ void CombatButtonIconOverride::Clear() {
     owner = nullptr;
 }
 
+// A hero body answers for itself; any other owner keeps its icon while alive.
+bool CombatButtonIconOverride::OwnerMayUpdate(const Mainbehavier& o) {
+    if (CanUpdateCombatUI) return CanUpdateCombatUI(o);
+    if (auto* body = dynamic_cast<const Controlable*>(&o)) return body->CanUpdateCombatUI();
+    return o.health > 0;
+}
+
 void CombatButtonIconOverride::AfterFrameStep() {
     if (!owner.IsSet()) return;
     Mainbehavier* o = owner.Get();
-    bool may = o && (CanUpdateCombatUI ? CanUpdateCombatUI(*o) : o->health > 0);
-    if (!may) Clear();
+    if (!o || !OwnerMayUpdate(*o)) Clear();
 }
 
 void CombatButtonIconOverride::DisabledStep() { Clear(); }

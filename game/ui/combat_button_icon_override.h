@@ -16,7 +16,7 @@ class CombatButtonIconOverride : public sky::Behaviour {
     SKY_COMPONENT(CombatButtonIconOverride)
 
 public:
-    // Whether a hero may update the combat HUD; empty: while it is alive.
+    // Replaces the owner's own answer (a hero body's CanUpdateCombatUI, else alive).
     static inline std::function<bool(const Mainbehavier&)> CanUpdateCombatUI;
 
     sky::Ref<Mainbehavier> owner;
@@ -31,5 +31,6 @@ public:
 
 private:
     sky::Image* TheImage();
+    static bool OwnerMayUpdate(const Mainbehavier& o);
     void Clear();
 };
