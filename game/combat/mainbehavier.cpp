@@ -39,6 +39,12 @@ Mainbehavier::Mainbehavier()
     : creatureBuffs(std::make_unique<CreatureBuffCollection>()),
       elementDamageBonuses(std::make_unique<ElementDamageBonuses>()) {}
 
+CombatantShields::CombatantShields(const CombatantShields& o) : AllShield(o.AllShield) {
+    auto it = std::find(o.AllShield.begin(), o.AllShield.end(), o.crystallizeShield);
+    // One that already left the list has run out: the copy has none.
+    if (it != o.AllShield.end()) crystallizeShield = AllShield[static_cast<size_t>(it - o.AllShield.begin())];
+}
+
 Mainbehavier::Mainbehavier(const Mainbehavier& o) = default;
 
 Mainbehavier::~Mainbehavier() = default;

@@ -37,7 +37,19 @@ class HealthBar;
 class SimpleFlash;
 class Shield;
 
-class Mainbehavier : public Kelm::Stancewright::Stancewright {
+// A combatant's shields, consumed in list order; callers may keep a shield they
+// made. A copy holds copies of the shields, and its crystallisation shield is
+// the copy of the original's, so replacing it never touches the original.
+struct CombatantShields {
+    DeepList<Shield> AllShield;
+    std::shared_ptr<Shield> crystallizeShield;
+
+    CombatantShields() = default;
+    CombatantShields(const CombatantShields& other);
+    CombatantShields& operator=(const CombatantShields&) = delete;
+};
+
+class Mainbehavier : public Kelm::Stancewright::Stancewright, public CombatantShields {
     SKY_COMPONENT(Mainbehavier)
     SKY_METHODS();
 
@@ -126,9 +138,7 @@ public:
     float Ecd1 = 0, Ecd2 = 0, g感电计时 = 0, g感电次数 = 0, BurnedCD = 0;
     ElementReact newreaction;
 
-    // Shields, consumed in list order; callers may keep a shield they made.
-    DeepList<Shield> AllShield;
-    std::shared_ptr<Shield> crystallizeShield;
+    // Shields: AllShield and crystallizeShield come with CombatantShields.
 
     // Stagger.
     float toughness = 0, toughnessmax = 0, stiffness = 0;

@@ -162,3 +162,24 @@ TEST_F(StateTest, CopyCarriesItsFieldsWithOwnBuffsAndShields) {
     EXPECT_FLOAT_EQ(copy->AllShield[0]->shieldAmount, 30);
     EXPECT_NE(&copy->Elements(), &m->Elements());
 }
+
+TEST_F(StateTest, CopyHasItsOwnCrystalShieldAndReplacingItLeavesTheOriginalAlone) {
+    Mainbehavier* m = Spawn("Original", 300);
+    m->addShield(20, Mainbehavier::Element::无, 10);
+    m->AddCrystallizeShield(50, Mainbehavier::Element::岩, 15);
+    auto* copy = sky::Instantiate(*m, sky::Vec3{1, 0, 0});
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->AllShield.size(), 2u);
+    EXPECT_EQ(copy->crystallizeShield, copy->AllShield[1]) << "the copy's own shield, not the original's";
+    copy->AddCrystallizeShield(30, Mainbehavier::Element::岩, 15);
+    ASSERT_EQ(copy->AllShield.size(), 2u) << "the old crystal shield is replaced, not kept beside the new one";
+    EXPECT_FLOAT_EQ(copy->AllShield[1]->shieldAmount, 30);
+    ASSERT_EQ(m->AllShield.size(), 2u);
+    EXPECT_FLOAT_EQ(m->crystallizeShield->shieldAmount, 50);
+
+    // A crystal shield that already ran out is not revived in a copy.
+    m->AllShield.pop_back();
+    auto* late = sky::Instantiate(*m, sky::Vec3{2, 0, 0});
+    EXPECT_EQ(late->crystallizeShield, nullptr);
+    EXPECT_EQ(late->AllShield.size(), 1u);
+}
