@@ -22,7 +22,7 @@ namespace {
 void Controlable::ReadStickInput() {
     Joystick* stick = Joystick::instance.Get();
     if (!stick || !stick->pressed) return;
-    const sky::Vec2 v = stick->inputVector;
+    const sky::Vec2 v = stick->Direction();  // zero while gameplay input is held back
     HM = std::clamp(HM + v.x, -1.0f, 1.0f);
     VM = std::clamp(VM + v.y, -1.0f, 1.0f);
     HM2 = std::fabs(v.x) > kStickDeadZone ? (v.x >= 0 ? 1.0f : -1.0f) : 0.0f;
