@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
@@ -12,6 +14,7 @@
 #include "game/combat/projectiles/boss_leg_hooks.h"
 #include "game/combat/projectiles/projectile_visuals.h"
 #include "game/render/attack_sense.h"
+#include "game/team/gamemanager.h"
 #include "game/team/team_combat_context.h"
 
 SKY_DEFINE_METHODS(BulletCode, sky::Behaviour, SKY_METHOD(BulletCode, Destroy),
@@ -102,11 +105,56 @@ void BulletCode::ConfigureElementApplication(sky::SceneObject* source) {
     data.IsBlunt = bluntAttack;
 }
 
+namespace {
+// The game manager's projectile sprite of each element; -1 keeps the sprite.
+int ElementSpriteIndex(Mainbehavier::Element element) {
+    using E = Mainbehavier::Element;
+    switch (element) {
+        case E::火: case E::燃烧: return 3;
+        case E::冰: return 0;
+        case E::雷: return 5;
+        case E::水: return 2;
+        case E::风: return 6;
+        case E::岩: return 1;
+        case E::草: return 4;
+        default: return -1;
+    }
+}
+}  // namespace
+
 void BulletCode::changeelement(Mainbehavier::Element element) {
-    // The element sprites of the game manager are not in this build; the tint
-    // alone shows the element.
-    if (auto* sprite = gameObject()->GetComponent<sky::SpriteRenderer>())
-        sprite->color = Mainbehavier::getcolorcode(element);
+    auto* sprite = gameObject()->GetComponent<sky::SpriteRenderer>();
+    if (!sprite) return;
+    sprite->color = Mainbehavier::getcolorcode(element);
+    const int index = ElementSpriteIndex(element);
+    if (index < 0) return;
+    sky::SceneObject* controller = sky::FindWithTag("GameController");
+    gamemanager* gm = controller ? controller->GetComponent<gamemanager>() : nullptr;
+    if (!gm) return;
+    // A short table keeps the sprite: the tint still shows the element.
+    if (index >= static_cast<int>(gm->elementsprite.size()) || !gm->elementsprite[static_cast<size_t>(index)]) {
+        sky::Log::WarningOnce("BulletCode.elementsprite." + std::to_string(index),
+                              "BulletCode: the game manager has no element sprite " + std::to_string(index) +
+                                  "; the projectile keeps its sprite");
+        return;
+    }
+    sprite->SetSprite(gm->elementsprite[static_cast<size_t>(index)]);
+}
+
+void BulletCode::gather(float, float str) {
+    const sky::Collider2D* pull = bigcircle.Get();
+    if (visualOnly || !pull || enemytag.empty()) return;
+    const sky::Vec3 here = transform()->position();
+    std::vector<sky::Ref<sky::SceneObject>> touched = TouchinhEnemy;  // a pull may end contacts
+    for (auto& ref : touched) {
+        sky::SceneObject* o = ref.Get();
+        if (!o || !o->CompareTag(enemytag)) continue;
+        Mainbehavier* m = o->GetComponentInParent<Mainbehavier>();
+        sky::Collider2D* c = o->GetComponent<sky::Collider2D>();
+        if (!m || !c || !pull->IsTouching(*c)) continue;
+        const sky::Vec3 d = here - o->transform()->position();
+        m->getgather(std::atan2(d.y, d.x), str);
+    }
 }
 
 void BulletCode::MakeVisualOnly() {

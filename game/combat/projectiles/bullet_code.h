@@ -60,6 +60,8 @@ public:
     void setattribute(float dam, float str, Mainbehavier::Element element);
     void SetElement(Mainbehavier::Element E) { data.selfelement = E; }
     void changeelement(Mainbehavier::Element element);
+    // Pulls the touching foes toward the projectile (damage is not used).
+    void gather(float damage, float strength);
     void MakeVisualOnly();
     bool IsVisualOnly() const { return visualOnly; }
     void ConfigureElementApplication(sky::SceneObject* source);

@@ -1,6 +1,7 @@
 #include "game/combat/projectiles/tornado.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -27,10 +28,9 @@ void tornado::Tint() {
         sprite->color = Mainbehavier::getcolorcode(currentelement);
 }
 
-// Pulling foes in needs the combatant's pull, which the movement work brings;
-// until then the tornado only hits.
 void tornado::PhysicsStep() {
     float dt = sky::Time::FixedDeltaTime();
+    Pull();
     Tint();
     count += dt;
     if (count <= kGrowTime) {
@@ -46,6 +46,23 @@ void tornado::PhysicsStep() {
         }
     }
     if (count > kLifetime) sky::Destroy(gameObject());
+}
+
+// Foes touching the pull circle are drawn toward the tornado's centre.
+void tornado::Pull() {
+    const sky::Collider2D* circle = bigcircle.Get();
+    if (!circle) return;
+    const sky::Vec3 here = transform()->position();
+    std::vector<sky::Ref<sky::SceneObject>> touched = TouchinhEnemy;  // a pull may end contacts
+    for (auto& ref : touched) {
+        sky::SceneObject* o = ref.Get();
+        if (!o || !o->CompareTag(kFoeTag)) continue;
+        Mainbehavier* m = o->GetComponent<Mainbehavier>();
+        sky::Collider2D* c = o->GetComponent<sky::Collider2D>();
+        if (!m || !c || !circle->IsTouching(*c)) continue;
+        const sky::Vec3 d = here - o->transform()->position();
+        m->getgather(std::atan2(d.y, d.x), kPullStrength);
+    }
 }
 
 void tornado::attack(float pulseDamage, float strength) {

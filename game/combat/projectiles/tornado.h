@@ -1,6 +1,7 @@
 #pragma once
-// The wind tornado: grows for a second, then drifts and pulses damage on the
-// foes inside its hit circle, taking on the first element it finds on them.
+// The wind tornado: pulls the foes touching it inward, grows for a second, then
+// drifts and pulses damage on the foes inside its hit circle, taking on the
+// first element it finds on them.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -19,6 +20,7 @@ public:
     static constexpr float kGrowTime = 1, kFullScale = 1.7f, kDriftSpeed = 3, kPulseInterval = 0.5f,
                            kLifetime = 7;
     static constexpr const char* kFoeTag = "enemy";
+    static constexpr float kPullStrength = 0.8f;
 
     int direction = 1;
     float cd = 0, count = 0, damage = 0;
@@ -38,4 +40,5 @@ public:
 
 private:
     void Tint();
+    void Pull();
 };

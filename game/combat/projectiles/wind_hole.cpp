@@ -32,7 +32,7 @@ void WindHole::PhysicsStep() {
     if (counttime > kBladeInterval) {
         getelement();
         SpinBlade();
-        // Pulling foes in waits for the combatant's pull.
+        gather(damage, kPullStrength);
         counttime = 0;
     }
     if (ct1 > kPulseInterval) {

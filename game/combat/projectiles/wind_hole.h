@@ -9,6 +9,7 @@ class WindHole : public 射弹移动轨迹 {
 public:
     static constexpr float kSlideTime = 0.3f, kBladeInterval = 0.05f, kPulseInterval = 0.5f, kLifetime = 7;
     static constexpr const char* kActiveTrigger = "active";
+    static constexpr float kPullStrength = 2;
     static constexpr const char* kFoeTag = "enemy";
 
     sky::Ref<sky::SceneObject> windsword, hole;

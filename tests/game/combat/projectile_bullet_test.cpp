@@ -1,5 +1,6 @@
 // The projectile base: owner exclusion, the hit-once set, boss legs, the
 // budget, the area hit and the contact hit.
+#include "engine/render/sprite_renderer.h"
 #include "projectile_fixture.h"
 
 class BulletTest : public ProjectileFixture {};
@@ -130,4 +131,47 @@ TEST_F(BulletTest, ApplicationTagNamesClassAndObjectWithoutClone) {
     EXPECT_EQ(shot->data.ApplicationHitRule, 1);
     EXPECT_EQ(shot->data.ElementGaugeUnits, 0);
     EXPECT_EQ(shot->data.Source.Get(), hero);
+}
+
+TEST_F(BulletTest, GatherPullsTaggedFoesInsideThePullAreaUnlessVisualOnly) {
+    CountingFoe* foe = Foe("Foe", {0, 1.5f});
+    CountingFoe* hero = Foe("Hero", {0, -1.5f}, "Player");
+    BulletCode* shot = Projectile({0, 0}, 2);
+    shot->bigcircle = shot->smallcircle;
+    shot->setattribute(10, "enemy", "shot", nullptr);
+    Physics(2);
+    ASSERT_FALSE(shot->TouchinhEnemy.empty());
+    shot->gather(99, 3);
+    EXPECT_NEAR(foe->velocity.y, -3, 1e-4f) << "straight down toward the shot";
+    EXPECT_NEAR(foe->Force, 0, 1e-4f) << "no sideways part";
+    EXPECT_EQ(hero->velocity.y, 0);
+    shot->MakeVisualOnly();
+    shot->gather(99, 3);
+    EXPECT_NEAR(foe->velocity.y, -3, 1e-4f);
+}
+
+TEST_F(BulletTest, ChangeElementTintsAndTakesTheElementsSpriteFromTheGameManager) {
+    using E = Mainbehavier::Element;
+    BulletCode* shot = Projectile({0, 0});
+    auto* sprite = shot->gameObject()->AddComponent<sky::SpriteRenderer>();
+    auto texture = sky::Texture::Create(1, 1);
+    for (int i = 0; i < 7; ++i) manager->elementsprite.push_back(sky::Sprite::Create(texture, {0, 0, 1, 1}, {0, 0}));
+    struct Case {
+        E element;
+        int index;
+    };
+    for (Case c : {Case{E::火, 3}, Case{E::燃烧, 3}, Case{E::冰, 0}, Case{E::雷, 5}, Case{E::水, 2}, Case{E::风, 6},
+                   Case{E::岩, 1}, Case{E::草, 4}}) {
+        shot->changeelement(c.element);
+        EXPECT_EQ(sprite->sprite(), manager->elementsprite[static_cast<size_t>(c.index)])
+            << static_cast<int>(c.element);
+        EXPECT_EQ(sprite->color, Mainbehavier::getcolorcode(c.element));
+    }
+    shot->changeelement(E::超载);
+    EXPECT_EQ(sprite->sprite(), manager->elementsprite[4]) << "other elements keep the sprite";
+    const sky::SpritePtr before = sprite->sprite();
+    manager->elementsprite.resize(2);
+    shot->changeelement(E::雷);
+    EXPECT_EQ(sprite->sprite(), before) << "a short table keeps the sprite";
+    EXPECT_TRUE(log.Contains("no element sprite 5"));
 }

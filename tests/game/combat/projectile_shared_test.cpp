@@ -109,3 +109,40 @@ TEST_F(SharedProjectileTest, FireBirdTemplateWithoutItsEndEventStillGoes) {
     engine.StepFrames(60, 0.02f);
     EXPECT_FALSE(bird) << "the safety lifetime ends it";
 }
+
+TEST_F(SharedProjectileTest, TornadoPullsTouchingFoesTowardItsCentre) {
+    CountingFoe* right = Foe("Right", {2, 0});
+    CountingFoe* left = Foe("Left", {-2, 0});
+    CountingFoe* far = Foe("Far", {8, 0});
+    CountingFoe* hero = Foe("Hero", {1.5f, 0}, "Player");
+    right->restriction = 1;  // heavier foes are pulled less
+    sky::SceneObject* o = sky::SceneObject::Create("Tornado");
+    auto* pull = o->AddComponent<sky::CircleCollider2D>();
+    pull->SetRadius(3);
+    pull->SetIsTrigger(true);
+    sky::Ref<tornado> t = o->AddComponent<tornado>();
+    t->bigcircle = pull;
+    t->direction = 0;
+    engine.Tick(0);
+    Physics(20);  // the tornado grows from nothing, its pull circle with it
+    // Each foe steps before the tornado: its force is this step's pull plus the rest of the last ones.
+    EXPECT_LT(right->Force, 0);
+    EXPECT_GT(left->Force, 0);
+    EXPECT_NEAR(right->Force, -left->Force / 2, 1e-4f) << "strength / (restriction + 1)";
+    EXPECT_LT(right->velocity.x, 0);
+    EXPECT_EQ(far->Force, 0);
+    EXPECT_EQ(hero->Force, 0) << "only foes tagged enemy are pulled";
+}
+
+TEST_F(SharedProjectileTest, WindHolePullsTheFoesItTouches) {
+    CountingFoe* foe = Foe("Foe", {-1, 0});
+    auto* hole = Projectile<WindHole>({0, 0}, 1.5f);
+    hole->bigcircle = hole->smallcircle;
+    hole->setattribute(20, "enemy", "hole", nullptr);
+    hole->setstatus("wind", 0, 0, 1, Mainbehavier::Element::风, 3);
+    engine.Tick(0);
+    Physics(16);  // the slide
+    EXPECT_EQ(foe->Force, 0);
+    Physics(3);
+    EXPECT_GT(foe->Force, 0) << "drawn toward the vortex on its right";
+}
