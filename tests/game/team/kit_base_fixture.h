@@ -13,9 +13,20 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "game/render/attack_sense.h"
+#include "game/render/render_launch_resets.h"
+#include "game/ui/ui_manager_common.h"
 #include "game/team/controlable.h"
 #include "game/team/player_key_bindings.h"
 #include "team_fixture.h"
+
+// A kit with nothing of its own: the base's behaviour as it stands.
+class PlainKit : public 角色基础代码 {
+    SKY_COMPONENT(PlainKit)
+
+public:
+    int resourceUiCalls = 0;
+    void setResourceUI() override { ++resourceUiCalls; }
+};
 
 class KitBaseFixture : public TeamFixture {
 protected:
@@ -27,8 +38,15 @@ protected:
 
     void SetUp() override {
         TeamFixture::SetUp();
+        ResetRenderServices();
+        UIManagerCommon::instance = nullptr;
         sky::Time::SetTimeScale(1);
         content::RegisterSampleHero();
+        content::HeroBodyDesc plain;
+        plain.name = kPlainHero;
+        plain.states = {{"Idle", 1.0f, true, content::HeroPose::Stand, {}}};
+        plain.addKit = [](sky::SceneObject& hero) { hero.AddComponent<PlainKit>(); };
+        content::RegisterHeroTemplate(plain);
         MakeManager();
         manager->colliders = {0, 0, 1u << content::kHeroGroundLayer};
         sky::SceneObject* floor = sky::SceneObject::Create("Ground");
@@ -39,19 +57,34 @@ protected:
     }
     void TearDown() override {
         sky::Time::SetTimeScale(1);
+        ResetRenderServices();
+        UIManagerCommon::instance = nullptr;
         TeamFixture::TearDown();
     }
 
-    // A sample hero at x, settled on the floor; on the field when asked.
-    SampleKit* Spawn(float x, bool onField = true) {
-        sky::SceneObject* hero = sky::Instantiate(*sky::Templates::Get(content::kSampleHeroTemplate), {x, 0, 0});
+    static constexpr const char* kPlainHero = "PlainKitHero";
+
+    // A hero of the template at x, settled on the floor; taken onto the field
+    // (the manager's player, then its reset) when asked.
+    template <class Kit = SampleKit>
+    Kit* Spawn(float x, bool onField = true, const char* templateName = content::kSampleHeroTemplate) {
+        sky::SceneObject* hero = sky::Instantiate(*sky::Templates::Get(templateName), {x, 0, 0});
         Controlable* body = hero->GetComponent<Controlable>();
         body->CType = Mainbehavier::CreatureType::NoUI;
         if (onField) manager->player = hero;
         Frames(3);
         if (onField) body->reset();
         Frames(2);
-        return hero->GetComponent<SampleKit>();
+        return hero->GetComponent<Kit>();
+    }
+    PlainKit* SpawnPlain(float x, bool onField = true) { return Spawn<PlainKit>(x, onField, kPlainHero); }
+    // The manager's switch: the other hero leaves, this one takes the field.
+    void TakeField(角色基础代码* kit) {
+        sky::SceneObject* outgoing = manager->player.Get();
+        if (outgoing && outgoing != kit->gameObject())
+            if (auto* body = outgoing->GetComponent<Controlable>()) body->returntoIdle();
+        manager->player = kit->gameObject();
+        Body(kit)->reset();
     }
     static Controlable* Body(角色基础代码* kit) { return kit->maincode.Get(); }
 
