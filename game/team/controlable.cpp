@@ -123,6 +123,7 @@ void Controlable::gethit2(float dam, float dir, float str, Element element, hitm
     bool recent = input && sky::Time::GameTime() - input->LastAttackInputTime() <= kRecentAttackWindow;
     bool holdingAttack = PlayerKeyBindings::GetKey(PlayerKeyBindings::Action::Attack) && attacking;
     bool candidate = canParry && ((!isInvincible && (recent || holdingAttack)) || isParrying);
+    if (candidate) AddAgentReward(0.1f);
     gamemanager* gm = Manager();
     if (candidate && input && input->ParryTime >= kParryGaugeNeeded) {
         parrying = false;
@@ -133,10 +134,12 @@ void Controlable::gethit2(float dam, float dir, float str, Element element, hitm
         if (!ShouldConsumeParryCharge || ShouldConsumeParryCharge()) PlayerInput::ConsumeParryFor(from);
         return;
     }
+    AddAgentReward(0.1f);
     if (isInvincible) {
         if (gm) gm->avoidhitcount += 1;  // an effective dodge
         return;
     }
+    AddAgentReward(-0.1f);
     Mainbehavier::gethit2(dam * std::max(incomingDamageMultiplier, 0.0f), dir, str, element, hm, stry,
                           Elementattach, from);
     if (gm) gm->gethitcount += 1;
@@ -208,12 +211,12 @@ bool Controlable::CanUpdateCombatUI() const {
 // --- outgoing hits ---
 
 void Controlable::StartAttacking() {
-    DoDamage(0, 0);
+    if (DoDamage(0, 0)) AddAgentReward(0.2f);
     Mainbehavier::StartAttacking();
 }
 
 void Controlable::StartAttacking(float extraDamagepercent, float extraStrength) {
-    DoDamage(extraDamagepercent, extraStrength);
+    if (DoDamage(extraDamagepercent, extraStrength)) AddAgentReward(0.2f);
     Mainbehavier::StartAttacking(extraDamagepercent, extraStrength);
 }
 

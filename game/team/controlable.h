@@ -148,6 +148,8 @@ public:
     void SyncEnergyWithHud();
     // Taking the field: the HUD binder shows this hero.
     void ShowOnHud();
+    // A body driven by the learning agent adds its own rewards; nothing otherwise.
+    void AddAgentReward(float amount);
 
 private:
     sky::Ref<sky::SceneObject> m_playerController, m_cameraPoint;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/agent/agent.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/physics_types.h"
 #include "engine/ui/graphic.h"
@@ -71,4 +72,9 @@ void Controlable::SyncEnergyWithHud() {
 
 void Controlable::ShowOnHud() {
     if (PlayerController* hud = PlayerController::instance.Get()) hud->UpdatePlayer(gameObject(), SelfElement);
+}
+
+void Controlable::AddAgentReward(float amount) {
+    if (!isagent) return;
+    if (sky::Agent* agent = gameObject()->GetComponent<sky::Agent>()) agent->AddReward(amount);
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/agent/agent.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/platform_effector_2d.h"
@@ -297,6 +298,40 @@ TEST_F(CombatHudTest, SkillIconIsTheFieldHerosAndGoesWhenItLeaves) {
     body->returntoIdle();  // off the field
     Frames(1);
     EXPECT_EQ(skillButton->overrideSprite, nullptr);
+}
+
+// A body driven by the learning agent rewards its own landed attacks,
+// parries and dodges; a hit it takes cancels the reward for being hit at.
+TEST_F(ControlableExtrasTest, AgentDrivenBodyAddsItsOwnRewards) {
+    auto* agent = body->gameObject()->AddComponent<sky::Agent>();
+    PlayerInput* input = MakeInput();
+    body->MaxHealth = body->health = 100;
+    struct Case {
+        bool isagent, parrying, invincible;
+        float gauge, reward;
+    };
+    const Case cases[] = {
+        {true, true, false, 20, 0.1f},     // parried
+        {true, false, true, 0, 0.1f},      // dodged while invincible
+        {true, false, false, 0, 0.0f},     // hurt: +0.1 then -0.1
+        {true, true, false, 5, 0.1f},      // a stance without the gauge: the candidate keeps its reward, the hit lands
+        {false, true, false, 20, 0.0f},    // not driven by the agent
+    };
+    for (const Case& c : cases) {
+        body->isagent = c.isagent;
+        body->isParrying = c.parrying;
+        body->isInvincible = c.invincible;
+        input->ParryTime = c.gauge;
+        const float before = agent->GetCumulativeReward();
+        Attackdata hit;
+        hit.setdata(1, 0, 0, 1, false, Mainbehavier::hitmode::q轻击, Mainbehavier::Element::无,
+                    Mainbehavier::AttackType::Normal);
+        body->gethit2(1, 1, 0, Mainbehavier::Element::无, Mainbehavier::hitmode::q轻击, 0, false, &hit);
+        EXPECT_NEAR(agent->GetCumulativeReward() - before, c.reward, 1e-5f)
+            << c.isagent << c.parrying << c.invincible << c.gauge;
+        body->isInvincible = false;
+        Frames(30);  // past the hurt invulnerability
+    }
 }
 
 }  // namespace
