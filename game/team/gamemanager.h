@@ -66,6 +66,7 @@ public:
     Objects UI{nullptr, nullptr, nullptr};         // 2 camera rig, 4 HUD canvas, 10 team list
     std::vector<uint32_t> colliders;               // layer masks; [2] the ground
     Objects ElementReaction;                       // reaction effect templates 0..2
+    std::shared_ptr<class ElementReactionFxLibrary> reactionEffectLibrary;  // none: the "ElementReactionEffects" resource
     Objects Particle;                              // hit particle templates
     std::vector<Audio> sounds;
     std::vector<sky::SpritePtr> elementsprite;

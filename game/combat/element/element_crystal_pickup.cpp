@@ -6,6 +6,7 @@
 #include "game/combat/element/element_reaction_visual.h"
 #include "game/team/gamemanager.h"
 #include "game/team/gameplay_panel_input_lock.h"
+#include "game/team/team_combat_context.h"
 
 namespace {
 bool Frozen() { return gamemanager::IsGameplayPaused() || GameplayPanelInputLock::IsLocked(); }
@@ -41,8 +42,8 @@ void ElementCrystalPickup::TriggerStayed(sky::Collider2D& other) {
     if (consumed || Frozen()) return;
     auto* m = other.gameObject()->GetComponentInParent<Mainbehavier>();
     if (!m || m->health <= 0 || m->isdead || m->gameObject()->tag() != collectorTag) return;
-    // Summoned birds are tagged like their summoner but must not collect
-    // shards; their class does not exist yet, so nothing is excluded here.
+    // Summoned birds are tagged like their summoner but must not collect shards.
+    if (TeamCombatContext::IsSummonedBird && TeamCombatContext::IsSummonedBird(*m)) return;
     consumed = true;
     m->AddCrystallizeShield(amount, element, kShieldDuration);
     ElementReactionVisual::Play(transform()->position(), Mainbehavier::getcolorcode(element), 0.5f);

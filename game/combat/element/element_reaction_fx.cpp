@@ -7,6 +7,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/element/electro_arc.h"
 #include "game/combat/element/element_freeze_fx.h"
 #include "game/combat/element/element_reaction_fx_player.h"
 #include "game/combat/element/element_reaction_particle_fx.h"
@@ -31,14 +32,15 @@ sky::SceneObject* FallbackTemplate(const std::string& reaction, gamemanager* gm)
 }
 }  // namespace
 
-ElementReactionFxLibrary* ElementReactionFx::Library() {
+ElementReactionFxLibrary* ElementReactionFx::Library(gamemanager* gm) {
+    if (gm && gm->reactionEffectLibrary) return gm->reactionEffectLibrary.get();
     return sky::Resources::Load<ElementReactionFxLibrary>(ElementReactionFxLibrary::kResourcePath).get();
 }
 
 sky::SceneObject* ElementReactionFx::Play(const std::string& reaction, sky::Vec3 position,
                                           Mainbehavier::Element element, Mainbehavier* actor) {
     gamemanager* gm = ManagerFor(actor);
-    ElementReactionFxLibrary* library = Library();
+    ElementReactionFxLibrary* library = Library(gm);
     const Entry* entry = library ? library->Find(reaction) : nullptr;
     sky::SceneObject* tmpl = entry ? entry->effect.Get() : FallbackTemplate(reaction, gm);
     if (!tmpl) {
@@ -77,7 +79,7 @@ sky::Vec3 ElementReactionFx::GroundUnder(const Entry& entry, sky::Vec3 position,
 }
 
 sky::SceneObject* ElementReactionFx::AttachPersistent(const std::string& reaction, sky::Transform& target) {
-    ElementReactionFxLibrary* library = Library();
+    ElementReactionFxLibrary* library = Library(ManagerFor(nullptr));
     const Entry* entry = library ? library->Find(reaction) : nullptr;
     sky::SceneObject* tmpl = entry ? entry->persistent.Get() : nullptr;
     if (!tmpl) return nullptr;
@@ -85,6 +87,13 @@ sky::SceneObject* ElementReactionFx::AttachPersistent(const std::string& reactio
     copy->transform()->SetLocalScale(copy->transform()->localScale() * entry->scale);
     for (sky::Collider2D* c : copy->GetComponentsInChildren<sky::Collider2D>(true)) c->SetEnabled(false);
     return copy;
+}
+
+sky::SceneObject* ElementReactionFx::PlayElectroLink(Mainbehavier* owner, Mainbehavier* target) {
+    if (!owner || !target || owner == target) return nullptr;
+    sky::SceneObject* root = Play("感电", owner->transform()->position(), Mainbehavier::Element::雷, owner);
+    if (root) 电磁::Link(*root, *owner->gameObject(), *target->gameObject());
+    return root;
 }
 
 void ElementReactionFx::Bind(sky::SceneObject& copy, sky::SceneObject& root, Mainbehavier* actor, float lifetime) {

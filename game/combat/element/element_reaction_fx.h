@@ -2,7 +2,8 @@
 // Plays the effect of a reaction at a creature: the library's entry when it
 // has one (library mode), else the game manager's fallback templates ("超载",
 // "扩散") or the diamond flash. Copies are disarmed: projectiles visual only,
-// colliders off.
+// colliders off. The library is the game manager's own, else the
+// "ElementReactionEffects" resource.
 #include <string>
 
 #include "engine/core/math.h"
@@ -23,8 +24,12 @@ public:
                                   Mainbehavier* actor);
     // The persistent effect of the reaction attached under the target, or none.
     static sky::SceneObject* AttachPersistent(const std::string& reaction, sky::Transform& target);
-    // The library in use: the "ElementReactionEffects" resource, or none.
-    static ElementReactionFxLibrary* Library();
+    // The electro-charged arc from one creature to another: "感电" played at the
+    // owner with every arc in it bound to both ends; none when either end is
+    // missing or both are the same creature.
+    static sky::SceneObject* PlayElectroLink(Mainbehavier* owner, Mainbehavier* target);
+    // The library in use: the manager's, else the "ElementReactionEffects" resource, or none.
+    static ElementReactionFxLibrary* Library(gamemanager* gm);
     // True once the effect's particles have been released (its burn is over).
     static bool IsReleased(sky::SceneObject& effect);
 

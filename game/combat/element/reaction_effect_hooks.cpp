@@ -1,6 +1,7 @@
 #include "game/combat/element/reaction_effect_hooks.h"
 
 #include "engine/core/scene.h"
+#include "game/combat/element/electro_arc.h"
 #include "game/combat/element/element_bloom_core.h"
 #include "game/combat/element/element_crystal_pickup.h"
 #include "game/combat/element/element_freeze_fx.h"
@@ -19,6 +20,13 @@ void RegisterReactionEffectHooks() {
     };
     ElementHooks::PlayReactionFx = [](const std::string& reaction, sky::Vec3 p, Mainbehavier::Element e,
                                       Mainbehavier* actor) { return ElementReactionFx::Play(reaction, p, e, actor); };
+    ElementHooks::PlayElectroLink = [](Mainbehavier& owner, Mainbehavier& target) {
+        ElementReactionFx::PlayElectroLink(&owner, &target);
+    };
+    // The older path places its own beam copy and only names the two ends.
+    ElementHooks::AimElectroBeam = [](sky::SceneObject& beam, sky::SceneObject& target, Mainbehavier& owner) {
+        电磁::Link(beam, *owner.gameObject(), target);
+    };
     ElementHooks::FxReleased = [](sky::SceneObject& effect) { return ElementReactionFx::IsReleased(effect); };
     ElementHooks::FindFreezeVisual = [](sky::SceneObject& effect) -> sky::Ref<sky::SceneObject> {
         auto* ice = effect.GetComponentInChildren<ElementFreezeFx>(true);

@@ -4,6 +4,7 @@
 #include "element_runtime_fixture.h"
 #include "engine/physics/collider_2d.h"
 #include "game/combat/element/element_crystal_pickup.h"
+#include "game/team/team_combat_context.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ protected:
         h->transform()->SetPosition({x, 0, 0});
         h->gameObject()->AddComponent<sky::CircleCollider2D>()->SetRadius(0.4f);
         return h;
+    }
+    void TearDown() override {
+        TeamCombatContext::IsSummonedBird = nullptr;
+        ElementFixture::TearDown();
     }
 };
 
@@ -81,6 +86,28 @@ TEST_F(CrystalPickupTest, UncollectedShardLastsFifteenSecondsAndStandsStillBehin
     EXPECT_NEAR(s->time, 14, 1e-3f);
     engine.StepFrames(8, 0.25f);
     EXPECT_FALSE(s);
+}
+
+// Stands in for a summoned bird: tagged like its summoner, told apart by the team link.
+class StandInBird : public sky::Behaviour {
+    SKY_COMPONENT(StandInBird)
+};
+
+TEST_F(CrystalPickupTest, SummonedBirdOfTheSourceSidePassesOverTheShard) {
+    TeamCombatContext::IsSummonedBird = [](const Mainbehavier& m) {
+        return m.gameObject()->GetComponent<StandInBird>() != nullptr;
+    };
+    Mainbehavier* source = Hero("Source", -20);
+    Mainbehavier* bird = Hero("Bird", 0.45f);
+    bird->gameObject()->AddComponent<StandInBird>();
+    sky::Ref<ElementCrystalPickup> s = ElementCrystalPickup::Spawn({0, 0, 0}, source, E::岩, 40);
+    Physics(3);
+    EXPECT_TRUE(s) << "the bird leaves the shard lying";
+    EXPECT_EQ(bird->crystallizeShield, nullptr);
+    Mainbehavier* hero = Hero("Hero", 0.45f);
+    Physics(3);
+    EXPECT_FALSE(s) << "a hero of the same side still collects it";
+    EXPECT_NE(hero->crystallizeShield, nullptr);
 }
 
 }  // namespace

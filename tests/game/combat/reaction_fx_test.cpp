@@ -39,6 +39,11 @@ protected:
         sky::Resources::Put<ElementReactionFxLibrary>(ElementReactionFxLibrary::kResourcePath, library);
         return library->effects.back();
     }
+    void SetUp() override {
+        CombatFixture::SetUp();
+        // Starts empty whatever the content's catalog holds, so the fallback shows.
+        sky::Resources::Put<ElementReactionFxLibrary>(ElementReactionFxLibrary::kResourcePath, library);
+    }
     void TearDown() override {
         ElementHooks::Reset();
         CombatFixture::TearDown();
