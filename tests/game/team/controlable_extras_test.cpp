@@ -160,6 +160,13 @@ TEST_F(ControlableExtrasTest, StickLetsGoWhileGameplayInputIsNotAllowed) {
     EXPECT_FALSE(stick->pressed);
     EXPECT_EQ(stick->activeFinger, Joystick::kNoFinger);
     EXPECT_FLOAT_EQ(stick->inputVector.x, 0);
+    PlayerKeyBindings::IsTeamDefeated = nullptr;
+    stick->pressed = true;
+    stick->activeFinger = 0;
+    sky::Input::InjectFocus(false);  // the window lost focus mid-drag
+    Frames(1);
+    EXPECT_FALSE(stick->pressed);
+    sky::Input::InjectFocus(true);
 }
 
 // A desktop click over a UI element is an attack only when it came from the
