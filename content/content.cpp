@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/heroes/sample_kit.h"
+#include "content/heroes/traveler_content.h"
 #include "content/prefabs/camera_rig.h"
 #include "content/prefabs/combat_prefabs.h"
 #include "content/prefabs/presentation_services.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
     RegisterEnemyTrialScene();
     RegisterSampleHero();  // the sample kit hero template and the kit base links
     RegisterCombatUiContent();
+    RegisterTravelerContent();
     RegisterArenaScene();
 }
 

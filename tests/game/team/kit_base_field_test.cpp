@@ -77,6 +77,20 @@ TEST_F(KitBaseFieldTest, ADashThatEndsOnTheBenchKeepsTheBodyOutOfTheField) {
     EXPECT_FLOAT_EQ(sky::Time::TimeScale(), 1.0f);
 }
 
+TEST_F(KitBaseFieldTest, TheKitsWidgetShowsOnlyWhileItsHeroIsOnTheField) {
+    PlainKit* first = SpawnPlain(0);
+    PlainKit* second = SpawnPlain(10, false);
+    sky::SceneObject* widget = sky::SceneObject::Create("Gauge");
+    second->Resource = widget;
+    Body(second)->Resource = widget;
+    widget->SetActive(false);
+    TakeField(second);
+    EXPECT_TRUE(widget->activeSelf());
+    TakeField(first);
+    Frames(1);
+    EXPECT_FALSE(widget->activeSelf());
+}
+
 TEST_F(KitBaseFieldTest, TakingTheFieldPlacesTheHeroAtTheOutgoingHero) {
     PlainKit* first = SpawnPlain(0);
     PlainKit* second = SpawnPlain(40, false);

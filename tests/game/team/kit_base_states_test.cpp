@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/anim/animator.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/combat/attackdata.h"
 #include "game/combat/projectiles/attackarea.h"
+#include "game/team/team_combat_context.h"
 #include "kit_base_fixture.h"
 
 namespace {
@@ -39,6 +43,38 @@ TEST_F(KitBaseStatesTest, UltimateThenSkillThenAttackJumpAttackAirborne) {
         Frames(1);
         kit->gameObject()->SetActive(false);
     }
+}
+
+TEST_F(KitBaseStatesTest, EnteringSkillOrUltimateWithItsKeyHeldReportsTheAbility) {
+    PlainKit* kit = SpawnPlain(0);
+    std::vector<TeamCombatContext::AbilityKind> reported;
+    TeamCombatContext::AbilityUsed.Connect([&](Mainbehavier*, TeamCombatContext::AbilityKind k) { reported.push_back(k); });
+    Key(Action::Skill, true);
+    Frames(1);
+    ASSERT_EQ(kit->currentState, State::Skill);
+    Key(Action::Skill, false);
+    kit->ChangeState(State::Idle);
+    Key(Action::Ultimate, true);
+    Frames(1);
+    ASSERT_EQ(kit->currentState, State::ULT);
+    Key(Action::Ultimate, false);
+    Frames(1);
+    kit->ChangeState(State::Transform);  // no key held: nothing to report
+    using K = TeamCombatContext::AbilityKind;
+    EXPECT_EQ(reported, (std::vector<K>{K::Skill, K::Ultimate}));
+}
+
+TEST_F(KitBaseStatesTest, SkinSwapShowsTheTransformedSprites) {
+    SampleKit* kit = Spawn(0);
+    ASSERT_TRUE(kit->spriteLibrary);
+    ASSERT_TRUE(kit->Transformation);
+    kit->ApplySkin(true);
+    EXPECT_EQ(kit->spriteLibrary->spriteLibraryAsset(), kit->Transformation);
+    Frames(1);
+    auto* renderer = kit->gameObject()->GetComponent<sky::SpriteRenderer>();
+    EXPECT_EQ(renderer->sprite(), kit->Transformation->GetSprite(content::kHeroSkinCategory, "Stand"));
+    kit->ApplySkin(false);
+    EXPECT_EQ(kit->spriteLibrary->spriteLibraryAsset(), kit->Normal);
 }
 
 TEST_F(KitBaseStatesTest, AttackChainsFromThreeQuartersAndEndsAtTheClipEnd) {
