@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "game/stages/one_way_platform.h"
 #include "game/stages/scenes_manager.h"
 #include "game/team/gamemanager.h"
 #include "game/ui/element_pool.h"
@@ -89,8 +90,12 @@ void BuildGround() {
     for (float side : {-1.0f, 1.0f}) SolidBox("Wall", {side * (kHalfWidth + 0.5f), 6}, {1, 20});
     for (float side : {-1.0f, 1.0f}) {
         sky::SceneObject* ledge = SolidBox("Ledge", {side * 7, kGroundTop + 3.25f}, {5, 0.5f});
+        ledge->SetTag(OneWayPlatform::kTag);
         ledge->GetComponent<sky::BoxCollider2D>()->SetUsedByEffector(true);
         ledge->AddComponent<sky::PlatformEffector2D>();
+        // Down drops the hero through; everyone else keeps standing on it.
+        auto* oneWay = ledge->AddComponent<OneWayPlatform>();
+        oneWay->layerAfter = sky::kAllLayers & ~sky::Layers::Mask({"Player"});
         TileStrip(ledge->transform(), side * 7 - 2.5f, side * 7 + 2.5f, kGroundTop + 3.5f, 1);
     }
 }
@@ -106,6 +111,18 @@ gamemanager::Objects Roster(const std::vector<std::string>& heroNames) {
         if (sky::SceneObject* t = sky::Templates::Get(name)) roster.push_back(t);
     }
     return roster;
+}
+
+// Without the roster's heroes: the sample kit hero when it exists, else none
+// (the arena then places its own stand-in).
+gamemanager::Objects FallbackRoster() {
+    constexpr const char* kSampleHero = "SampleHero";
+    if (sky::Templates::Has(kSampleHero)) {
+        sky::Log::Error(std::string("Arena: no hero of the roster exists; ") + kSampleHero + " takes the field");
+        return {sky::Templates::Get(kSampleHero)};
+    }
+    sky::Log::Error("Arena: no hero of the roster exists; a stand-in hero takes the field");
+    return {};
 }
 
 // The game manager with the shared tables; play begins on its first frame.
@@ -148,11 +165,9 @@ void BuildArenaScene(sky::Scene&, const std::vector<std::string>& heroNames) {
     BuildGround();
     sky::SceneObject* hud = arena::BuildHud();
     gamemanager::Objects roster = Roster(heroNames);
+    if (roster.empty()) roster = FallbackRoster();
     BuildManager(roster, cameraObject, hud);
-    if (roster.empty()) {
-        sky::Log::Error("Arena: no hero of the roster exists; a stand-in hero takes the field");
-        arena::BuildStandInHero(arena::kHeroStart);
-    }
+    if (roster.empty()) arena::BuildStandInHero(arena::kHeroStart);
     sky::SceneObject* director = sky::SceneObject::Create("ArenaDirector");
     arena::AddWaves(*director);
     arena::AddChronicle(*director);

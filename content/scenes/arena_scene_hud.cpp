@@ -1,5 +1,6 @@
-// The arena's HUD canvas: the binder of the hero's bars and frames, and the
-// skill ("E") and ultimate ("Q") buttons that the hero body finds by tag.
+// The arena's HUD canvas: the binder with the field hero's health bar and a
+// frame per team member (health, energy, portrait), and the skill ("E") and
+// ultimate ("Q") buttons that the hero body finds by tag.
 #include <memory>
 #include <string>
 
@@ -11,7 +12,12 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ui/health_bar.h"
 #include "game/ui/player_controller.h"
+
+namespace content {
+HealthBar* BuildBarParts(sky::SceneObject& root, sky::Color fillColour);  // combat_ui_content.cpp
+}
 
 namespace content::arena {
 
@@ -76,13 +82,49 @@ void AbilityButton(sky::Transform* hud, const char* name, const char* tag, float
     frame->gameObject()->AddComponent<ArenaButtonLamp>()->icon = icon;
 }
 
+sky::Image* Fill(const char* name, sky::Transform* parent, sky::Vec2 size, sky::Vec2 at, sky::Color c) {
+    auto* image = Box(name, parent, {0, 0}, size, at)->gameObject()->AddComponent<sky::Image>();
+    image->color = c;
+    image->raycastTarget = false;
+    image->type = sky::ImageType::Filled;
+    image->fillMethod = sky::FillMethod::Horizontal;
+    image->fillOrigin = 0;
+    return image;
+}
+
+// Team frames in the upper left, one per roster slot; the last is the hero on
+// the field. Each holds the names the binder looks for.
+void TeamFrames(sky::Transform* hud, int count) {
+    sky::RectTransform* background =
+        Box(PlayerController::kFrameBackgroundName, hud, {0, 1}, {84, 22.0f * count}, {6, -6});
+    for (int i = 0; i < count; ++i) {
+        std::string name = std::string(PlayerController::kFramePrefix) + std::to_string(i + 1);
+        sky::RectTransform* frame = Box(name, background->transform(), {0, 1}, {84, 20}, {0, -22.0f * i});
+        auto* back = frame->gameObject()->AddComponent<sky::Image>();
+        back->color = {0.05f, 0.06f, 0.1f, 0.75f};
+        back->raycastTarget = false;
+        Box("Portrait", frame->transform(), {0, 0.5f}, {18, 18}, {1, 0});
+        Fill("HBar", frame->transform(), {60, 6}, {22, 10}, {0.35f, 0.85f, 0.4f, 1});
+        Fill("EnergyBar", frame->transform(), {60, 4}, {22, 3}, {0.45f, 0.75f, 1, 1});
+    }
+}
+
+// The field hero's own bar, lower left.
+sky::SceneObject* HeroHealthBar(sky::Transform* hud) {
+    sky::RectTransform* rect = Box("HeroHealthBar", hud, {0, 0}, {120, 12}, {8, 8});
+    BuildBarParts(*rect->gameObject(), {0.35f, 0.85f, 0.4f, 1});
+    return rect->gameObject();
+}
+
 }  // namespace
 
 sky::SceneObject* BuildHud() {
     auto* hud = sky::SceneObject::Create("HUD");
     hud->AddComponent<sky::RectTransform>();
     hud->AddComponent<sky::Canvas>()->sortingOrder = 10;
-    hud->AddComponent<PlayerController>();
+    TeamFrames(hud->transform(), 2);
+    sky::SceneObject* bar = HeroHealthBar(hud->transform());
+    hud->AddComponent<PlayerController>()->HealthBar = bar;
     AbilityButton(hud->transform(), "SkillButton", "E", -44);
     AbilityButton(hud->transform(), "UltimateButton", "Q", -8);
     return hud;

@@ -1,6 +1,7 @@
 // The arena's director: waves of enemies that never run out, and the log of
 // the fight (who is on the field, what the heroes play, who falls).
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigid_body_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/enemy.h"
 #include "game/team/gamemanager.h"
@@ -44,6 +46,27 @@ sky::SpritePtr EnemyFigure() {
         {0.5f, 0.5f}, 7, "ArenaEnemy");
     return figure;
 }
+
+// Walks an awake enemy toward its target until it is within striking reach,
+// so the fight comes to the hero wherever it stands.
+class ArenaEnemyStride final : public sky::Behaviour {
+public:
+    SKY_COMPONENT(ArenaEnemyStride)
+    float speed = 2.5f;
+    float stopDistance = 1.8f;
+
+    void PhysicsStep() override {
+        auto* body = gameObject()->GetComponent<Enemy>();
+        sky::RigidBody2D* rb = body ? body->rb.Get() : nullptr;
+        sky::SceneObject* target = body ? body->Target.Get() : nullptr;
+        if (!rb || !target || !body->CanRunAI() || body->attacking || body->anger <= 0) return;
+        float dx = target->transform()->position().x - transform()->position().x;
+        if (std::fabs(dx) <= stopDistance || std::fabs(body->Force) > 0.1f) return;
+        body->direction = dx < 0 ? -1.0f : 1.0f;
+        rb->SetVelocity({body->direction * speed, rb->velocity().y});
+        if (auto* sr = gameObject()->GetComponent<sky::SpriteRenderer>()) sr->flipX = body->direction < 0;
+    }
+};
 
 class ArenaWaves final : public sky::Behaviour {
 public:
@@ -108,6 +131,7 @@ private:
         enemy->hb1 = sky::Templates::Get("HealthBar");
         enemy->height = 1.3f;
         if (auto* sr = o->GetComponent<sky::SpriteRenderer>(); sr && !sr->sprite()) sr->SetSprite(EnemyFigure());
+        o->AddComponent<ArenaEnemyStride>();
         m_alive.push_back(enemy);
     }
 

@@ -56,8 +56,10 @@ TEST(Arena, AMissingHeroTemplateIsLoggedAndAStandInTakesTheField) {
     EXPECT_TRUE(log.Contains("Arena: no hero template named 无此英雄"));
     gamemanager* manager = gamemanager::instance.Get();
     ASSERT_TRUE(manager && manager->player.Get());
-    EXPECT_EQ(manager->player->name(), "替身");
-    EXPECT_TRUE(log.Contains("Arena: 替身 takes the field"));
+    // The sample kit hero when it exists, else the arena's own stand-in.
+    const bool sample = sky::Templates::Has("SampleHero");
+    EXPECT_EQ(manager->player->name(), sample ? "SampleHero(Clone)" : "替身");
+    EXPECT_TRUE(log.Contains(sample ? "Arena: SampleHero takes the field" : "Arena: 替身 takes the field"));
 }
 
 TEST(Arena, TheRosterIsTheHeroesWhoseTemplatesExist) {
