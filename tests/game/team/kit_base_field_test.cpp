@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics_2d.h"
 #include "game/combat/attackdata.h"
+#include "game/team/character_action_exit.h"
 #include "kit_base_fixture.h"
 
 namespace {
@@ -61,6 +62,29 @@ TEST_F(KitBaseFieldTest, ABenchedHeroWaitsAboveTheFieldHeroOutOfReach) {
     EXPECT_LT(body->health, health);
     EXPECT_FALSE(fieldHero->oncontrol);
     EXPECT_FALSE(Body(fieldHero)->rb->simulated());
+}
+
+TEST_F(KitBaseFieldTest, AnAttackSwitchedOutFinishesInTheBackgroundThenParks) {
+    SampleKit* attacker = Spawn(0);
+    SampleKit* next = Spawn(10, false);
+    Tap(Action::Attack);
+    ASSERT_EQ(attacker->currentState, State::Attack);
+    manager->player = next->gameObject();
+    ASSERT_TRUE(CharacterActionExit::TryBegin(attacker->gameObject()));
+    next->transform()->SetPosition(attacker->transform()->position() + sky::Vec3{2, 0, 0});
+    Body(next)->reset();
+    Frames(5);
+    EXPECT_EQ(attacker->currentState, State::Attack) << "the swing goes on off the field";
+    EXPECT_TRUE(CharacterActionExit::IsFinishing(attacker->gameObject()));
+    EXPECT_TRUE(Body(attacker)->rb->simulated());
+    Frames(30);
+    EXPECT_FALSE(attacker->HasUnfinishedSwitchOutAction()) << "the swing ended";
+    EXPECT_FALSE(CharacterActionExit::IsFinishing(attacker->gameObject()));
+    EXPECT_FALSE(attacker->oncontrol);
+    EXPECT_FALSE(Body(attacker)->rb->simulated());
+    EXPECT_FALSE(Body(attacker)->isInvincible);
+    EXPECT_NEAR(attacker->transform()->position().y,
+                next->transform()->position().y + 角色基础代码::kParkHeight, 1e-3f);
 }
 
 TEST_F(KitBaseFieldTest, ADashThatEndsOnTheBenchKeepsTheBodyOutOfTheField) {

@@ -163,6 +163,23 @@ TEST_F(KitBaseStatesTest, JumpRisesThenFallsAndLands) {
     EXPECT_FALSE(Body(kit)->jumping);
 }
 
+TEST_F(KitBaseStatesTest, ComboTimerResetsTheCombosWhenItRunsOut) {
+    PlainKit* kit = SpawnPlain(0);
+    kit->attackIndex = 3;
+    kit->skillIndex = 2;
+    kit->comboTimer = 0.05f;  // each call counts the last frame's 0.02 s
+    kit->UpdateComboTimer();
+    kit->UpdateComboTimer();
+    EXPECT_EQ(kit->attackIndex, 3) << "still armed";
+    kit->UpdateComboTimer();
+    EXPECT_FLOAT_EQ(kit->comboTimer, 0);
+    EXPECT_EQ(kit->attackIndex, 0);
+    EXPECT_EQ(kit->skillIndex, 0);
+    kit->attackIndex = 1;
+    kit->UpdateComboTimer();
+    EXPECT_EQ(kit->attackIndex, 0) << "an unarmed timer keeps the combo reset";
+}
+
 TEST_F(KitBaseStatesTest, ATransformedHeroStaysInItsStateWhenTheClipEnds) {
     PlainKit* kit = SpawnPlain(0);
     kit->ChangeState(State::Attack);
