@@ -8,9 +8,11 @@ namespace content {
 // "Enemy" layers when nothing has named them yet.
 void RegisterProjectilePrefabs();
 
-// "TrainingEnemy": an enemy body with a box, a body, a flash, an animator with
-// "Idle" and "Attack" (a warning, a strike and the end as clip events) and a
-// small brain that attacks a foe within reach while angry.
+// "TrainingEnemy": a drawn club-wielding brute (enemy_sprites.h) with a box, a
+// body, a flash, a club hit volume, an animator with "Idle", "Attack" (a
+// warning, the club swing through StartAttacking and the end as clip events) and
+// "Hurt" (on the stagger trigger), and a small brain that turns to a foe within
+// reach and attacks while angry.
 void RegisterEnemyPrefabs();
 
 // "EnemyTrial": ground, a hero-like combatant that shoots magic bullets, and a
