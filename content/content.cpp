@@ -2,12 +2,14 @@
 
 #include "content/heroes/sample_kit.h"
 #include "content/heroes/traveler_content.h"
+#include "content/effects/reaction_effects.h"
 #include "content/prefabs/camera_rig.h"
 #include "content/prefabs/combat_prefabs.h"
 #include "content/prefabs/presentation_services.h"
 #include "content/scenes/arena_scene.h"
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
+#include "content/scenes/element_fight_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/ui/combat_ui_content.h"
 #include "game/combat/element/element_launch_resets.h"
@@ -36,6 +38,8 @@ void RegisterAll() {
     RegisterEnemyTrialScene();
     RegisterSampleHero();  // the sample kit hero template and the kit base links
     RegisterCombatUiContent();
+    RegisterReactionEffects();
+    RegisterElementFightScene();
     RegisterTravelerContent();
     RegisterArenaScene();
 }

@@ -1,0 +1,32 @@
+#pragma once
+// Placeholder pixel art drawn in code: sprites from text rows and a few shapes
+// the effects and fight scenes share.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/sprite.h"
+
+namespace content {
+
+struct PixelInk {
+    char key;
+    sky::Color32 color;
+};
+
+// Rows top first, all of one width; a character missing from the inks is clear.
+// The pivot is a fraction of the sprite (0.5, 0 stands it on its feet).
+sky::SpritePtr PixelSprite(const std::string& name, const std::vector<std::string>& rows,
+                           std::initializer_list<PixelInk> inks, sky::Vec2 pivot01 = {0.5f, 0.5f},
+                           float pixelsPerUnit = 16);
+
+// A ring of the given outer diameter and thickness, in texels, centred.
+sky::SpritePtr RingSprite(const std::string& name, int size, int thickness, sky::Color32 color,
+                          float pixelsPerUnit = 16);
+
+// A solid block, pivot in the middle.
+sky::SpritePtr BlockSprite(const std::string& name, int width, int height, sky::Color32 color,
+                           float pixelsPerUnit = 16);
+
+}  // namespace content

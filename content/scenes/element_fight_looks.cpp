@@ -1,0 +1,87 @@
+#include "content/scenes/element_fight_looks.h"
+
+#include <cmath>
+
+#include "content/effects/pixel_art.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/collider_2d.h"
+
+namespace content {
+
+namespace {
+constexpr float kFighterPixelsPerUnit = 10;
+
+sky::SpriteRenderer* Tile(const char* name, sky::SpritePtr sprite, sky::Vec3 at, const char* layer, int order) {
+    sky::SceneObject* obj = sky::SceneObject::Create(name);
+    obj->transform()->SetPosition(at);
+    auto* r = obj->AddComponent<sky::SpriteRenderer>();
+    r->SetSprite(std::move(sprite));
+    r->SetSortingLayerName(layer);
+    r->sortingOrder = order;
+    return r;
+}
+
+const sky::SpritePtr& GroundTile() {
+    static const sky::SpritePtr s = PixelSprite(
+        "ArenaGround",
+        {"gGgGGgGggGgGGgGgGgGGgGggGgGGgGgG", "GgGGGgGGGgGGGgGGGgGGGgGGGgGGGgGG", "dgdddgddddgdddgdddddgdddgddddgdd",
+         "dddddddddddddddddddddddddddddddd", "ddDddddddDddddddDddddddDdddddDdd", "dddddddddddddddddddddddddddddddd",
+         "dddddDdddddddddDdddddddddDdddddd", "dddddddddddddddddddddddddddddddd"},
+        {{'g', {70, 170, 60, 255}}, {'G', {100, 200, 80, 255}}, {'d', {110, 80, 55, 255}}, {'D', {85, 60, 40, 255}}},
+        {0.5f, 1}, 16);
+    return s;
+}
+
+const sky::SpritePtr& WaterTile() {
+    static const sky::SpritePtr s = PixelSprite(
+        "ArenaWater", {"..ww....ww....ww", "wwbbwwwwbbwwwwbb", "bbbbbbbbbbbbbbbb", "bbBbbbbbbbBbbbbb", "bbbbbbbbbbbbbbbb"},
+        {{'w', {200, 235, 255, 220}}, {'b', {19, 125, 231, 170}}, {'B', {60, 160, 240, 170}}}, {0.5f, 0}, 16);
+    return s;
+}
+}  // namespace
+
+sky::SpritePtr DuelistSprite() {
+    static const sky::SpritePtr s = PixelSprite(
+        "ElementDuelist",
+        {"......hhh..o", ".....hhhhh.o", ".....hssk..|", ".....sssk..|", "......ss...|", "....rrrrr.s|",
+         "...rrRRrrrs|", "...rRRRRrr.|", "...rrRRrr..|", "...rrRRrr..|", "...rrGGrr..|", "...rrRRrr..|",
+         "..rrrRRrrr.|", "..rrrRRrrr.|", "..rrrRRrrr..", ".rrrrRRrrrr.", ".rrrrRRrrrr.", ".rrrrrrrrrr.",
+         "...bb..bb...", "..bbb..bbb.."},
+        {{'h', {60, 40, 30, 255}}, {'s', {240, 200, 170, 255}}, {'k', {40, 40, 60, 255}},
+         {'r', {50, 90, 170, 255}}, {'R', {90, 140, 220, 255}}, {'G', {255, 210, 80, 255}},
+         {'b', {60, 45, 35, 255}}, {'|', {150, 110, 60, 255}}, {'o', {120, 255, 230, 255}}},
+        {0.5f, 0.5f}, kFighterPixelsPerUnit);
+    return s;
+}
+
+void DressBolt(sky::SpriteRenderer& renderer, sky::Color color) {
+    static const sky::SpritePtr bolt = PixelSprite(
+        "ElementBolt", {"..###...", ".#####..", "########", "########", ".#####..", "..###..."},
+        {{'#', {255, 255, 255, 255}}}, {0.6f, 0.5f}, 16);
+    renderer.SetSprite(bolt);
+    renderer.color = color;
+    renderer.SetSortingLayerName("Entity");
+    renderer.sortingOrder = 20;
+}
+
+void BuildArenaFloor(sky::Vec2 xRange, float groundTop, sky::Vec2 waterRange) {
+    auto* ground = sky::SceneObject::Create("Ground");
+    ground->SetLayer(sky::Layers::NameToLayer("Ground"));
+    ground->transform()->SetPosition({(xRange.x + xRange.y) / 2, groundTop - 0.5f, 0});
+    ground->AddComponent<sky::BoxCollider2D>()->SetSize({xRange.y - xRange.x, 1});
+    constexpr float kTileWidth = 2;  // 32 texels at 16 per unit
+    for (float x = xRange.x + kTileWidth / 2; x < xRange.y; x += kTileWidth)
+        Tile("GroundTile", GroundTile(), {x, groundTop, 0}, "ground", 0)->transform()->SetParent(ground->transform(), true);
+
+    auto* water = sky::SceneObject::Create("Water");
+    water->SetLayer(sky::Layers::NameToLayer("Water"));
+    water->transform()->SetPosition({(waterRange.x + waterRange.y) / 2, groundTop + 0.15f, 0});
+    auto* pool = water->AddComponent<sky::BoxCollider2D>();
+    pool->SetSize({waterRange.y - waterRange.x, 0.3f});
+    pool->SetIsTrigger(true);
+    for (float x = waterRange.x + 0.5f; x < waterRange.y; x += 1)
+        Tile("WaterTile", WaterTile(), {x, groundTop - 0.05f, 0}, "Front", 0)->transform()->SetParent(water->transform(), true);
+}
+
+}  // namespace content

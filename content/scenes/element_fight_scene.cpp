@@ -1,0 +1,158 @@
+#include "content/scenes/element_fight_scene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/effects/pixel_art.h"
+#include "content/prefabs/combat_prefabs.h"
+#include "content/scenes/combat_trial_templates.h"
+#include "content/scenes/element_fight_looks.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/rigid_body_2d.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/combat/enemy.h"
+#include "game/combat/mainbehavier.h"
+#include "game/combat/projectiles/moving_projectile.h"
+#include "game/render/simple_flash.h"
+#include "game/stages/scenes_manager.h"
+#include "game/team/gamemanager.h"
+#include "game/ui/element_pool.h"
+
+namespace content {
+
+namespace {
+
+using E = Mainbehavier::Element;
+
+// Casts a bolt at its foe every interval, the element changing each time in an
+// order that makes the enemy's gauge react: water and grass bloom, thunder and
+// fire set the cores off, ice freezes the wet foe, rock and wind take the rest.
+class ElementDuelist final : public sky::Behaviour {
+public:
+    SKY_COMPONENT(ElementDuelist)
+    sky::Ref<Mainbehavier> foe;
+    float interval = 0.45f;
+    float damage = 55;
+    float speed = 14;
+    std::vector<E> cycle{E::水, E::草, E::雷, E::水, E::草, E::火, E::水, E::冰,
+                         E::雷, E::草, E::水, E::火, E::岩, E::水, E::风};
+
+    void FirstFrameStep() override { StartRoutine(Duel()); }
+
+private:
+    sky::Routine Duel() {
+        size_t next = 0;
+        while (true) {
+            co_await sky::Wait::Seconds(interval);
+            auto* self = gameObject()->GetComponent<Mainbehavier>();
+            Mainbehavier* target = foe.Get();
+            if (!self || self->health <= 0 || !target || target->health <= 0 || cycle.empty()) continue;
+            Cast(*self, *target, cycle[next++ % cycle.size()]);
+        }
+    }
+    void Cast(Mainbehavier& self, Mainbehavier& target, E element) {
+        sky::Vec3 at = transform()->position() + sky::Vec3{0.5f, 0.1f, 0};
+        sky::SceneObject* shot = sky::Instantiate(*sky::Templates::Get("MagicBulletShot"), at);
+        if (auto* r = shot->GetComponent<sky::SpriteRenderer>()) DressBolt(*r, Mainbehavier::getcolorcode(element));
+        auto* p = shot->GetComponent<射弹移动轨迹>();
+        float dir = target.transform()->position().x < at.x ? -1.0f : 1.0f;
+        p->setattribute(damage, "enemy", "ElementFight", gameObject());
+        p->setstatus("MagicBullet", speed, 0, dir, element, 1);
+        p->facetotarget(target.gameObject());
+        p->FaceAtAngle(p->angle);
+        self.direction = dir;
+    }
+};
+
+// Writes deaths to the log, so a run shows how the fight ended.
+class FallWitness final : public sky::Behaviour {
+public:
+    SKY_COMPONENT(FallWitness)
+    bool told = false;
+    void FrameStep() override {
+        auto* m = gameObject()->GetComponent<Mainbehavier>();
+        if (told || !m || m->health > 0) return;
+        told = true;
+        sky::Log::Info("ElementFight: " + name() + " falls at " + std::to_string(sky::Time::GameTime()) + " s");
+    }
+};
+
+constexpr float kGroundTop = -2.0f;
+
+// A white hit flash in place of the sprite's own look, and a health bar; the
+// element icons come with a combatant that shows its UI.
+void DressFighter(Mainbehavier& body) {
+    body.CType = Mainbehavier::CreatureType::Normal;
+    body.hb1 = sky::Templates::Get("HealthBar");
+    body.height = 1.2f;
+    if (auto* flash = body.gameObject()->GetComponent<SimpleFlash>())
+        flash->flashMaterial = std::make_shared<sky::Material>(sky::Shader::Find(sky::shaders::kFlash), "HitFlash");
+}
+
+void BuildIconPool() {
+    auto* poolObject = sky::SceneObject::Create("ElementPool");
+    poolObject->SetActive(false);
+    auto* pool = poolObject->AddComponent<ElementPool>();
+    pool->ElementPrefrab = sky::Templates::Get("ElementIcon");
+    pool->Count = 4;
+    poolObject->SetActive(true);
+}
+
+Mainbehavier* BuildDuelist(Mainbehavier& foe) {
+    auto* heroObject = sky::SceneObject::Create("元素试炼者");
+    heroObject->SetTag("Player");
+    heroObject->transform()->SetPosition({-1.6f, kGroundTop + 1, 0});
+    heroObject->AddComponent<sky::SpriteRenderer>()->SetSprite(DuelistSprite());
+    heroObject->GetComponent<sky::SpriteRenderer>()->SetSortingLayerName("Entity");
+    heroObject->AddComponent<sky::BoxCollider2D>()->SetSize({1, 2});
+    heroObject->AddComponent<sky::RigidBody2D>()->SetFreezeRotation(true);
+    heroObject->AddComponent<SimpleFlash>();
+    auto* hero = heroObject->AddComponent<Mainbehavier>();
+    hero->team = Mainbehavier::Team::Player;
+    hero->Enemy = "enemy";
+    hero->MaxHealth = 2400;
+    DressFighter(*hero);
+    heroObject->AddComponent<ElementDuelist>()->foe = &foe;
+    heroObject->AddComponent<FallWitness>();
+    return hero;
+}
+
+::Enemy* BuildEnemy() {
+    sky::SceneObject* enemyObject = sky::Instantiate(*sky::Templates::Get("TrainingEnemy"), sky::Vec3{0.6f, kGroundTop + 1, 0});
+    enemyObject->SetName("元素训练敌人");
+    auto* enemy = enemyObject->GetComponent<::Enemy>();
+    enemy->MaxHealth = 3000;
+    enemy->health = enemy->MaxHealth;
+    DressFighter(*enemy);
+    enemy->anger = 30;  // awake from the start
+    enemyObject->AddComponent<FallWitness>();
+    return enemy;
+}
+
+void BuildElementFight(sky::Scene&) {
+    BuildFightCamera(3.5f);
+    BuildFightManager("Ground", false);
+    BuildIconPool();
+    sky::SceneObject::Create("ScenesManager")->AddComponent<ScenesManager>();
+    BuildArenaFloor({-14, 14}, kGroundTop, {3.2f, 7.2f});
+    ::Enemy* enemy = BuildEnemy();
+    BuildDuelist(*enemy);
+}
+
+}  // namespace
+
+void RegisterElementFightScene() {
+    RegisterCombatTrialTemplates();  // the manager's reaction and hit-particle tables
+    RegisterProjectilePrefabs();
+    RegisterEnemyPrefabs();
+    sky::Scenes::Register("ElementFight", BuildElementFight);
+}
+
+}  // namespace content
