@@ -258,7 +258,18 @@ sky::SpritePtr DrawTornado() {
         c.Arc(20, y, r, 200, 520, band % 2 ? kWind : kSlash);
     }
     c.Line(20, 2, 20, 6, kWind);
-    return c.Finish({20, 28}, "旅行者龙卷");
+    return c.Finish({20, 4}, "旅行者龙卷");  // rises from its foot, which sits below the hero's feet
+}
+
+sky::SpritePtr DrawWindBurst() {
+    PixelCanvas c(40, 40);
+    for (int ring = 0; ring < 3; ++ring) {
+        float r = 8 + static_cast<float>(ring) * 5;
+        float start = static_cast<float>(ring) * 70;
+        c.Arc(20, 20, r, start, start + 110, ring == 1 ? kSlash : kWind, 2);
+        c.Arc(20, 20, r, start + 180, start + 290, ring == 1 ? kWind : kSlash, 2);
+    }
+    return c.Finish({20, 20}, "旅行者风涌");
 }
 
 sky::SpritePtr DrawPortrait() {
@@ -289,6 +300,7 @@ TravelerArt DrawTravelerArt() {
     art.frames["大招"] = Frames(UltimatePoses(), "大招");
     art.windSword = DrawWindSword();
     art.tornado = DrawTornado();
+    art.windBurst = DrawWindBurst();
     art.portrait = DrawPortrait();
     return art;
 }

@@ -15,6 +15,7 @@ struct TravelerArt {
     std::map<std::string, std::vector<sky::SpritePtr>> frames;
     sky::SpritePtr windSword;
     sky::SpritePtr tornado;
+    sky::SpritePtr windBurst;  // a ring of wind gusts, for the heavy cuts and the ultimate
     sky::SpritePtr portrait;
 };
 

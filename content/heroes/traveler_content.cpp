@@ -141,7 +141,7 @@ void BuildWindSword(sky::SceneObject& root) {
 
 void BuildWindBurst(sky::SceneObject& root) {
     root.SetName(kTravelerWindBurstTemplate);
-    EffectSprite(root, DrawTravelerArt().frames.at(旅行者::kSkillChargeState).back())->color = {0.47f, 1, 0.76f, 0.6f};
+    EffectSprite(root, DrawTravelerArt().windBurst)->color = {1, 1, 1, 0.8f};
 }
 
 sky::CircleCollider2D* TriggerCircle(sky::SceneObject& root, float radius) {

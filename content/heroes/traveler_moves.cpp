@@ -55,9 +55,10 @@ std::vector<HeroStateDesc> ComboStates() {
 std::vector<HeroStateDesc> SkillStates() {
     HeroStateDesc windUp{旅行者::kSkillWindUpState, 0.25f, false, HeroPose::Skill, {}};
     windUp.events = SwingNumbers(30, 0.1f, false);
-    // The charge loops: one wind-sword cut every 0.2 s while the key is held.
+    // The charge loops: a wind-sword cut every 0.1 s while the key is held.
     HeroStateDesc charge{旅行者::kSkillChargeState, 0.2f, true, HeroPose::Skill, {}};
-    charge.events = {CallInt(0.05f, "PlaySelfSound", kTravelerWindSound), Call(0.1f, 旅行者::kWindSwordEvent)};
+    charge.events = {Call(0.05f, 旅行者::kWindSwordEvent), CallInt(0.1f, "PlaySelfSound", kTravelerWindSound),
+                     Call(0.15f, 旅行者::kWindSwordEvent)};
     HeroStateDesc release{旅行者::kSkillReleaseState, 0.35f, false, HeroPose::Attack, {}};
     release.events = SwingNumbers(140, 12, true);
     release.events.push_back(CallInt(0.08f, "PlaySelfSound", kTravelerHeavySound));
