@@ -3,6 +3,7 @@
 #include "content/heroes/sample_kit.h"
 #include "content/heroes/traveler_content.h"
 #include "content/effects/reaction_effects.h"
+#include "content/heroes/phainon_content.h"
 #include "content/prefabs/camera_rig.h"
 #include "content/prefabs/combat_prefabs.h"
 #include "content/prefabs/presentation_services.h"
@@ -41,6 +42,7 @@ void RegisterAll() {
     RegisterReactionEffects();
     RegisterElementFightScene();
     RegisterTravelerContent();
+    RegisterPhainonContent();
     RegisterArenaScene();
 }
 

@@ -1,0 +1,113 @@
+#include "content/heroes/phainon_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/heroes/hero_body.h"
+#include "engine/render/texture.h"
+
+namespace content {
+namespace {
+
+constexpr float kPixelsPerUnit = 16;
+
+const HeroLook kNormalLook{{232, 236, 246, 255}, {70, 110, 200, 255}, {205, 230, 255, 255}, {245, 245, 250, 255}};
+const HeroLook kTransformedLook{{40, 32, 30, 255}, {255, 196, 60, 255}, {255, 150, 40, 255}, {250, 215, 120, 255}};
+constexpr sky::Color32 kHalo{255, 225, 120, 255};
+constexpr sky::Color32 kWing{25, 18, 30, 255};
+constexpr sky::Color32 kWingEdge{200, 150, 60, 255};
+
+void Put(sky::Texture& t, int x, int y, sky::Color32 c) {
+    if (x >= 0 && y >= 0 && x < t.width() && y < t.height()) t.SetPixel32(x, y, c);
+}
+
+// The transformed silhouette: a halo over the head and two dark wings behind
+// the shoulders, so the form reads even without its colours.
+void AddHaloAndWings(sky::Texture& t) {
+    for (int x = 11; x <= 18; ++x) Put(t, x, 29, kHalo);
+    Put(t, 10, 28, kHalo);
+    Put(t, 19, 28, kHalo);
+    for (int row = 0; row < 9; ++row) {
+        int y = 12 + row;
+        int reach = 2 + row / 2;
+        for (int x = 10 - reach; x < 10; ++x) Put(t, x, y, row == 8 || x == 10 - reach ? kWingEdge : kWing);
+    }
+}
+
+sky::SpriteLibraryAssetPtr TransformedSkin() {
+    auto skin = DrawHeroSkin(kTransformedLook, "白厄.Transformation");
+    for (const std::string& label : skin->labels(kHeroSkinCategory))
+        if (sky::SpritePtr sprite = skin->GetSprite(kHeroSkinCategory, label); sprite && sprite->texture()) {
+            AddHaloAndWings(*sprite->texture());
+            sprite->texture()->Apply();
+        }
+    return skin;
+}
+
+sky::SpritePtr Square(int size, const std::string& name, sky::Vec2 pivot = {0.5f, 0.5f}) {
+    auto texture = sky::Texture::Create(size, size, name);
+    texture->Fill({0, 0, 0, 0});
+    return sky::Sprite::CreateNormalized(texture, {0, 0, float(size), float(size)}, pivot, kPixelsPerUnit, name);
+}
+
+// A burning rock with a short flame tail trailing upwards.
+sky::SpritePtr Meteor(int size, const std::string& name) {
+    sky::SpritePtr sprite = Square(size, name);
+    sky::Texture& t = *sprite->texture();
+    float c = size / 2.0f, r = size * 0.28f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float dx = x + 0.5f - c, dy = y + 0.5f - c * 0.8f;
+            float d = std::sqrt(dx * dx + dy * dy);
+            if (d <= r) {
+                bool rim = d > r - 1.5f;
+                Put(t, x, y, rim ? sky::Color32{255, 120, 30, 255} : sky::Color32{110, 60, 40, 255});
+            } else if (dy > 0 && std::fabs(dx) < r * (1 - dy / (size - c * 0.8f))) {
+                Put(t, x, y, sky::Color32{255, uint8_t(200 - std::min(150, int(dy * 8))), 60, 200});
+            }
+        }
+    sprite->texture()->Apply();
+    return sprite;
+}
+
+sky::SpritePtr Dot(int size, sky::Color32 fill, sky::Color32 rim, const std::string& name) {
+    sky::SpritePtr sprite = Square(size, name);
+    sky::Texture& t = *sprite->texture();
+    float c = size / 2.0f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float d = std::hypot(x + 0.5f - c, y + 0.5f - c);
+            if (d <= c) Put(t, x, y, d > c - 1.2f ? rim : fill);
+        }
+    t.Apply();
+    return sprite;
+}
+
+sky::SpritePtr Backdrop(const std::string& name) {
+    auto texture = sky::Texture::Create(64, 6, name);
+    texture->Fill({20, 20, 30, 180});
+    for (int x = 0; x < 64; ++x) {
+        texture->SetPixel32(x, 0, {90, 110, 160, 255});
+        texture->SetPixel32(x, 5, {90, 110, 160, 255});
+    }
+    texture->Apply();
+    return sky::Sprite::CreateNormalized(texture, {0, 0, 64, 6}, {0.5f, 0.5f}, kPixelsPerUnit, name);
+}
+
+}  // namespace
+
+PhainonArt DrawPhainonArt() {
+    PhainonArt art;
+    art.normal = DrawHeroSkin(kNormalLook, "白厄.Normal");
+    art.transformed = TransformedSkin();
+    art.meteor = Meteor(16, "白厄.Meteor");
+    art.hugeMeteor = Meteor(48, "白厄.HugeMeteor");
+    art.spark = Dot(4, {255, 230, 140, 255}, {255, 170, 60, 255}, "白厄.Spark");
+    art.pip = Dot(5, {255, 200, 80, 255}, {255, 255, 220, 255}, "白厄.EmberPip");
+    art.pipBackdrop = Backdrop("白厄.EmberBackdrop");
+    art.portrait = art.normal->GetSprite(kHeroSkinCategory, HeroPoseLabel(HeroPose::Stand));
+    return art;
+}
+
+}  // namespace content

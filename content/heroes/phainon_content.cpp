@@ -1,0 +1,227 @@
+#include "content/heroes/phainon_content.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/audio/placeholder_sounds.h"
+#include "content/heroes/hero_body.h"
+#include "content/heroes/phainon_art.h"
+#include "content/heroes/phainon_moves.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/core/methods.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/rigid_body_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/combat/projectiles/moving_projectile.h"
+#include "game/combat/projectiles/projectile_lifetime.h"
+#include "game/heroes/phainon/phainon.h"
+#include "game/render/fx.h"
+#include "game/team/controlable.h"
+#include "game/ui/hero_info.h"
+
+namespace content {
+namespace {
+
+constexpr int kEffectSortingOrder = 5;    // meteors, sparks and the pips draw over the hero
+constexpr float kMeteorSafetySeconds = 6;  // a meteor that never lands is removed
+constexpr float kPipSpacing = 0.3f;
+
+// The numbers of the next strike, set by clip events at a swing's start: the
+// body's attack percentage, knockback and hit weight.
+class PhainonSwingTuning final : public sky::Behaviour {
+public:
+    SKY_COMPONENT(PhainonSwingTuning)
+    SKY_METHODS();
+
+    void SwingPercent(float percent) {
+        if (auto* body = gameObject()->GetComponent<Controlable>()) body->ATKpercent = percent;
+    }
+    void SwingKnockback(float strength) {
+        if (auto* body = gameObject()->GetComponent<Controlable>()) body->strength = strength;
+    }
+    void SwingWeight(int heavy) {
+        if (auto* body = gameObject()->GetComponent<Controlable>())
+            body->selfhitmode = heavy ? Mainbehavier::hitmode::z重击 : Mainbehavier::hitmode::q轻击;
+    }
+};
+
+SKY_DEFINE_METHODS(PhainonSwingTuning, sky::Behaviour, SKY_METHOD(PhainonSwingTuning, SwingPercent),
+                   SKY_METHOD(PhainonSwingTuning, SwingKnockback), SKY_METHOD(PhainonSwingTuning, SwingWeight));
+
+struct Burst {
+    sky::Color colour;
+    int count;
+    float speed, lifetime, size;
+    bool loop;
+};
+
+sky::ParticleSystem* AddParticles(sky::SceneObject& o, const Burst& b, const sky::SpritePtr& dot) {
+    auto* ps = o.AddComponent<sky::ParticleSystem>();
+    ps->main.duration = b.loop ? 1.0f : b.lifetime;
+    ps->main.loop = b.loop;
+    ps->main.playOnAwake = false;
+    ps->main.startLifetime = sky::MinMaxCurve::Between(b.lifetime * 0.6f, b.lifetime);
+    ps->main.startSpeed = sky::MinMaxCurve::Between(b.speed * 0.5f, b.speed);
+    ps->main.startSize = sky::MinMaxCurve{b.size};
+    ps->main.startColor = sky::MinMaxGradient{b.colour};
+    ps->main.simulationSpace = sky::SimulationSpace::World;
+    ps->main.maxParticles = 64;
+    ps->shape.shapeType = sky::ShapeType::Circle;
+    ps->shape.radius = 0.8f;
+    ps->emission.rateOverTime = sky::MinMaxCurve{b.loop ? static_cast<float>(b.count) : 0.0f};
+    if (!b.loop) ps->emission.bursts = {sky::ParticleSystem::Burst{0, b.count, 1, 0.01f}};
+    if (dot) ps->texture = dot->texture();
+    ps->sortingOrder = kEffectSortingOrder;
+    return ps;
+}
+
+// The effects the clips play by index, on children named as the kit clears them.
+void AddHeroEffects(sky::SceneObject& hero, 白厄& kit, const PhainonArt& art) {
+    struct Row {
+        const char* path;
+        Burst burst;
+    };
+    const Row rows[] = {
+        {"Particle System", {{1, 0.85f, 0.35f, 1}, 24, 6, 0.6f, 0.25f, false}},
+        {"石块上升", {{0.55f, 0.45f, 0.40f, 1}, 12, 3, 1.2f, 0.35f, false}},
+        {"金血", {{1, 0.75f, 0.2f, 1}, 16, 2, 1.0f, 0.3f, true}},
+        {"DarkParticle1", {{0.15f, 0.1f, 0.2f, 1}, 20, 4, 0.8f, 0.3f, false}},
+        {"Slash", {{0.85f, 0.9f, 1, 1}, 10, 8, 0.25f, 0.2f, false}},
+        {"Landing", {{1, 0.6f, 0.2f, 1}, 18, 9, 0.35f, 0.3f, false}},
+        {"金血环绕", {{1, 0.9f, 0.5f, 0.8f}, 10, 1, 1.4f, 0.2f, true}},
+    };
+    kit.Effects.clear();
+    for (const Row& row : rows) {
+        sky::SceneObject* child = sky::SceneObject::Create(row.path, hero.transform());
+        kit.Effects.push_back(AddParticles(*child, row.burst, art.spark));
+    }
+    sky::SceneObject* guardHit = sky::Templates::Get(kPhainonGuardHitTemplate);
+    kit.Effects.push_back(guardHit ? guardHit->GetComponent<sky::ParticleSystem>() : nullptr);
+}
+
+sky::AnimatorControllerPtr PipController() {
+    auto pop = std::make_shared<sky::AnimationClip>("白厄.EmberPip", 0.2f);
+    for (sky::CurveProperty p : {sky::CurveProperty::ScaleX, sky::CurveProperty::ScaleY})
+        pop->AddCurve(sky::ClipCurve{"", p, {{0, 1.8f}, {0.2f, 1}}, {}, {}, false});
+    auto controller = std::make_shared<sky::AnimatorController>();
+    controller->AddLayer("Base Layer");
+    controller->AddState(0, 白厄::kPipState, pop);
+    controller->Finalize();
+    return controller;
+}
+
+// Twelve pips over the hero's head on a dark bar (child 0); pip i stands for
+// the i-th point of Ember.
+sky::SceneObject* AddEmberWidget(sky::SceneObject& hero, const PhainonArt& art) {
+    sky::SceneObject* widget = sky::SceneObject::Create(kPhainonEmberWidgetName, hero.transform());
+    widget->transform()->SetLocalPosition({0, 2.2f, 0});
+    sky::SceneObject* bar = sky::SceneObject::Create("Backdrop", widget->transform());
+    auto* barRenderer = bar->AddComponent<sky::SpriteRenderer>();
+    barRenderer->SetSprite(art.pipBackdrop);
+    barRenderer->sortingOrder = kEffectSortingOrder;
+    auto controller = PipController();
+    for (int i = 1; i <= 白厄::kEmberPips; ++i) {
+        sky::SceneObject* pip = sky::SceneObject::Create("Pip" + std::to_string(i), widget->transform());
+        pip->transform()->SetLocalPosition({(i - 6.5f) * kPipSpacing, 0, 0});
+        auto* renderer = pip->AddComponent<sky::SpriteRenderer>();
+        renderer->SetSprite(art.pip);
+        renderer->sortingOrder = kEffectSortingOrder + 1;
+        pip->AddComponent<sky::Animator>()->SetController(controller);
+        pip->SetActive(false);
+    }
+    return widget;
+}
+
+void AddPhainonKit(sky::SceneObject& hero) {
+    const PhainonArt art = DrawPhainonArt();
+    if (auto* body = hero.GetComponent<Controlable>()) body->Info = sky::Resources::Load<HeroInfo>(kPhainonInfoPath);
+    if (auto* library = hero.GetComponent<sky::SpriteLibrary>()) library->SetSpriteLibraryAsset(art.normal);
+    hero.AddComponent<PhainonSwingTuning>();
+    sky::SceneObject* widget = AddEmberWidget(hero, art);
+    auto* kit = hero.AddComponent<白厄>();
+    kit->Normal = art.normal;
+    kit->Transformation = art.transformed;
+    kit->Resource = widget;
+    kit->SoundEffects.resize(kPhainonSoundCount);
+    kit->SoundEffects[kPhainonParrySound] = HitSounds().front();
+    kit->SoundEffects[kPhainonSwingSound] = NormalSwingSounds().front();
+    kit->SoundEffects[kPhainonHeavySound] = HeavySwingSounds().front();
+    kit->SoundEffects[kPhainonTransformSound] = HeavySwingSounds().back();
+    AddHeroEffects(hero, *kit, art);
+    if (sky::SceneObject* meteor = sky::Templates::Get(kPhainonMeteorTemplate))
+        kit->Meteorite = meteor->GetComponent<射弹移动轨迹>();
+    if (sky::SceneObject* huge = sky::Templates::Get(kPhainonHugeMeteorTemplate))
+        kit->HugeMateorite = huge->GetComponent<射弹移动轨迹>();
+}
+
+HeroBodyDesc PhainonBody() {
+    HeroBodyDesc desc;
+    desc.name = kPhainonTemplate;
+    desc.element = Mainbehavier::Element::火;
+    desc.maxHealth = 1200;
+    desc.baseATK = 110;
+    desc.speed = 13;
+    desc.hitVolumes = {{{1.3f, 0}, 1.3f}, {{2.6f, 0.2f}, 1.0f}};
+    desc.states = PhainonStates();
+    desc.addKit = AddPhainonKit;
+    return desc;
+}
+
+void BuildMeteor(sky::SceneObject& root, const char* name, const sky::SpritePtr& sprite, float radius) {
+    root.SetName(name);
+    auto* renderer = root.AddComponent<sky::SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    renderer->sortingOrder = kEffectSortingOrder;
+    auto* circle = root.AddComponent<sky::CircleCollider2D>();
+    circle->SetRadius(radius);
+    circle->SetIsTrigger(true);
+    root.AddComponent<sky::RigidBody2D>()->SetGravityScale(0);
+    auto* meteor = root.AddComponent<射弹移动轨迹>();
+    meteor->smallcircle = circle;
+    root.AddComponent<ProjectileLifetime>()->seconds = kMeteorSafetySeconds;
+}
+
+void BuildGuardHit(sky::SceneObject& root) {
+    root.SetName(kPhainonGuardHitTemplate);
+    const PhainonArt art = DrawPhainonArt();
+    auto* ps = AddParticles(root, {{1, 0.9f, 0.5f, 1}, 14, 7, 0.3f, 0.25f, false}, art.spark);
+    ps->main.playOnAwake = true;
+    root.AddComponent<FX>()->_type = FX::Type::Burst;
+}
+
+std::shared_ptr<HeroInfo> PhainonInfo() {
+    auto info = std::make_shared<HeroInfo>();
+    info->name = kPhainonTemplate;
+    info->Id = kPhainonTemplate;
+    info->hero = kPhainonTemplate;
+    info->sprite = DrawPhainonArt().portrait;
+    info->skills = {
+        {"普攻", "白厄剑技", nullptr, "六段连续剑击：两记快斩、突刺、升空重劈与两段回旋斩。招架成功后的下一击为威力大增的突刺反击。"},
+        {"技能", "燃烬斩", nullptr, "消耗 30 点能量挥出重斩，获得 2 点余烬。变身后按住召唤陨石，再次按下降下陨石雨。"},
+        {"大招", "神厄降临", nullptr,
+         "余烬达到 12 点时变身 30 秒：敌人在变身时静止，闪避键化为格挡，受击积攒至多 3 层招架，松开时反击。"},
+    };
+    return info;
+}
+
+}  // namespace
+
+void RegisterPhainonContent() {
+    sky::Resources::Register<HeroInfo>(kPhainonInfoPath, PhainonInfo, kPhainonTemplate);
+    sky::Templates::Register(kPhainonMeteorTemplate, [](sky::SceneObject& root) {
+        BuildMeteor(root, kPhainonMeteorTemplate, DrawPhainonArt().meteor, 0.5f);
+    });
+    sky::Templates::Register(kPhainonHugeMeteorTemplate, [](sky::SceneObject& root) {
+        BuildMeteor(root, kPhainonHugeMeteorTemplate, DrawPhainonArt().hugeMeteor, 1.5f);
+    });
+    sky::Templates::Register(kPhainonGuardHitTemplate, BuildGuardHit);
+    RegisterHeroTemplate(PhainonBody());
+}
+
+}  // namespace content
