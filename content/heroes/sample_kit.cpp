@@ -38,14 +38,19 @@ void SampleKit::Play(const char* state, bool fromStart) {
     }
 }
 
+// The ultimate needs a full gauge; without one the skill and the attack still answer.
 bool SampleKit::CheckAtacking() {
     Controlable* body = maincode.Get();
-    if (body && body->IsULT() && UltimateReady()) {
+    if (!body) return false;
+    if (body->IsULT() && UltimateReady())
         ChangeState(State::ULT);
-        return true;
-    }
-    if (body && body->IsULT()) return false;  // the gauge is not full: the key does nothing
-    return 角色基础代码::CheckAtacking();
+    else if (body->IsAbility())
+        ChangeState(State::Skill);
+    else if (body->IsAttacking())
+        ChangeState(body->jumping ? State::JumpAttack : State::Attack);
+    else
+        return false;
+    return true;
 }
 
 bool SampleKit::CheckUlting() {

@@ -35,6 +35,13 @@ SKY_DEFINE_METHODS(Controlable, Mainbehavier, SKY_METHOD(Controlable, KeeepAttac
 
 Controlable::Controlable() = default;
 
+// A copy's hit volumes, widgets and anchors are its own, not the original's.
+void Controlable::RemapRefs(sky::RefRemap& remap) {
+    Mainbehavier::RemapRefs(remap);
+    remap(attackarea, OneWayPlatform, Resource, abilitycdimage, cdimage, EnergyBar, m_playerController,
+          m_cameraPoint);
+}
+
 void Controlable::Initialize() {
     if (Initialized == 1) return;
     OnGround = true;

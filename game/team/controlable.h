@@ -72,6 +72,7 @@ public:
     void Initialize() override;
     void FirstFrameStep() override;
     void FrameStep() override;
+    void RemapRefs(sky::RefRemap& remap) override;
     void reset() override;
     void returntoIdle() override;
     bool* BodyControlFlag() override { return &isControlable; }
