@@ -144,6 +144,7 @@ void 旅行者::EnterAttack() {
 
 void 旅行者::EnterSkill() {
     windSwordTimer = 0;
+    m_releaseStartTime = 0;
     touchelement = false;
     cooldownRemaining = skillCooldown;
     if (Controlable* body = maincode.Get()) {
@@ -235,7 +236,10 @@ void 旅行者::SkillBehavior() {
         UpdateSkillCharge();
         return;
     }
-    if (!InAnimatorState(kSkillReleaseState) || AnimaEnd(1) || timer > kSkillLongest) {
+    // The time limit counts from the release's start: measured from the skill's
+    // start, a full charge would cut its own release off before the strike.
+    const bool releaseOver = AnimaEnd(1) || timer - m_releaseStartTime > kSkillLongest;
+    if (!InAnimatorState(kSkillReleaseState) || releaseOver) {
         if (!CheckAtacking()) ReturnToIdle();
     }
 }
@@ -253,6 +257,7 @@ void 旅行者::UpdateSkillCharge() {
     bool held = PlayerKeyBindings::GetKey(PlayerKeyBindings::Action::Skill);
     if (charging && held && charge < maxChargeTime) return;
     charging = false;
+    m_releaseStartTime = timer;
     PlayState(kSkillReleaseState, true);
 }
 

@@ -46,7 +46,7 @@ public:
     static constexpr float kJumpAttackFloatTime = 0.15f;  // the chop hangs in the air this long
     static constexpr float kJumpAttackLandingTime = 0.25f;
     static constexpr float kJumpAttackLongest = 1.2f;
-    static constexpr float kSkillLongest = 2;  // the skill state ends after this even mid-release
+    static constexpr float kSkillLongest = 2;  // a release that never ends is cut off after this
     static constexpr float kWindSwordKnockback = 0.1f;
     static constexpr float kReleaseKnockback = 12;
     static constexpr float kTornadoAhead = 1.5f, kTornadoBelow = 2;
@@ -98,6 +98,7 @@ public:
 private:
     sky::Ref<Controlable> m_hitTargetBody;
     int m_hitTargetSubscription = 0;
+    float m_releaseStartTime = 0;  // the state time at which the release began
 
     void AdoptOwnHitVolumes();
     void PlayState(const std::string& state, bool fromStart);

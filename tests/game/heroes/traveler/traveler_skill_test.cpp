@@ -56,6 +56,19 @@ TEST_F(TravelerSkillTest, HeldSkillConjuresASwordEverySecondFrameAndEndsAtFullCh
     Key(Action::Skill, false);
 }
 
+TEST_F(TravelerSkillTest, AFullChargeStillLandsItsReleaseCut) {
+    Mainbehavier* foe = Foe(1.2f);
+    ASSERT_GE(HoldIntoCharge(), 0);
+    ASSERT_GE(FramesUntilAnimator(旅行者::kSkillReleaseState), 0);
+    Key(Action::Skill, false);
+    const float beforeRelease = foe->health;
+    Frames(12);  // the release cut lands 0.1 s in
+    EXPECT_TRUE(InAnimator(旅行者::kSkillReleaseState));
+    EXPECT_LT(foe->health, beforeRelease);
+    Seconds(0.4f);
+    EXPECT_EQ(kit->currentState, State::Idle);
+}
+
 TEST_F(TravelerSkillTest, LettingGoEndsTheChargeOnTheNextFrame) {
     ASSERT_GE(HoldIntoCharge(), 0);
     Frames(10);
