@@ -104,4 +104,29 @@ TEST_F(TravelerComboTest, AJumpChopThatNeverLandsEndsAfterItsLongestTime) {
     EXPECT_EQ(kit->attackIndex, 0);
 }
 
+TEST_F(TravelerComboTest, ADashShowsItsOwnPoseAndDropsTheCombo) {
+    Press(Action::Attack);
+    Seconds(0.5f);
+    ASSERT_EQ(kit->attackIndex, 1);
+    Key(Action::MoveRight, true);
+    Press(Action::Dash);
+    Key(Action::MoveRight, false);
+    ASSERT_EQ(kit->currentState, State::Dash);
+    EXPECT_TRUE(InAnimator(旅行者::kDashState));
+    EXPECT_EQ(kit->attackIndex, 0);
+    Seconds(0.5f);
+    Press(Action::Dash);  // no direction: a backward hop in the jump pose
+    ASSERT_EQ(kit->currentState, State::Dash);
+    EXPECT_TRUE(InAnimator(旅行者::kJumpState));
+}
+
+TEST_F(TravelerComboTest, AParryRestartsTheParryClip) {
+    kit->ParryAttack(Attackdata{});
+    EXPECT_EQ(kit->currentState, State::Parry);
+    EXPECT_TRUE(InAnimator(旅行者::kParryState));
+    Seconds(1);
+    EXPECT_EQ(kit->currentState, State::Idle);
+    EXPECT_TRUE(InAnimator(旅行者::kIdleState));
+}
+
 }  // namespace
