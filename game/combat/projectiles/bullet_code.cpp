@@ -14,6 +14,7 @@
 #include "game/combat/projectiles/boss_leg_hooks.h"
 #include "game/combat/projectiles/projectile_visuals.h"
 #include "game/render/attack_sense.h"
+#include "game/team/controlable.h"
 #include "game/team/gamemanager.h"
 #include "game/team/team_combat_context.h"
 
@@ -215,6 +216,12 @@ void BulletCode::attackTarget(Mainbehavier* target) {
         Mainbehavier* body = BossLegHooks::DamageOwner(*target);
         if (body && body->gameObject()->activeInHierarchy() && body->health > 0) body->gethit(data);
     }
+    // A hero's own shot tells its body, which fills its kit's energy from it.
+    if (sky::SceneObject* o = owner.Get())
+        if (auto* hero = o->GetComponent<Controlable>()) {
+            hero->OnHitEnemy(data);
+            hero->OnProjectileHitEnemy(this, target);
+        }
 }
 
 std::vector<sky::SceneObject*>& BulletCode::CompareDistance(std::vector<sky::SceneObject*>& x) const {

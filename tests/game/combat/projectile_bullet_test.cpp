@@ -1,6 +1,7 @@
 // The projectile base: owner exclusion, the hit-once set, boss legs, the
 // budget, the area hit and the contact hit.
 #include "engine/render/sprite_renderer.h"
+#include "game/team/controlable.h"
 #include "projectile_fixture.h"
 
 class BulletTest : public ProjectileFixture {};
@@ -174,4 +175,29 @@ TEST_F(BulletTest, ChangeElementTintsAndTakesTheElementsSpriteFromTheGameManager
     shot->changeelement(E::雷);
     EXPECT_EQ(sprite->sprite(), before) << "a short table keeps the sprite";
     EXPECT_TRUE(log.Contains("no element sprite 5"));
+}
+
+TEST_F(BulletTest, AHerosShotTellsItsBodyOfEveryCreatureItHits) {
+    sky::SceneObject* heroObject = sky::SceneObject::Create("Hero");
+    heroObject->SetTag("Player");
+    auto* hero = heroObject->AddComponent<Controlable>();
+    int hits = 0;
+    std::vector<Mainbehavier*> struck;
+    hero->OnHit += [&](const Attackdata&) { ++hits; };
+    hero->OnProjectileHit += [&](BulletCode*, Mainbehavier* target) { struck.push_back(target); };
+    CountingFoe* a = Foe("A", {0, 0});
+    CountingFoe* b = Foe("B", {0.5f, 0});
+    BulletCode* shot = Projectile({0, 0});
+    shot->setattribute(10, "enemy", "shot", heroObject);
+    Physics(1);
+    EXPECT_TRUE(shot->attack());
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(struck, (std::vector<Mainbehavier*>{a, b}));
+
+    // A shot with no hero behind it tells nobody.
+    BulletCode* stray = Projectile({0, 0});
+    stray->setattribute(10, "enemy", "stray", nullptr);
+    Physics(1);
+    EXPECT_TRUE(stray->attack());
+    EXPECT_EQ(hits, 2);
 }
