@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "kit_base_fixture.h"
 
@@ -40,6 +43,33 @@ TEST_F(KitBaseEnergyTest, ChangeUltEnergyClampsAndWritesTheFieldHerosCounter) {
     kit->ChangeUltEnergy(-10);
     EXPECT_FLOAT_EQ(kit->ult_energy, 0);
     EXPECT_EQ(label->text, "0000");
+}
+
+TEST_F(KitBaseEnergyTest, TheUltimateButtonIsReadyExactlyAtAFullGauge) {
+    auto controller = std::make_shared<sky::AnimatorController>();
+    controller->AddLayer("Base Layer");
+    controller->AddState(0, "Default", nullptr, true);
+    controller->AddState(0, "Activate", nullptr, true);
+    controller->Finalize();
+    sky::SceneObject* button = sky::SceneObject::Create("UltimateButton");
+    auto* buttonAnimator = button->AddComponent<sky::Animator>();
+    buttonAnimator->SetController(controller);
+    sky::SceneObject* icon = sky::SceneObject::Create("Icon", button->transform());
+    icon->SetTag("Q");
+    icon->AddComponent<sky::Image>();
+    auto ready = [&] { return buttonAnimator->GetCurrentAnimatorStateInfo(0).IsName("Activate"); };
+
+    PlainKit* kit = SpawnPlain(0);  // taking the field binds the button
+    EXPECT_FALSE(ready());
+    kit->ChangeUltEnergy(2999);
+    Frames(1);
+    EXPECT_FALSE(ready());
+    kit->ChangeUltEnergy(5000);
+    Frames(1);
+    EXPECT_TRUE(ready());
+    kit->ChangeUltEnergy(-1);
+    Frames(1);
+    EXPECT_FALSE(ready());
 }
 
 TEST_F(KitBaseEnergyTest, ABenchedHeroLeavesTheCounterAlone) {
