@@ -132,6 +132,8 @@ TEST_F(ControlableExtrasTest, PressedStickAddsToTheKeysAndItsDeadZoneStopsTurnin
 }
 
 TEST_F(ControlableExtrasTest, TouchDraggedUpOnTheStickMakesTheHeroJumpAndASecondFingerIsIgnored) {
+    sky::Input::SetPlatformOverride(sky::Platform::Phone);  // a touch layout: the cursor is never locked
+    sky::Input::SetCursorLock(sky::CursorLockMode::None);
     Joystick* stick = Stick();
     sky::Input::InjectTouch(0, sky::TouchPhase::Began, {200, 270});  // 0.7 of the half height up
     Frames(1);
@@ -143,7 +145,12 @@ TEST_F(ControlableExtrasTest, TouchDraggedUpOnTheStickMakesTheHeroJumpAndASecond
     Frames(1);
     EXPECT_EQ(stick->activeFinger, 0);
     EXPECT_NEAR(stick->inputVector.y, 0.7f, 1e-4f);
-    sky::Input::InjectTouch(0, sky::TouchPhase::Ended, {200, 270});
+    sky::Input::InjectTouch(0, sky::TouchPhase::Moved, {250, 210});  // dragged sideways
+    Frames(1);
+    EXPECT_NEAR(stick->inputVector.x, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(stick->inputVector.y, 0);
+    EXPECT_FLOAT_EQ(body->HM2, 1);
+    sky::Input::InjectTouch(0, sky::TouchPhase::Ended, {250, 210});
     Frames(1);
     EXPECT_FALSE(stick->pressed);
     EXPECT_FLOAT_EQ(body->VM, 0);
