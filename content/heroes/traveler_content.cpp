@@ -29,6 +29,7 @@ namespace {
 
 constexpr int kEffectSortingOrder = 5;  // conjured swords and bursts draw over the hero
 constexpr float kWindSwordLifetime = 0.25f;
+constexpr float kWindBurstLifetime = 0.4f;  // a gust, gone well before the effect spawner's own limit
 constexpr float kTornadoPullRadius = 3, kTornadoHitRadius = 1.5f;
 
 // The numbers of the next strike, set by clip events at a swing's start: the
@@ -142,6 +143,7 @@ void BuildWindSword(sky::SceneObject& root) {
 void BuildWindBurst(sky::SceneObject& root) {
     root.SetName(kTravelerWindBurstTemplate);
     EffectSprite(root, DrawTravelerArt().windBurst)->color = {1, 1, 1, 0.8f};
+    root.AddComponent<ProjectileLifetime>()->seconds = kWindBurstLifetime;
 }
 
 sky::CircleCollider2D* TriggerCircle(sky::SceneObject& root, float radius) {
