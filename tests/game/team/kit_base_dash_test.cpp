@@ -114,6 +114,18 @@ TEST_F(KitBaseDashTest, JumpCancelsTheRestOfTheDash) {
     EXPECT_GT(body->rb->velocity().y, 0);
 }
 
+TEST_F(KitBaseDashTest, DashEffectCheckPlaysBulletTimeOnlyNearAnAttacker) {
+    SampleKit* kit = Spawn(0);
+    kit->dashtimer = 1;
+    kit->CheckDashEffect();
+    EXPECT_FALSE(sense->bulletTimeRoutine.IsRunning());
+    EXPECT_FLOAT_EQ(kit->dashtimer, 1);
+    OpenParryWindow(kit, -4);
+    kit->CheckDashEffect();
+    EXPECT_TRUE(sense->bulletTimeRoutine.IsRunning());
+    EXPECT_FLOAT_EQ(kit->dashtimer, 0);
+}
+
 TEST_F(KitBaseDashTest, NoDashWithoutACharge) {
     SampleKit* kit = Spawn(0);
     SharedDodgeCharges::SetCount(0);
