@@ -118,7 +118,11 @@ void 白厄::PlaySelfEffect(int i) {
                           this);
         return;
     }
-    if (sky::ParticleSystem* effect = Effects[static_cast<size_t>(i)].Get()) effect->Play();
+    sky::ParticleSystem* effect = Effects[static_cast<size_t>(i)].Get();
+    if (!effect) return;
+    // The end of a transformation puts its effects away; playing one brings it back.
+    if (!effect->gameObject()->activeSelf()) effect->gameObject()->SetActive(true);
+    effect->Play();
 }
 
 // --- meteors ------------------------------------------------------------------------------
