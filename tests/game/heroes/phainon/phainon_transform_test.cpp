@@ -184,4 +184,18 @@ TEST_F(PhainonTransformTest, TheCameraEntryIsFoundAgainBehindLaterSizes) {
     EXPECT_EQ(camera->Flist.size(), 4u);
 }
 
+TEST_F(PhainonTransformTest, RemovingTheKitMidTransformationGivesTheEnemiesBack) {
+    Mainbehavier* foe = Foe(6);
+    Frames(1);
+    kit->Ember = 12;
+    Press(Action::Ultimate);
+    ASSERT_FALSE(foe->enabled());
+    ASSERT_EQ(camera->Flist.size(), 2u);
+    sky::Destroy(kit);
+    Frames(1);
+    EXPECT_TRUE(foe->enabled());
+    EXPECT_TRUE(foe->gameObject()->GetComponent<sky::RigidBody2D>()->simulated());
+    EXPECT_EQ(camera->Flist, std::vector<float>{kCameraSize});
+}
+
 }  // namespace
