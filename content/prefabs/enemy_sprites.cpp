@@ -38,138 +38,125 @@ sky::SpritePtr Frame(const std::string& name, const std::vector<std::string>& ro
     return sky::Sprite::CreateNormalized(texture, {0, 0, kWidth, kHeight}, {0.5f, 0.5f}, kEnemyPixelsPerUnit, name);
 }
 
+// The head, facing right: horns, one eye, tusks.
+const std::vector<std::string> kHead = {
+    "...........w......w.........",
+    "...........ww....ww.........",
+    "............kkkkkk..........",
+    "...........kggggggk.........",
+    "..........kgggggwwwk........",
+    "..........kggggwwrwk........",
+    "..........kgggggwwgk........",
+    "..........kggggggggk........",
+    "..........kgggkkkkkk........",
+    "...........kgggwgwk.........",
+};
+
+// Thrown back by a stagger, the eye shut.
+const std::vector<std::string> kHurtHead = {
+    "............................",
+    "..........w......w..........",
+    "..........ww....ww..........",
+    "...........kkkkkk...........",
+    "..........kggggggk..........",
+    ".........kgggggkkkk.........",
+    ".........kgggggggggk........",
+    ".........kggggggggk.........",
+    ".........kgggkkkkkk.........",
+    "..........kggkggkk..........",
+};
+
+// The head with the club raised behind it.
+const std::vector<std::string> kWindupHead = {
+    "...........w......w....kbk..",
+    "...........ww....ww...kbBk..",
+    "............kkkkkk....kbBk..",
+    "...........kggggggk...kbBk..",
+    "..........kgggggwwwk..kbk...",
+    "..........kggggwwrwk..kbk...",
+    "..........kgggggwwgk..kgk...",
+    "..........kggggggggk.kgk....",
+    "..........kgggkkkkkk.kgk....",
+    "...........kgggwgwk.kggk....",
+};
+
+// Body and legs with the club hanging at the side.
+const std::vector<std::string> kRestBody = {
+    ".........kkkkggggkkkk.......",
+    "........kGGGggggggGGGk......",
+    ".......kGGgggggggggggGk.....",
+    ".......kGgkgggggggggkgGk....",
+    ".......kGgkgggggggggkggk....",
+    ".......kggkpppppppppkggk....",
+    ".......kggkpyppppppkkgggk...",
+    "........kkkgggggggggk.kbBk..",
+    "..........kgggkkgggk..kbBk..",
+    "..........kGGk..kGGk..kbBk..",
+    "..........kGGk..kGGk...kbk..",
+    ".........kkGGk..kGGkk..kbk..",
+    ".........kkkkk..kkkkk...k...",
+    "............................",
+};
+
+// The arm up, holding the raised club.
+const std::vector<std::string> kWindupBody = {
+    ".........kkkkggggkkkkkkk....",
+    "........kGGGggggggGGGkggk...",
+    ".......kGGgggggggggggk.kgk..",
+    ".......kGgkgggggggggk...kk..",
+    ".......kGgkgggggggggk.......",
+    ".......kggkpppppppppk.......",
+    ".......kggkpyppppppk........",
+    "........kkkgggggggggk.......",
+    "..........kgggkkgggk........",
+    "..........kGGk..kGGk........",
+    "..........kGGk..kGGk........",
+    ".........kkGGk..kGGkk.......",
+    ".........kkkkk..kkkkk.......",
+    "............................",
+};
+
+// The swing: arm and club straight out in front, legs braced.
+const std::vector<std::string> kStrikeBody = {
+    ".........kkkkggggkkkkkkkkkk.",
+    "........kGGGggggggGGGgggggkk",
+    ".......kGGgggggggggggkkkkbBk",
+    ".......kGgkgggggggggk...kbBk",
+    ".......kGgkgggggggggk...kbBk",
+    ".......kggkpppppppppk...kBBk",
+    ".......kggkpyppppppk.....kk.",
+    "........kkkgggggggggk.......",
+    ".........kgggk.kgggk........",
+    "........kGGk....kGGk........",
+    ".......kGGk......kGGk.......",
+    "......kkGGk......kGGkk......",
+    "......kkkkk......kkkkk......",
+    "............................",
+};
+
+// The frame's rows: a head part over a body part, 10 + 14 rows.
+std::vector<std::string> Stack(const std::vector<std::string>& top, const std::vector<std::string>& bottom) {
+    std::vector<std::string> rows = top;
+    rows.insert(rows.end(), bottom.begin(), bottom.end());
+    return rows;
+}
+
+// The head moved right by `by` texels, as it leans into the swing.
+std::vector<std::string> Shifted(std::vector<std::string> rows, int by) {
+    for (std::string& row : rows) row = std::string(static_cast<size_t>(by), '.') + row.substr(0, row.size() - static_cast<size_t>(by));
+    return rows;
+}
+
 EnemyLook Draw() {
     EnemyLook look;
-    look.idle.push_back(Frame("TrainingEnemy.Idle0", {
-        "...........w......w.........",
-        "...........ww....ww.........",
-        "............kkkkkk..........",
-        "...........kggggggk.........",
-        "..........kgggggwwwk........",
-        "..........kggggwwrwk........",
-        "..........kgggggwwgk........",
-        "..........kggggggggk........",
-        "..........kgggkkkkkk........",
-        "...........kgggwgwk.........",
-        ".........kkkkggggkkkk.......",
-        "........kGGGggggggGGGk......",
-        ".......kGGgggggggggggGk.....",
-        ".......kGgkgggggggggkgGk....",
-        ".......kGgkgggggggggkggk....",
-        ".......kggkpppppppppkggk....",
-        ".......kggkpyppppppkkgggk...",
-        "........kkkgggggggggk.kbBk..",
-        "..........kgggkkgggk..kbBk..",
-        "..........kGGk..kGGk..kbBk..",
-        "..........kGGk..kGGk...kbk..",
-        ".........kkGGk..kGGkk..kbk..",
-        ".........kkkkk..kkkkk...k...",
-        "............................",
-    }));
-    look.idle.push_back(Frame("TrainingEnemy.Idle1", {
-        "............................",
-        "...........w......w.........",
-        "...........ww....ww.........",
-        "............kkkkkk..........",
-        "...........kggggggk.........",
-        "..........kgggggwwwk........",
-        "..........kggggwwrwk........",
-        "..........kgggggwwgk........",
-        "..........kggggggggk........",
-        "..........kgggkkkkkk........",
-        "...........kgggwgwk.........",
-        ".........kkkkggggkkkk.......",
-        "........kGGGggggggGGGk......",
-        ".......kGgkgggggggggkgGk....",
-        ".......kGgkgggggggggkggk....",
-        ".......kggkpppppppppkggk....",
-        ".......kggkpyppppppkkgggk...",
-        "........kkkgggggggggk.kbBk..",
-        "..........kgggkkgggk..kbBk..",
-        "..........kGGk..kGGk..kbBk..",
-        "..........kGGk..kGGk...kbk..",
-        ".........kkGGk..kGGkk..kbk..",
-        ".........kkkkk..kkkkk...k...",
-        "............................",
-    }));
-    look.windup = Frame("TrainingEnemy.Windup", {
-        "...........w......w....kbk..",
-        "...........ww....ww...kbBk..",
-        "............kkkkkk....kbBk..",
-        "...........kggggggk...kbBk..",
-        "..........kgggggwwwk..kbk...",
-        "..........kggggwwrwk..kbk...",
-        "..........kgggggwwgk..kgk...",
-        "..........kggggggggk.kgk....",
-        "..........kgggkkkkkk.kgk....",
-        "...........kgggwgwk.kggk....",
-        ".........kkkkggggkkkkkkk....",
-        "........kGGGggggggGGGkggk...",
-        ".......kGGgggggggggggk.kgk..",
-        ".......kGgkgggggggggk...kk..",
-        ".......kGgkgggggggggk.......",
-        ".......kggkpppppppppk.......",
-        ".......kggkpyppppppk........",
-        "........kkkgggggggggk.......",
-        "..........kgggkkgggk........",
-        "..........kGGk..kGGk........",
-        "..........kGGk..kGGk........",
-        ".........kkGGk..kGGkk.......",
-        ".........kkkkk..kkkkk.......",
-        "............................",
-    });
-    look.strike = Frame("TrainingEnemy.Strike", {
-        "............w......w........",
-        "............ww....ww........",
-        ".............kkkkkk.........",
-        "............kggggggk........",
-        "...........kgggggwwwk.......",
-        "...........kggggwwrwk.......",
-        "...........kgggggwwgk.......",
-        "...........kggggggggk.......",
-        "...........kgggkkkkkk.......",
-        "............kgggwgwk........",
-        ".........kkkkggggkkkkkkkkkk.",
-        "........kGGGggggggGGGgggggkk",
-        ".......kGGgggggggggggkkkkbBk",
-        ".......kGgkgggggggggk...kbBk",
-        ".......kGgkgggggggggk...kbBk",
-        ".......kggkpppppppppk...kBBk",
-        ".......kggkpyppppppk.....kk.",
-        "........kkkgggggggggk.......",
-        ".........kgggk.kgggk........",
-        "........kGGk....kGGk........",
-        ".......kGGk......kGGk.......",
-        "......kkGGk......kGGkk......",
-        "......kkkkk......kkkkk......",
-        "............................",
-    });
-    look.hurt = Frame("TrainingEnemy.Hurt", {
-        "............................",
-        "..........w......w..........",
-        "..........ww....ww..........",
-        "...........kkkkkk...........",
-        "..........kggggggk..........",
-        ".........kgggggkkkk.........",
-        ".........kgggggggggk........",
-        ".........kggggggggk.........",
-        ".........kgggkkkkkk.........",
-        "..........kggkggkk..........",
-        ".........kkkkggggkkkk.......",
-        "........kGGGggggggGGGk......",
-        ".......kGGgggggggggggGk.....",
-        ".......kGgkgggggggggkgGk....",
-        ".......kGgkgggggggggkggk....",
-        ".......kggkpppppppppkggk....",
-        ".......kggkpyppppppkkgggk...",
-        "........kkkgggggggggk.kbBk..",
-        "..........kgggkkgggk..kbBk..",
-        "..........kGGk..kGGk..kbBk..",
-        "..........kGGk..kGGk...kbk..",
-        ".........kkGGk..kGGkk..kbk..",
-        ".........kkkkk..kkkkk...k...",
-        "............................",
-    });
+    look.idle.push_back(Frame("TrainingEnemy.Idle0", Stack(kHead, kRestBody)));
+    // Breathing out: the upper body sinks a texel, the legs stay put.
+    std::vector<std::string> sunk = Stack({std::string(kWidth, '.')}, Stack(kHead, kRestBody));
+    sunk.erase(sunk.begin() + 13);
+    look.idle.push_back(Frame("TrainingEnemy.Idle1", sunk));
+    look.windup = Frame("TrainingEnemy.Windup", Stack(kWindupHead, kWindupBody));
+    look.strike = Frame("TrainingEnemy.Strike", Stack(Shifted(kHead, 1), kStrikeBody));
+    look.hurt = Frame("TrainingEnemy.Hurt", Stack(kHurtHead, kRestBody));
     return look;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -13,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/projectiles/boss_leg_hooks.h"
 #include "game/combat/projectiles/projectile_visuals.h"
+#include "game/combat/projectiles/pull_touching.h"
 #include "game/render/attack_sense.h"
 #include "game/team/controlable.h"
 #include "game/team/gamemanager.h"
@@ -144,18 +144,8 @@ void BulletCode::changeelement(Mainbehavier::Element element) {
 
 void BulletCode::gather(float, float str) {
     const sky::Collider2D* pull = bigcircle.Get();
-    if (visualOnly || !pull || enemytag.empty()) return;
-    const sky::Vec3 here = transform()->position();
-    std::vector<sky::Ref<sky::SceneObject>> touched = TouchinhEnemy;  // a pull may end contacts
-    for (auto& ref : touched) {
-        sky::SceneObject* o = ref.Get();
-        if (!o || !o->CompareTag(enemytag)) continue;
-        Mainbehavier* m = o->GetComponentInParent<Mainbehavier>();
-        sky::Collider2D* c = o->GetComponent<sky::Collider2D>();
-        if (!m || !c || !pull->IsTouching(*c)) continue;
-        const sky::Vec3 d = here - o->transform()->position();
-        m->getgather(std::atan2(d.y, d.x), str);
-    }
+    if (visualOnly || !pull) return;
+    PullTouchingFoes(TouchinhEnemy, *pull, transform()->position(), enemytag, str, PullCreature::InParents);
 }
 
 void BulletCode::MakeVisualOnly() {

@@ -1,7 +1,6 @@
 #include "game/combat/projectiles/tornado.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -9,6 +8,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/projectiles/pull_touching.h"
 
 void tornado::RemapRefs(sky::RefRemap& remap) {
     sky::Behaviour::RemapRefs(remap);
@@ -50,19 +50,9 @@ void tornado::PhysicsStep() {
 
 // Foes touching the pull circle are drawn toward the tornado's centre.
 void tornado::Pull() {
-    const sky::Collider2D* circle = bigcircle.Get();
-    if (!circle) return;
-    const sky::Vec3 here = transform()->position();
-    std::vector<sky::Ref<sky::SceneObject>> touched = TouchinhEnemy;  // a pull may end contacts
-    for (auto& ref : touched) {
-        sky::SceneObject* o = ref.Get();
-        if (!o || !o->CompareTag(kFoeTag)) continue;
-        Mainbehavier* m = o->GetComponent<Mainbehavier>();
-        sky::Collider2D* c = o->GetComponent<sky::Collider2D>();
-        if (!m || !c || !circle->IsTouching(*c)) continue;
-        const sky::Vec3 d = here - o->transform()->position();
-        m->getgather(std::atan2(d.y, d.x), kPullStrength);
-    }
+    if (const sky::Collider2D* circle = bigcircle.Get())
+        PullTouchingFoes(TouchinhEnemy, *circle, transform()->position(), kFoeTag, kPullStrength,
+                         PullCreature::OnObject);
 }
 
 void tornado::attack(float pulseDamage, float strength) {
