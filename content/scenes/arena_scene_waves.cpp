@@ -96,7 +96,7 @@ private:
         if (before > 0 && m_alive.empty()) m_nextWaveIn = pauseBetweenWaves;
     }
 
-    // Each wave one more enemy, up to maxPerWave, around the hero on the field.
+    // Each wave one more enemy, up to maxPerWave.
     void StartWave() {
         sky::SceneObject* source = sky::Templates::Get(enemyTemplate);
         if (!source) {
@@ -111,14 +111,19 @@ private:
                        (count == 1 ? " enemy" : " enemies"));
     }
 
+    // Enemies enter in front of the hero on the field, or behind it when the
+    // wall is too close in front.
     float SpawnX(int i) const {
-        float heroX = kHeroStart.x;
+        float heroX = kHeroStart.x, facing = 1;
         if (gamemanager* m = gamemanager::instance.Get())
-            if (sky::SceneObject* p = m->player.Get()) heroX = p->transform()->position().x;
-        static constexpr float kOffsets[] = {5, -5, 7.5f, -7.5f};
-        float x = heroX + kOffsets[i % 4];
-        if (x > kHalfWidth - 2 || x < -kHalfWidth + 2) x = heroX - kOffsets[i % 4];
-        return std::clamp(x, -kHalfWidth + 2, kHalfWidth - 2);
+            if (sky::SceneObject* p = m->player.Get()) {
+                heroX = p->transform()->position().x;
+                if (auto* body = p->GetComponent<Mainbehavier>(); body && body->direction < 0) facing = -1;
+            }
+        constexpr float kFirst = 5, kStep = 2.5f, kMargin = 2;
+        if (std::fabs(heroX + facing * kFirst) > kHalfWidth - kMargin) facing = -facing;
+        const float x = heroX + facing * (kFirst + kStep * static_cast<float>(i));
+        return std::clamp(x, -kHalfWidth + kMargin, kHalfWidth - kMargin);
     }
 
     void Spawn(const sky::SceneObject& source, float x) {
