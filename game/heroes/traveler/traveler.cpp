@@ -30,22 +30,9 @@ void 旅行者::CreationStep() {
     角色基础代码::CreationStep();
     Controlable* body = maincode.Get();
     if (!body) return;
-    AdoptOwnHitVolumes();
     m_hitTargetBody = body;
     m_hitTargetSubscription = body->OnHitTarget.Connect(
         this, [this](const Attackdata& attack, Mainbehavier* target) { OnHitTarget(attack, target); });
-}
-
-// A copy of the hero may still list the hit volumes of the object it was
-// copied from (the body does not carry its list over to the copy); each such
-// entry is replaced by the volume of the same name under this hero.
-void 旅行者::AdoptOwnHitVolumes() {
-    for (sky::Ref<::attackarea>& entry : maincode->attackarea) {
-        ::attackarea* area = entry.Get();
-        if (!area || area->transform()->IsChildOf(transform())) continue;
-        sky::Transform* own = transform()->FindDeep(area->gameObject()->name());
-        entry = own ? own->gameObject()->GetComponent<::attackarea>() : nullptr;
-    }
 }
 
 void 旅行者::DestroyedStep() {

@@ -100,7 +100,6 @@ private:
     int m_hitTargetSubscription = 0;
     float m_releaseStartTime = 0;  // the state time at which the release began
 
-    void AdoptOwnHitVolumes();
     void PlayState(const std::string& state, bool fromStart);
     bool InAnimatorState(const char* state) const;
     bool UltReady() const;
