@@ -81,11 +81,11 @@ void BuildBurnFlames(sky::SceneObject& root) {
     ps->sortingOrder = kReactionEffectOrder;
     ps->main.startLifetime = sky::MinMaxCurve::Between(0.35f, 0.7f);
     ps->main.startSpeed = sky::MinMaxCurve{0.0f};
-    ps->main.startSize = sky::MinMaxCurve::Between(0.12f, 0.28f);
+    ps->main.startSize = sky::MinMaxCurve::Between(0.25f, 0.5f);
     ps->main.startColor = sky::MinMaxGradient::Between({1, 0.55f, 0.1f, 1}, {1, 0.9f, 0.3f, 1});
     ps->main.simulationSpace = sky::SimulationSpace::World;
     ps->main.maxParticles = 64;
-    ps->emission.rateOverTime = sky::MinMaxCurve{40.0f};
+    ps->emission.rateOverTime = sky::MinMaxCurve{50.0f};
     ps->shape.shapeType = sky::ShapeType::Box;
     ps->shape.scale = {0.8f, 0.6f, 0};
     ps->velocityOverLifetime.enabled = true;

@@ -55,6 +55,18 @@ sky::SpritePtr DuelistSprite() {
     return s;
 }
 
+sky::SpritePtr DummySprite() {
+    static const sky::SpritePtr s = PixelSprite(
+        "StrawDummy",
+        {"...yyyy...", "..yYYYYy..", "..yYkYky..", "..yYYYYy..", "...yyyy...", "....bb....", "yyybbbbyyy",
+         "yYYbrrbYYy", "...brrb...", "...brrb...", "...brrb...", "...bbbb...", "....pp....", "....pp....",
+         "....pp....", "...pppp..."},
+        {{'y', {200, 160, 60, 255}}, {'Y', {235, 200, 90, 255}}, {'k', {60, 40, 20, 255}},
+         {'b', {120, 80, 40, 255}}, {'r', {190, 60, 50, 255}}, {'p', {110, 75, 45, 255}}},
+        {0.5f, 0.5f}, kFighterPixelsPerUnit);
+    return s;
+}
+
 void DressBolt(sky::SpriteRenderer& renderer, sky::Color color) {
     static const sky::SpritePtr bolt = PixelSprite(
         "ElementBolt", {"..###...", ".#####..", "########", "########", ".#####..", "..###..."},

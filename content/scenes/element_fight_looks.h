@@ -1,12 +1,13 @@
 #pragma once
-// What the element fight is drawn with: the caster, the bolts, the ground
-// strip and the pool of water (the training enemy brings its own looks).
+// What the element fight is drawn with: the caster, the dummy, the bolts, the
+// ground strip and the pool of water (the training enemy brings its own looks).
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace content {
 
 sky::SpritePtr DuelistSprite();  // a robed caster facing right, staff raised
+sky::SpritePtr DummySprite();    // a straw training dummy on its post
 // Turns a bare projectile renderer into a glowing bolt of the colour.
 void DressBolt(sky::SpriteRenderer& renderer, sky::Color color);
 // Ground tiles on the "Ground" layer between xRange, their top at groundTop,

@@ -31,9 +31,20 @@ namespace {
 
 using E = Mainbehavier::Element;
 
+constexpr float kGroundTop = -2.0f;
+
+// A white hit flash in place of the sprite's own look, and a health bar; the
+// element icons come with a combatant that shows its UI.
+void DressFighter(Mainbehavier& body) {
+    body.CType = Mainbehavier::CreatureType::Normal;
+    body.hb1 = sky::Templates::Get("HealthBar");
+    body.height = 1.2f;
+    if (auto* flash = body.gameObject()->GetComponent<SimpleFlash>())
+        flash->flashMaterial = std::make_shared<sky::Material>(sky::Shader::Find(sky::shaders::kFlash), "HitFlash");
+}
+
 // Casts a bolt at its foe every interval, the element changing each time in an
-// order that makes the enemy's gauge react: water and grass bloom, thunder and
-// fire set the cores off, ice freezes the wet foe, rock and wind take the rest.
+// order that makes the enemy's gauge react in turn.
 class ElementDuelist final : public sky::Behaviour {
 public:
     SKY_COMPONENT(ElementDuelist)
@@ -41,8 +52,11 @@ public:
     float interval = 0.45f;
     float damage = 55;
     float speed = 14;
-    std::vector<E> cycle{E::水, E::草, E::雷, E::水, E::草, E::火, E::水, E::冰,
-                         E::雷, E::草, E::水, E::火, E::岩, E::水, E::风};
+    // Ice freezes the wet foe and fire thaws it; wind then swirls the water onto
+    // the dummy behind the foe, so the charged foe arcs over to it; then grass
+    // for blooms and the cores' triggers, rock for a shard.
+    std::vector<E> cycle{E::水, E::冰, E::火, E::水, E::风, E::水, E::雷, E::雷, E::草,
+                         E::水, E::草, E::雷, E::水, E::草, E::火, E::岩};
 
     void FirstFrameStep() override { StartRoutine(Duel()); }
 
@@ -54,15 +68,19 @@ private:
             auto* self = gameObject()->GetComponent<Mainbehavier>();
             Mainbehavier* target = foe.Get();
             if (!self || self->health <= 0 || !target || target->health <= 0 || cycle.empty()) continue;
-            Cast(*self, *target, cycle[next++ % cycle.size()]);
+            size_t spell = next++ % cycle.size();
+            Cast(*self, *target, cycle[spell], spell);
         }
     }
-    void Cast(Mainbehavier& self, Mainbehavier& target, E element) {
+    // Each spell of the cycle is its own application group, so every bolt
+    // applies its element and the reactions follow the cycle.
+    void Cast(Mainbehavier& self, Mainbehavier& target, E element, size_t spell) {
         sky::Vec3 at = transform()->position() + sky::Vec3{0.5f, 0.1f, 0};
         sky::SceneObject* shot = sky::Instantiate(*sky::Templates::Get("MagicBulletShot"), at);
         if (auto* r = shot->GetComponent<sky::SpriteRenderer>()) DressBolt(*r, Mainbehavier::getcolorcode(element));
         auto* p = shot->GetComponent<射弹移动轨迹>();
         float dir = target.transform()->position().x < at.x ? -1.0f : 1.0f;
+        p->applicationGroup = "ElementFight.Spell" + std::to_string(spell);
         p->setattribute(damage, "enemy", "ElementFight", gameObject());
         p->setstatus("MagicBullet", speed, 0, dir, element, 1);
         p->facetotarget(target.gameObject());
@@ -70,6 +88,23 @@ private:
         self.direction = dir;
     }
 };
+
+// A straw dummy on the enemy's side, standing in the shallows behind the foe.
+void BuildDummy() {
+    auto* dummyObject = sky::SceneObject::Create("稻草人");
+    dummyObject->SetTag("enemy");
+    dummyObject->transform()->SetPosition({2.3f, kGroundTop + 0.8f, 0});
+    auto* r = dummyObject->AddComponent<sky::SpriteRenderer>();
+    r->SetSprite(DummySprite());
+    r->SetSortingLayerName("Entity");
+    dummyObject->AddComponent<sky::BoxCollider2D>()->SetSize({0.8f, 1.6f});
+    dummyObject->AddComponent<SimpleFlash>();
+    auto* dummy = dummyObject->AddComponent<Mainbehavier>();
+    dummy->team = Mainbehavier::Team::Enemy;
+    dummy->Enemy = "Player";
+    dummy->MaxHealth = 6000;
+    DressFighter(*dummy);
+}
 
 // Writes deaths to the log, so a run shows how the fight ended.
 class FallWitness final : public sky::Behaviour {
@@ -83,18 +118,6 @@ public:
         sky::Log::Info("ElementFight: " + name() + " falls at " + std::to_string(sky::Time::GameTime()) + " s");
     }
 };
-
-constexpr float kGroundTop = -2.0f;
-
-// A white hit flash in place of the sprite's own look, and a health bar; the
-// element icons come with a combatant that shows its UI.
-void DressFighter(Mainbehavier& body) {
-    body.CType = Mainbehavier::CreatureType::Normal;
-    body.hb1 = sky::Templates::Get("HealthBar");
-    body.height = 1.2f;
-    if (auto* flash = body.gameObject()->GetComponent<SimpleFlash>())
-        flash->flashMaterial = std::make_shared<sky::Material>(sky::Shader::Find(sky::shaders::kFlash), "HitFlash");
-}
 
 void BuildIconPool() {
     auto* poolObject = sky::SceneObject::Create("ElementPool");
@@ -128,7 +151,7 @@ Mainbehavier* BuildDuelist(Mainbehavier& foe) {
     sky::SceneObject* enemyObject = sky::Instantiate(*sky::Templates::Get("TrainingEnemy"), sky::Vec3{0.6f, kGroundTop + 1, 0});
     enemyObject->SetName("元素训练敌人");
     auto* enemy = enemyObject->GetComponent<::Enemy>();
-    enemy->MaxHealth = 3000;
+    enemy->MaxHealth = 4500;
     enemy->health = enemy->MaxHealth;
     DressFighter(*enemy);
     enemy->anger = 30;  // awake from the start
@@ -141,8 +164,9 @@ void BuildElementFight(sky::Scene&) {
     BuildFightManager("Ground", false);
     BuildIconPool();
     sky::SceneObject::Create("ScenesManager")->AddComponent<ScenesManager>();
-    BuildArenaFloor({-14, 14}, kGroundTop, {3.2f, 7.2f});
+    BuildArenaFloor({-14, 14}, kGroundTop, {1.6f, 5.6f});
     ::Enemy* enemy = BuildEnemy();
+    BuildDummy();
     BuildDuelist(*enemy);
 }
 

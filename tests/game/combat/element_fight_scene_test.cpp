@@ -1,5 +1,6 @@
 // The element fight scene: a caster of changing elements and a training enemy
-// fight until one falls; reactions fire and show their effects on the way.
+// fight until one falls; reactions fire and show their effects on the way, and
+// the charged enemy arcs over to the wet dummy behind it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "game/combat/combat_hooks.h"
+#include "game/combat/element/electro_arc.h"
 #include "game/combat/element/element_bloom_core.h"
 #include "game/combat/element/element_hooks.h"
 #include "game/combat/element/globle.h"
@@ -84,6 +86,7 @@ TEST_F(ElementFightSceneTest, SceneHoldsTheManagersAndTwoFighters) {
     EXPECT_TRUE(ScenesManager::Instance);
     EXPECT_NE(Fighter("元素试炼者"), nullptr);
     EXPECT_NE(Fighter("元素训练敌人"), nullptr);
+    EXPECT_NE(Fighter("稻草人"), nullptr);
     EXPECT_NE(sky::FindObjectByName("Water"), nullptr);
 }
 
@@ -93,16 +96,26 @@ TEST_F(ElementFightSceneTest, FightEndsInADeathAfterReactionsWithDrawnEffects) {
     ASSERT_NE(hero, nullptr);
     ASSERT_NE(enemy, nullptr);
     int bloomsSeen = 0;
+    bool arcToDummy = false;
     for (int frame = 0; frame < 60 * 45 && hero->health > 0 && enemy->health > 0; ++frame) {
         engine.Tick(1.0f / 60);
         bloomsSeen = std::max(bloomsSeen, static_cast<int>(ElementBloomCore::active.size()));
+        for (电磁* arc : engine.FindObjectsOfType<电磁>())
+            arcToDummy |= arc->target && arc->target->name() == "稻草人" && arc->gameObject()->activeInHierarchy();
     }
     EXPECT_TRUE(hero->health <= 0 || enemy->health <= 0) << "one of them falls";
     std::set<std::string> kinds;
-    for (const auto& p : played) kinds.insert(p.reaction);
+    std::string seen;
+    for (const auto& p : played) {
+        kinds.insert(p.reaction);
+        seen += p.reaction + " ";
+    }
+    SCOPED_TRACE("played: " + seen);
     EXPECT_GE(kinds.size(), 4u) << "several kinds of reaction fire";
     EXPECT_TRUE(Played("绽放") || Played("烈绽放") || Played("超绽放")) << "a dendro core bursts";
     EXPECT_GT(bloomsSeen, 0) << "a bloom leaves a core";
+    EXPECT_TRUE(Played("冻结"));
+    EXPECT_TRUE(arcToDummy) << "the charged foe arcs over to the wet dummy behind it";
     EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const auto& p) { return p.drawn; }))
         << "the library draws the effects";
     EXPECT_FALSE(numbers.empty());
