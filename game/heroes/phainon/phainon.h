@@ -184,6 +184,7 @@ public:
     void ReturnToIdle();
     void HandleAttack();
     void Walk();
+    void SettleAfterMove();
     void ResetGravity();
     void setactivefalse();
     void ClearSwitchParryWindow();

@@ -224,13 +224,8 @@ void 白厄::FrameDash() {
     Controlable* body = Body();
     if (!transformed) {
         if (CheckJumping()) return;
-        if (!DodgeSettings::Advance(dashElapsed, sky::Time::UnscaledDeltaTime(), DodgeSettings::Duration)) return;
-        if (!body->OnGround)
-            ChangeState(State::Fall);
-        else if (body->HM2 != 0 && body->isControlable)
-            ChangeState(State::Walk);
-        else
-            ChangeState(State::Idle);
+        if (DodgeSettings::Advance(dashElapsed, sky::Time::UnscaledDeltaTime(), DodgeSettings::Duration))
+            SettleAfterMove();
         return;
     }
     body->turnaroundable = false;

@@ -339,7 +339,12 @@ void 白厄::FrameParry() {
         body->isInvincible = false;
         if (CheckUlting() || CheckDash() || CheckJumping() || CheckAtacking()) return;
     }
-    if (timer <= 0.8f) return;
+    if (timer > 0.8f) SettleAfterMove();
+}
+
+// Out of a finished move: fall in the air, walk with input and control, else idle.
+void 白厄::SettleAfterMove() {
+    Controlable* body = Body();
     if (!body->OnGround)
         ChangeState(State::Fall);
     else if (body->HM2 != 0 && body->isControlable)
