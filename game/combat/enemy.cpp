@@ -149,9 +149,9 @@ void Enemy::AskBossBarToTrack() {
 void Enemy::gethit2(float dam, float direction, float strength, Element element, hitmode hm, float stry,
                     bool Elementattach, const Attackdata* from) {
     // The hit may remove this body; the handle tells whether it is still there.
-    sky::Ref<Enemy> self(this);
+    sky::Ref<Enemy> alive(this);
     Mainbehavier::gethit2(dam, direction, strength, element, hm, stry, Elementattach, from);
-    if (self) AskBossBarToTrack();
+    if (alive) AskBossBarToTrack();
 }
 
 // Stages make some enemies press forward harder; a retreat keeps its speed.
