@@ -99,4 +99,27 @@ TEST(Arena, TheNextWaveComesWhenTheLastEnemyFalls) {
     EXPECT_TRUE(log.Contains("Arena: 敌人1 falls in wave 1"));
 }
 
+// A defeated team does not end the game: the arena starts again, through the
+// loading scene, with the whole roster on its feet.
+TEST(Arena, ADefeatedTeamStartsTheArenaAgain) {
+    content::RegisterAll();
+    sky::Engine engine;
+    engine.Launch(content::kArenaSceneName);
+    engine.StepFrames(2);
+    const int firstHandle = engine.activeScene().handle();
+    bool restarted = false;
+    for (int i = 0; i < 900 && !restarted; ++i) {
+        if (gamemanager* m = gamemanager::instance.Get(); m && engine.activeScene().handle() == firstHandle)
+            for (const auto& slot : m->Team)
+                if (Mainbehavier* body = slot.Get() ? slot->GetComponent<Mainbehavier>() : nullptr) body->health = 0;
+        engine.StepFrames(1);
+        restarted = engine.activeScene().handle() != firstHandle && sky::Scenes::ActiveName() == content::kArenaSceneName;
+    }
+    ASSERT_TRUE(restarted);
+    engine.StepFrames(2);
+    gamemanager* manager = gamemanager::instance.Get();
+    ASSERT_TRUE(manager && manager->player.Get());
+    EXPECT_GT(manager->player->GetComponent<Mainbehavier>()->health, 0);
+}
+
 }  // namespace

@@ -102,6 +102,8 @@ TEST(ArenaScriptedMinute, TheHeroesAttackSwitchDashUseAnUltimateAndEnemiesFall) 
 
     const std::string& log = r.log;
     const std::string attack = 旅行者::kAttackStatePrefix;
+    EXPECT_TRUE(Played(log, "旅行者", {旅行者::kWalkState})) << "a walk";
+    EXPECT_TRUE(Played(log, "旅行者", {旅行者::kJumpState})) << "a jump";
     EXPECT_TRUE(Played(log, "旅行者", {attack + "1", attack + "2", attack + "3"})) << "attacks";
     EXPECT_TRUE(Played(log, "白厄", {白厄::kAttack2, 白厄::kAttack3, 白厄::kStab, 白厄::kSmash, 白厄::kSpin}));
     const size_t first = log.find("Arena: 旅行者 takes the field");
