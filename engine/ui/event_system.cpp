@@ -267,8 +267,13 @@ void EventSystem::ProcessMove(PointerEventData& e) {
     if (hit != e.pointerEnter.Get()) HandleEnterExit(e, hit);
 }
 
+// A locked cursor stays put under the game's own mouse look, so mouse drags
+// would only be noise; fingers are not the cursor and keep dragging (the
+// on-screen stick must work with the cursor locked).
 void EventSystem::ProcessDrag(PointerEventData& e) {
-    if (!e.IsPointerMoving() || !e.pointerDrag.Get() || Input::CursorLock() == CursorLockMode::Locked) return;
+    const bool mouse = e.pointerId < 0;
+    if (!e.IsPointerMoving() || !e.pointerDrag.Get()) return;
+    if (mouse && Input::CursorLock() == CursorLockMode::Locked) return;
     if (!e.dragging) {
         float threshold = static_cast<float>(pixelDragThreshold);
         if (!e.useDragThreshold || (e.position - e.pressPosition).SqrLength() >= threshold * threshold) {

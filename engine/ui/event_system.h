@@ -3,7 +3,8 @@
 // right and middle buttons) and touches (their finger ids, >= 0), raycast
 // against graphics in draw order, delivered to the nearest handler up the
 // hierarchy of the object hit. Runs at the frame's UI event point, after
-// physics and before FrameStep.
+// physics and before FrameStep. While the cursor is locked the mouse does not
+// drag; touches still do.
 #include <climits>
 #include <map>
 #include <vector>
