@@ -30,15 +30,33 @@ constexpr std::array<const char*, 8> kSymbols = {
     "#.#.#.###.###.#.#.#", "..#...###.#####", ".#..###########.###.", ".#...##.#######.###.",
     "..#..###.#####..#..", "..##.##..###..##.##..", "###.....#####.....###", ".....#...#.#...#....."};
 
+// Each symbol is drawn in its element's colour with a dark rim, so it reads
+// over any background; "none" is left empty, so a creature without an element
+// shows nothing above its head.
+constexpr std::array<sky::Color32, 8> kSymbolColours = {{{0x42, 0xF5, 0xF9, 255}, {0xFF, 0xAF, 0x17, 255},
+                                                       {0x13, 0x7D, 0xE7, 255}, {0xFF, 0x13, 0x07, 255},
+                                                       {0x00, 0xDB, 0x0F, 255}, {0x9C, 0x1A, 0xFF, 255},
+                                                       {0x2E, 0xEC, 0x74, 255}, {0, 0, 0, 0}}};
+constexpr int kNoneSymbol = 7;
+
 sky::SpritePtr Glyph(int index) {
-    auto texture = sky::Texture::Create(5, 5, "ElementSymbol" + std::to_string(index));
+    auto texture = sky::Texture::Create(7, 7, "ElementSymbol" + std::to_string(index));
     texture->Fill({0, 0, 0, 0});
-    std::string bits = kSymbols[static_cast<size_t>(index)];
-    bits.resize(25, '.');
-    for (int i = 0; i < 25; ++i)
-        if (bits[static_cast<size_t>(i)] == '#') texture->SetPixel32(i % 5, 4 - i / 5, {255, 255, 255, 255});
+    if (index != kNoneSymbol) {
+        std::string bits = kSymbols[static_cast<size_t>(index)];
+        bits.resize(25, '.');
+        auto on = [&bits](int x, int y) {
+            return x >= 0 && x < 5 && y >= 0 && y < 5 && bits[static_cast<size_t>(y * 5 + x)] == '#';
+        };
+        for (int y = -1; y < 6; ++y)
+            for (int x = -1; x < 6; ++x) {
+                bool rim = on(x - 1, y) || on(x + 1, y) || on(x, y - 1) || on(x, y + 1);
+                if (on(x, y)) texture->SetPixel32(x + 1, 5 - y, kSymbolColours[static_cast<size_t>(index)]);
+                else if (rim) texture->SetPixel32(x + 1, 5 - y, {20, 20, 28, 255});
+            }
+    }
     texture->Apply();
-    return sky::Sprite::Create(texture, {0, 0, 5, 5}, {2.5f, 2.5f}, 16);
+    return sky::Sprite::Create(texture, {0, 0, 7, 7}, {3.5f, 3.5f}, 16);
 }
 
 sky::SpritePtr Disc(int size, sky::Color32 c) {
@@ -149,14 +167,14 @@ sky::AnimatorControllerPtr ElementIconController() {
 
 void BuildElementIconTemplate(sky::SceneObject& root) {
     root.SetName("ElementIcon");
+    // The icon's own renderer keeps no picture: the coloured symbol is the
+    // whole icon, and its tint is then harmless for "none".
     auto* own = root.AddComponent<sky::SpriteRenderer>();
-    own->SetSprite(sky::Resources::Load<sky::Sprite>("UI/ElementBadge"));
     own->SetSortingLayerName("UI");
     sky::SceneObject* symbol = sky::SceneObject::Create("Symbol", root.transform());
     auto* sp = symbol->AddComponent<sky::SpriteRenderer>();
     sp->SetSortingLayerName("UI");
     sp->sortingOrder = 1;
-    sp->color = {0.1f, 0.1f, 0.12f, 1};
     root.AddComponent<sky::Animator>()->SetController(ElementIconController());
     auto* icon = root.AddComponent<元素ui>();
     icon->sprite = own;
@@ -183,7 +201,6 @@ std::shared_ptr<HeroInfo> PlaceholderHero(const char* id, int energyBar) {
 void RegisterCombatUiContent() {
     for (int i = 0; i < 元素ui::kSymbolCount; ++i)
         sky::Resources::Register<sky::Sprite>("UI/ElementSymbols/" + std::to_string(i), [i] { return Glyph(i); });
-    sky::Resources::Register<sky::Sprite>("UI/ElementBadge", [] { return Disc(8, {255, 255, 255, 255}); });
     sky::Resources::Register<sky::Sprite>("Sirin/Ignition", [] { return Disc(16, {255, 140, 60, 255}); });
     for (auto [id, bar] : {std::pair{"西琳", 0}, std::pair{"知更鸟", 1}})
         sky::Resources::Register<HeroInfo>(std::string("Heroes/") + id, [id, bar] { return PlaceholderHero(id, bar); }, id);
