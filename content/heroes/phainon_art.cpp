@@ -86,10 +86,10 @@ sky::SpritePtr Dot(int size, sky::Color32 fill, sky::Color32 rim, const std::str
 
 sky::SpritePtr Backdrop(const std::string& name) {
     auto texture = sky::Texture::Create(64, 6, name);
-    texture->Fill({20, 20, 30, 180});
+    texture->Fill({60, 40, 30, 220});
     for (int x = 0; x < 64; ++x) {
-        texture->SetPixel32(x, 0, {90, 110, 160, 255});
-        texture->SetPixel32(x, 5, {90, 110, 160, 255});
+        texture->SetPixel32(x, 0, {255, 200, 90, 255});
+        texture->SetPixel32(x, 5, {255, 200, 90, 255});
     }
     texture->Apply();
     return sky::Sprite::CreateNormalized(texture, {0, 0, 64, 6}, {0.5f, 0.5f}, kPixelsPerUnit, name);
@@ -104,7 +104,7 @@ PhainonArt DrawPhainonArt() {
     art.meteor = Meteor(16, "白厄.Meteor");
     art.hugeMeteor = Meteor(48, "白厄.HugeMeteor");
     art.spark = Dot(4, {255, 230, 140, 255}, {255, 170, 60, 255}, "白厄.Spark");
-    art.pip = Dot(5, {255, 200, 80, 255}, {255, 255, 220, 255}, "白厄.EmberPip");
+    art.pip = Dot(6, {255, 120, 40, 255}, {255, 240, 180, 255}, "白厄.EmberPip");
     art.pipBackdrop = Backdrop("白厄.EmberBackdrop");
     art.portrait = art.normal->GetSprite(kHeroSkinCategory, HeroPoseLabel(HeroPose::Stand));
     return art;
