@@ -199,3 +199,34 @@ TEST_F(PhainonTransformTest, RemovingTheKitMidTransformationGivesTheEnemiesBack)
 }
 
 }  // namespace
+
+namespace {
+
+class PhainonMeteorTest : public PhainonFixture {
+protected:
+    // A wide foe under the hero, so a meteor's random offset still lands on it.
+    Mainbehavier* WideFoe() {
+        Mainbehavier* foe = Foe(0);
+        foe->gameObject()->GetComponent<sky::BoxCollider2D>()->SetSize({14, 2});
+        Frames(1);
+        return foe;
+    }
+};
+
+TEST_F(PhainonMeteorTest, AMeteorFallsOnTheFoesBelowWithThreeTimesTheAttack) {
+    Mainbehavier* foe = WideFoe();
+    float before = foe->health;
+    kit->SummonStrightMeteorite({0, 0});
+    for (int i = 0; i < 100 && foe->health == before; ++i) Frames(1);
+    EXPECT_NEAR(before - foe->health, 3 * body->ATK(), 0.35f * 3 * body->ATK());
+}
+
+TEST_F(PhainonMeteorTest, TheHugeMeteorBurstsOnEveryEnemyAround) {
+    Mainbehavier* foe = WideFoe();
+    float before = foe->health;
+    kit->SummonHugelMeteorite();
+    for (int i = 0; i < 150 && foe->health == before; ++i) Frames(1);
+    EXPECT_LT(foe->health, before);
+}
+
+}  // namespace
