@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/render/attack_sense.h"
+#include "game/team/parry_property.h"
 #include "phainon_fixture.h"
 
 namespace {
@@ -145,6 +147,43 @@ TEST_F(PhainonComboTest, ClipEventIndicesOutsideTheListsWarnAndPlayNothing) {
         kit->PlaySelfEffect(i);
         EXPECT_TRUE(log.Contains("effect index")) << i;
     }
+}
+
+}  // namespace
+
+
+namespace {
+
+class PhainonDodgeTest : public PhainonFixture {
+protected:
+    void SetUp() override {
+        PhainonFixture::SetUp();
+        sky::SceneObject::Create("AttackSense")->AddComponent<AttackSense>();
+    }
+    void TearDown() override {
+        sky::Time::SetTimeScale(1);
+        PhainonFixture::TearDown();
+    }
+};
+
+TEST_F(PhainonDodgeTest, AnOrdinaryDodgeRunsInSlowMotionUntilItEnds) {
+    Press(Action::Dash);
+    ASSERT_EQ(kit->currentState, State::Dash);
+    EXPECT_FLOAT_EQ(sky::Time::TimeScale(), 0.4f);
+    ASSERT_GE(FramesUntil(State::Idle, 60), 0);
+    EXPECT_FLOAT_EQ(sky::Time::TimeScale(), 1);
+}
+
+TEST_F(PhainonDodgeTest, ADodgeIntoANearbyAttackGivesBulletTimeButNoEnergy) {
+    Mainbehavier* foe = Foe(3);
+    Frames(1);
+    ParryProperty::CreateParryProperty({1, 0}, {3, 0}, 0, foe->transform(), 2);
+    body->energy = 0;
+    Press(Action::Dash);
+    ASSERT_EQ(kit->currentState, State::Dash);
+    Frames(8);  // eased in over 0.15 s of real time
+    EXPECT_LT(sky::Time::TimeScale(), 0.3f);
+    EXPECT_LT(body->energy, 1);  // the kit's dodge grants none, only the passive trickle
 }
 
 }  // namespace
