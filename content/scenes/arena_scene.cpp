@@ -1,5 +1,10 @@
 #include "content/scenes/arena_scene.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/heroes/sample_kit.h"
 #include "content/prefabs/camera_rig.h"
 #include "content/prefabs/combat_prefabs.h"
 #include "content/scenes/arena_scene_parts.h"
@@ -19,13 +24,24 @@
 
 namespace content {
 
-namespace arena {
+namespace {
+
+using arena::kGroundTop;
+using arena::kHalfWidth;
+
+// A sprite drawn from text rows, top row first: '.' is clear, any other
+// character takes its colour from the palette.
+struct PaletteEntry {
+    char key;
+    sky::Color32 colour;
+};
 
 sky::SpritePtr PixelSprite(const std::vector<std::string>& rows, const std::vector<PaletteEntry>& palette,
                            sky::Vec2 pivot01, float pixelsPerUnit, const std::string& name) {
     const int h = static_cast<int>(rows.size());
     int w = 0;
-    for (const std::string& r : rows) w = std::max(w, static_cast<int>(r.size()));
+    for (const std::string& r : rows)
+        w = std::max(w, static_cast<int>(r.size()));
     auto texture = sky::Texture::Create(std::max(w, 1), std::max(h, 1), name);
     texture->Fill({0, 0, 0, 0});
     for (int y = 0; y < h; ++y)
@@ -35,34 +51,27 @@ sky::SpritePtr PixelSprite(const std::vector<std::string>& rows, const std::vect
                 if (p.key == c) texture->SetPixel32(x, h - 1 - y, p.colour);
         }
     texture->Apply();
-    return sky::Sprite::CreateNormalized(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)}, pivot01,
-                                         pixelsPerUnit, name);
+    return sky::Sprite::CreateNormalized(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)},
+                                         pivot01, pixelsPerUnit, name);
 }
-
-}  // namespace arena
-
-namespace {
-
-using arena::kGroundTop;
-using arena::kHalfWidth;
 
 // A strip of stone: a grass lip over rows of bricks, 16 texels a unit.
 sky::SpritePtr GroundTile() {
-    return arena::PixelSprite({"GgGgGGgGgGGgGgGG", "gGgggGgggGgggGgg", "ssssssssssssssss", "sSSSSSSsSSSSSSSs",
-                               "sSSSSSSsSSSSSSSs", "ssssssssssssssss", "SSSsSSSSSSSsSSSS", "SSSsSSSSSSSsSSSS",
-                               "ssssssssssssssss", "sSSSSSSsSSSSSSSs", "sSSSSSSsSSSSSSSs", "ssssssssssssssss",
-                               "SSSsSSSSSSSsSSSS", "SSSsSSSSSSSsSSSS", "ssssssssssssssss", "dddddddddddddddd"},
-                              {{'G', {96, 176, 72, 255}},
-                               {'g', {64, 136, 56, 255}},
-                               {'s', {58, 52, 70, 255}},
-                               {'S', {92, 86, 108, 255}},
-                               {'d', {40, 36, 48, 255}}},
-                              {0, 1}, 16, "ArenaGround");
+    return PixelSprite({"GgGgGGgGgGGgGgGG", "gGgggGgggGgggGgg", "ssssssssssssssss", "sSSSSSSsSSSSSSSs",
+                        "sSSSSSSsSSSSSSSs", "ssssssssssssssss", "SSSsSSSSSSSsSSSS", "SSSsSSSSSSSsSSSS",
+                        "ssssssssssssssss", "sSSSSSSsSSSSSSSs", "sSSSSSSsSSSSSSSs", "ssssssssssssssss",
+                        "SSSsSSSSSSSsSSSS", "SSSsSSSSSSSsSSSS", "ssssssssssssssss", "dddddddddddddddd"},
+                       {{'G', {96, 176, 72, 255}},
+                        {'g', {64, 136, 56, 255}},
+                        {'s', {58, 52, 70, 255}},
+                        {'S', {92, 86, 108, 255}},
+                        {'d', {40, 36, 48, 255}}},
+                       {0, 1}, 16, "ArenaGround");
 }
 
 // A visible strip of tiles from left to right whose top edge is at `top`.
-void TileStrip(sky::Transform* parent, float left, float right, float top, int sortingOrder) {
-    sky::SpritePtr tile = GroundTile();
+void TileStrip(sky::Transform* parent, const sky::SpritePtr& tile, float left, float right, float top,
+               int sortingOrder) {
     for (float x = left; x < right; x += 1) {
         auto* piece = sky::SceneObject::Create("Tile", parent);
         piece->transform()->SetPosition({x, top, 0});
@@ -84,10 +93,12 @@ sky::SceneObject* SolidBox(const char* name, sky::Vec2 centre, sky::Vec2 size) {
 // The floor, the two walls that keep everyone inside, and two ledges that
 // can be jumped onto from below.
 void BuildGround() {
+    const sky::SpritePtr tile = GroundTile();
     sky::SceneObject* floor = SolidBox("Ground", {0, kGroundTop - 1.5f}, {2 * kHalfWidth + 4, 3});
-    TileStrip(floor->transform(), -kHalfWidth - 2, kHalfWidth + 2, kGroundTop, 0);
-    TileStrip(floor->transform(), -kHalfWidth - 2, kHalfWidth + 2, kGroundTop - 1, 0);
-    for (float side : {-1.0f, 1.0f}) SolidBox("Wall", {side * (kHalfWidth + 0.5f), 6}, {1, 20});
+    TileStrip(floor->transform(), tile, -kHalfWidth - 2, kHalfWidth + 2, kGroundTop, 0);
+    TileStrip(floor->transform(), tile, -kHalfWidth - 2, kHalfWidth + 2, kGroundTop - 1, 0);
+    for (float side : {-1.0f, 1.0f})
+        SolidBox("Wall", {side * (kHalfWidth + 0.5f), 6}, {1, 20});
     for (float side : {-1.0f, 1.0f}) {
         sky::SceneObject* ledge = SolidBox("Ledge", {side * 7, kGroundTop + 3.25f}, {5, 0.5f});
         ledge->SetTag(OneWayPlatform::kTag);
@@ -96,7 +107,7 @@ void BuildGround() {
         // Down drops the hero through; everyone else keeps standing on it.
         auto* oneWay = ledge->AddComponent<OneWayPlatform>();
         oneWay->layerAfter = sky::kAllLayers & ~sky::Layers::Mask({"Player"});
-        TileStrip(ledge->transform(), side * 7 - 2.5f, side * 7 + 2.5f, kGroundTop + 3.5f, 1);
+        TileStrip(ledge->transform(), tile, side * 7 - 2.5f, side * 7 + 2.5f, kGroundTop + 3.5f, 1);
     }
 }
 
@@ -113,20 +124,20 @@ gamemanager::Objects Roster(const std::vector<std::string>& heroNames) {
     return roster;
 }
 
-// Without the roster's heroes: the sample kit hero when it exists, else none
-// (the arena then places its own stand-in).
+// Without the roster's heroes the sample kit hero plays, so the arena stays playable.
 gamemanager::Objects FallbackRoster() {
-    constexpr const char* kSampleHero = "SampleHero";
-    if (sky::Templates::Has(kSampleHero)) {
-        sky::Log::Error(std::string("Arena: no hero of the roster exists; ") + kSampleHero + " takes the field");
-        return {sky::Templates::Get(kSampleHero)};
+    if (!sky::Templates::Has(kSampleHeroTemplate)) {
+        sky::Log::Error("Arena: no hero of the roster exists, nor the sample hero; nobody takes the field");
+        return {};
     }
-    sky::Log::Error("Arena: no hero of the roster exists; a stand-in hero takes the field");
-    return {};
+    sky::Log::Error(std::string("Arena: no hero of the roster exists; ") + kSampleHeroTemplate +
+                    " takes the field");
+    return {sky::Templates::Get(kSampleHeroTemplate)};
 }
 
 // The game manager with the shared tables; play begins on its first frame.
-gamemanager* BuildManager(const gamemanager::Objects& roster, sky::SceneObject* cameraObject, sky::SceneObject* hud) {
+gamemanager* BuildManager(const gamemanager::Objects& roster, sky::SceneObject* cameraObject,
+                          sky::SceneObject* hud) {
     gamemanager* manager = BuildFightManager("Ground", false);
     manager->transform()->SetPosition(arena::kHeroStart);
     manager->character = roster;
@@ -148,7 +159,7 @@ sky::SceneObject* MainCameraOf(sky::SceneObject* rig) {
     return cam ? cam->gameObject() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<std::string>& ArenaHeroNames() {
     static const std::vector<std::string> names{"旅行者", "白厄"};
@@ -167,18 +178,18 @@ void BuildArenaScene(sky::Scene&, const std::vector<std::string>& heroNames) {
     gamemanager::Objects roster = Roster(heroNames);
     if (roster.empty()) roster = FallbackRoster();
     BuildManager(roster, cameraObject, hud);
-    if (roster.empty()) arena::BuildStandInHero(arena::kHeroStart);
     sky::SceneObject* director = sky::SceneObject::Create("ArenaDirector");
     arena::AddWaves(*director);
     arena::AddChronicle(*director);
 }
 
 void RegisterArenaScene() {
-    RegisterCombatTrialTemplates();  // the manager's reaction and hit-particle tables
+    RegisterCombatTrialTemplates(); // the manager's reaction and hit-particle tables
     RegisterProjectilePrefabs();
     RegisterEnemyPrefabs();
     RegisterPresentationContent();
-    sky::Scenes::Register(kArenaSceneName, [](sky::Scene& scene) { BuildArenaScene(scene, ArenaHeroNames()); });
+    sky::Scenes::Register(kArenaSceneName,
+                          [](sky::Scene& scene) { BuildArenaScene(scene, ArenaHeroNames()); });
 }
 
-}  // namespace content
+} // namespace content

@@ -20,10 +20,9 @@ inline constexpr const char* kArenaSceneName = "Arena";
 const std::vector<std::string>& ArenaHeroNames();
 
 // Builds the arena with the given roster. A hero without a registered template
-// is left out with an error line; with none left, a stand-in hero is placed
-// so the arena stays playable.
+// is left out with an error line; with none left, the sample kit hero plays.
 void BuildArenaScene(sky::Scene& scene, const std::vector<std::string>& heroNames);
 
 void RegisterArenaScene();
 
-}  // namespace content
+} // namespace content

@@ -16,7 +16,7 @@
 #include "game/ui/player_controller.h"
 
 namespace content {
-HealthBar* BuildBarParts(sky::SceneObject& root, sky::Color fillColour);  // combat_ui_content.cpp
+HealthBar* BuildBarParts(sky::SceneObject& root, sky::Color fillColour); // combat_ui_content.cpp
 }
 
 namespace content::arena {
@@ -116,7 +116,7 @@ sky::SceneObject* HeroHealthBar(sky::Transform* hud) {
     return rect->gameObject();
 }
 
-}  // namespace
+} // namespace
 
 sky::SceneObject* BuildHud() {
     auto* hud = sky::SceneObject::Create("HUD");
@@ -130,4 +130,4 @@ sky::SceneObject* BuildHud() {
     return hud;
 }
 
-}  // namespace content::arena
+} // namespace content::arena

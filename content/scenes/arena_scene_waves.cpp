@@ -30,23 +30,6 @@ std::string DisplayName(const sky::SceneObject& o) {
     return n;
 }
 
-// A horned brute in red, facing right, feet at the pivot.
-sky::SpritePtr EnemyFigure() {
-    static sky::SpritePtr figure = PixelSprite(
-        {"..h......h..", "..hh....hh..", "...rrrrrr...", "..rrrrrrrr..", "..rrwkrwkr..", "..rrrrrrrr..",
-         "...rrmmrr...", ".RRrrrrrrRR.", "RRRrrrrrrRRR", "RR.rrrrrr.RR", "RR.rrrrrr.RR", "...dd..dd...",
-         "...dd..dd...", "..ddd..ddd.."},
-        {{'h', {236, 224, 200, 255}},
-         {'r', {196, 60, 60, 255}},
-         {'R', {150, 40, 48, 255}},
-         {'w', {255, 255, 255, 255}},
-         {'k', {20, 20, 24, 255}},
-         {'m', {90, 20, 24, 255}},
-         {'d', {70, 40, 48, 255}}},
-        {0.5f, 0.5f}, 7, "ArenaEnemy");
-    return figure;
-}
-
 // Walks an awake enemy toward its target until it is within striking reach,
 // so the fight comes to the hero wherever it stands.
 class ArenaEnemyStride final : public sky::Behaviour {
@@ -73,7 +56,7 @@ public:
     SKY_COMPONENT(ArenaWaves)
     std::string enemyTemplate = "TrainingEnemy";
     int maxPerWave = 3;
-    float pauseBetweenWaves = 1.5f;  // seconds after the last fall
+    float pauseBetweenWaves = 1.5f; // seconds after the last fall
 
     void FirstFrameStep() override { StartWave(); }
     void FrameStep() override {
@@ -88,7 +71,9 @@ private:
         auto fallen = [this](const sky::Ref<Enemy>& ref) {
             Enemy* e = ref.GetEvenIfDestroyed();
             if (ref.Get() && e->health > 0 && !e->isdead) return false;
-            if (e) sky::Log::Info("Arena: " + DisplayName(*e->gameObject()) + " falls in wave " + std::to_string(m_wave));
+            if (e)
+                sky::Log::Info("Arena: " + DisplayName(*e->gameObject()) + " falls in wave " +
+                               std::to_string(m_wave));
             return true;
         };
         size_t before = m_alive.size();
@@ -100,13 +85,15 @@ private:
     void StartWave() {
         sky::SceneObject* source = sky::Templates::Get(enemyTemplate);
         if (!source) {
-            sky::Log::ErrorOnce("arena-enemy", "Arena: no enemy template named " + enemyTemplate + "; no waves come");
+            sky::Log::ErrorOnce("arena-enemy",
+                                "Arena: no enemy template named " + enemyTemplate + "; no waves come");
             m_nextWaveIn = 1e9f;
             return;
         }
         ++m_wave;
         int count = std::clamp(m_wave, 1, std::max(maxPerWave, 1));
-        for (int i = 0; i < count; ++i) Spawn(*source, SpawnX(i));
+        for (int i = 0; i < count; ++i)
+            Spawn(*source, SpawnX(i));
         sky::Log::Info("Arena: wave " + std::to_string(m_wave) + " begins with " + std::to_string(count) +
                        (count == 1 ? " enemy" : " enemies"));
     }
@@ -131,11 +118,10 @@ private:
         auto* enemy = o ? o->GetComponent<Enemy>() : nullptr;
         if (!enemy) return;
         o->SetName("敌人" + std::to_string(++m_spawned));
-        enemy->anger = 30;  // awake from the start
+        enemy->anger = 30; // awake from the start
         enemy->CType = Mainbehavier::CreatureType::Normal;
         enemy->hb1 = sky::Templates::Get("HealthBar");
         enemy->height = 1.3f;
-        if (auto* sr = o->GetComponent<sky::SpriteRenderer>(); sr && !sr->sprite()) sr->SetSprite(EnemyFigure());
         o->AddComponent<ArenaEnemyStride>();
         m_alive.push_back(enemy);
     }
@@ -183,9 +169,13 @@ private:
     std::unordered_map<int, int> m_states;
 };
 
-}  // namespace
+} // namespace
 
-void AddWaves(sky::SceneObject& host) { host.AddComponent<ArenaWaves>(); }
-void AddChronicle(sky::SceneObject& host) { host.AddComponent<ArenaChronicle>(); }
+void AddWaves(sky::SceneObject& host) {
+    host.AddComponent<ArenaWaves>();
+}
+void AddChronicle(sky::SceneObject& host) {
+    host.AddComponent<ArenaChronicle>();
+}
 
-}  // namespace content::arena
+} // namespace content::arena

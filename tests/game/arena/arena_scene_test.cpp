@@ -7,6 +7,7 @@
 
 #include "app/session.h"
 #include "content/content.h"
+#include "content/heroes/sample_kit.h"
 #include "content/scenes/arena_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -44,8 +45,8 @@ TEST(Arena, TheGameStartsInTheArenaWhenNoSceneIsAsked) {
     fs::remove_all(folder);
 }
 
-// Until a hero of the roster exists the arena is still playable.
-TEST(Arena, AMissingHeroTemplateIsLoggedAndAStandInTakesTheField) {
+// Without a hero of its roster the arena is still playable.
+TEST(Arena, AMissingHeroTemplateIsLoggedAndTheSampleHeroTakesTheField) {
     content::RegisterAll();
     sky::Scenes::Register("ArenaWithoutHeroes",
                           [](sky::Scene& s) { content::BuildArenaScene(s, {"无此英雄"}); });
@@ -56,10 +57,8 @@ TEST(Arena, AMissingHeroTemplateIsLoggedAndAStandInTakesTheField) {
     EXPECT_TRUE(log.Contains("Arena: no hero template named 无此英雄"));
     gamemanager* manager = gamemanager::instance.Get();
     ASSERT_TRUE(manager && manager->player.Get());
-    // The sample kit hero when it exists, else the arena's own stand-in.
-    const bool sample = sky::Templates::Has("SampleHero");
-    EXPECT_EQ(manager->player->name(), sample ? "SampleHero(Clone)" : "替身");
-    EXPECT_TRUE(log.Contains(sample ? "Arena: SampleHero takes the field" : "Arena: 替身 takes the field"));
+    EXPECT_EQ(manager->player->name(), std::string(content::kSampleHeroTemplate) + "(Clone)");
+    EXPECT_TRUE(log.Contains(std::string("Arena: ") + content::kSampleHeroTemplate + " takes the field"));
 }
 
 TEST(Arena, TheRosterIsTheHeroesWhoseTemplatesExist) {
@@ -89,7 +88,8 @@ TEST(Arena, TheNextWaveComesWhenTheLastEnemyFalls) {
     ASSERT_EQ(LivingEnemies().size(), 1u);
     EXPECT_TRUE(log.Contains("Arena: wave 1 begins with 1 enemy"));
     for (int wave = 2; wave <= 4; ++wave) {
-        for (Enemy* e : LivingEnemies()) e->getdamage(e->health + 1, Mainbehavier::Element::无);
+        for (Enemy* e : LivingEnemies())
+            e->getdamage(e->health + 1, Mainbehavier::Element::无);
         engine.StepFrames(30);
         EXPECT_TRUE(LivingEnemies().empty()) << "the next wave waits a moment after the fall";
         engine.StepFrames(90);
@@ -111,9 +111,11 @@ TEST(Arena, ADefeatedTeamStartsTheArenaAgain) {
     for (int i = 0; i < 900 && !restarted; ++i) {
         if (gamemanager* m = gamemanager::instance.Get(); m && engine.activeScene().handle() == firstHandle)
             for (const auto& slot : m->Team)
-                if (Mainbehavier* body = slot.Get() ? slot->GetComponent<Mainbehavier>() : nullptr) body->health = 0;
+                if (Mainbehavier* body = slot.Get() ? slot->GetComponent<Mainbehavier>() : nullptr)
+                    body->health = 0;
         engine.StepFrames(1);
-        restarted = engine.activeScene().handle() != firstHandle && sky::Scenes::ActiveName() == content::kArenaSceneName;
+        restarted = engine.activeScene().handle() != firstHandle &&
+                    sky::Scenes::ActiveName() == content::kArenaSceneName;
     }
     ASSERT_TRUE(restarted);
     engine.StepFrames(2);
@@ -122,4 +124,4 @@ TEST(Arena, ADefeatedTeamStartsTheArenaAgain) {
     EXPECT_GT(manager->player->GetComponent<Mainbehavier>()->health, 0);
 }
 
-}  // namespace
+} // namespace

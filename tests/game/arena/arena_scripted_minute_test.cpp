@@ -17,6 +17,7 @@
 #include "app/options.h"
 #include "content/content.h"
 #include "content/scenes/arena_scene.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/storage/user_folders.h"
 #include "game/heroes/phainon/phainon.h"
@@ -26,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFrames = 3600;  // one minute at the headless 60 frames per second
+constexpr int kFrames = 3600; // one minute at the headless 60 frames per second
 constexpr int kEvery = 120;
 
 fs::path SourceDir() {
@@ -45,7 +46,7 @@ struct MinuteRun {
     int exitCode = -1;
     nlohmann::json summary;
     std::string log;
-    std::vector<std::string> frames;  // the written pictures, in frame order
+    std::vector<std::string> frames; // the written pictures, in frame order
 };
 
 MinuteRun PlayTheMinute() {
@@ -61,6 +62,7 @@ MinuteRun PlayTheMinute() {
     o.every = kEvery;
     o.dataDir = (folder / "data").string();
     o.logFile = (folder / "run.log").string();
+    sky::Log::ResetCounts(); // the summary counts the lines of the whole process
     testing::internal::CaptureStdout();
     r.exitCode = app::RunHeadless(o);
     r.summary = nlohmann::json::parse(testing::internal::GetCapturedStdout(), nullptr, false);
@@ -69,7 +71,8 @@ MinuteRun PlayTheMinute() {
     for (const auto& entry : fs::directory_iterator(o.framesOutDir))
         if (entry.path().extension() == ".png") pictures.push_back(entry.path());
     std::sort(pictures.begin(), pictures.end());
-    for (const fs::path& p : pictures) r.frames.push_back(ReadAll(p));
+    for (const fs::path& p : pictures)
+        r.frames.push_back(ReadAll(p));
     sky::UserFolders::Override({});
     // SKY_KEEP_ARENA_RUN keeps the log and the pictures to look at.
     if (!std::getenv("SKY_KEEP_ARENA_RUN")) fs::remove_all(folder);
@@ -105,14 +108,16 @@ TEST(ArenaScriptedMinute, TheHeroesAttackSwitchDashUseAnUltimateAndEnemiesFall) 
     EXPECT_TRUE(Played(log, "旅行者", {旅行者::kWalkState})) << "a walk";
     EXPECT_TRUE(Played(log, "旅行者", {旅行者::kJumpState})) << "a jump";
     EXPECT_TRUE(Played(log, "旅行者", {attack + "1", attack + "2", attack + "3"})) << "attacks";
-    EXPECT_TRUE(Played(log, "白厄", {白厄::kAttack2, 白厄::kAttack3, 白厄::kStab, 白厄::kSmash, 白厄::kSpin}));
+    EXPECT_TRUE(
+        Played(log, "白厄", {白厄::kAttack2, 白厄::kAttack3, 白厄::kStab, 白厄::kSmash, 白厄::kSpin}));
     const size_t first = log.find("Arena: 旅行者 takes the field");
     const size_t second = log.find("Arena: 白厄 takes the field");
     ASSERT_NE(first, std::string::npos);
     ASSERT_NE(second, std::string::npos) << "the switch to the second hero";
     EXPECT_LT(first, second);
     EXPECT_NE(log.find("Arena: 旅行者 takes the field", second), std::string::npos) << "and back";
-    EXPECT_TRUE(Played(log, "旅行者", {旅行者::kDashState}) || Played(log, "白厄", {白厄::kDash})) << "a dash";
+    EXPECT_TRUE(Played(log, "旅行者", {旅行者::kDashState}) || Played(log, "白厄", {白厄::kDash}))
+        << "a dash";
     EXPECT_TRUE(Played(log, "旅行者", {旅行者::kUltState}) || Played(log, "白厄", {白厄::kTransform}))
         << "an ultimate, on energy earned in the fight";
     EXPECT_NE(log.find("falls in wave 1"), std::string::npos);
@@ -122,4 +127,4 @@ TEST(ArenaScriptedMinute, TheHeroesAttackSwitchDashUseAnUltimateAndEnemiesFall) 
     EXPECT_NE(r.frames.front(), r.frames.back()) << "the pictures show the fight moving";
 }
 
-}  // namespace
+} // namespace
