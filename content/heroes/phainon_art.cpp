@@ -35,8 +35,77 @@ void AddHaloAndWings(sky::Texture& t) {
     }
 }
 
+sky::SpritePtr Square(int size, const std::string& name, sky::Vec2 pivot = {0.5f, 0.5f}) {
+    auto texture = sky::Texture::Create(size, size, name);
+    texture->Fill({0, 0, 0, 0});
+    return sky::Sprite::CreateNormalized(texture, {0, 0, float(size), float(size)}, pivot, kPixelsPerUnit, name);
+}
+
+void Line(sky::Texture& t, sky::Vec2 from, float degrees, int length, int thickness, sky::Color32 c) {
+    float rad = degrees * 3.14159265f / 180.0f;
+    for (int i = 0; i <= length; ++i)
+        for (int w = 0; w < thickness; ++w) {
+            float x = from.x + std::cos(rad) * i - std::sin(rad) * w;
+            float y = from.y + std::sin(rad) * i + std::cos(rad) * w;
+            Put(t, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), c);
+        }
+}
+
+void Block(sky::Texture& t, int x0, int y0, int w, int h, sky::Color32 c) {
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) Put(t, x, y, c);
+}
+
+// The greatsword moves: the blade's angle from the hand tells a thrust, an
+// overhead smash, a spin, a downward slam and the raised guard apart; a faint
+// arc trails the swings.
+struct MovePose {
+    const char* label;
+    float bladeDegrees;
+    int lift, stride;
+    bool arc;
+};
+constexpr MovePose kMovePoses[] = {
+    {kPhainonStabPose, 0, 0, 4, false},   {kPhainonSmashPose, 75, 1, 3, true},
+    {kPhainonSpinPose, 170, 1, 2, true},  {kPhainonSlamPose, -80, 3, 1, true},
+    {kPhainonGuardPose, 95, 0, 2, false},
+};
+
+sky::SpritePtr DrawMove(const HeroLook& look, const MovePose& pose, const std::string& name) {
+    sky::SpritePtr sprite = Square(32, name);
+    sky::Texture& t = *sprite->texture();
+    const int cx = 14, lift = pose.lift;
+    Block(t, cx - pose.stride, 1 + lift, 2, 9, look.body);  // back leg
+    Block(t, cx + pose.stride, 1 + lift, 2, 9, look.body);  // front leg
+    Block(t, cx - 5, 9 + lift, 2, 10, look.trim);            // cape
+    Block(t, cx - 3, 10 + lift, 8, 10, look.body);           // torso
+    Block(t, cx - 3, 14 + lift, 8, 1, look.trim);            // belt
+    Block(t, cx - 2, 20 + lift, 6, 6, look.trim);            // head
+    Block(t, cx - 3, 25 + lift, 7, 2, look.hair);            // hair
+    Put(t, cx + 3, 23 + lift, look.hair);                    // eye, on the facing side
+    sky::Vec2 hand{float(cx + 6), float(17 + lift)};
+    if (pose.arc) {
+        sky::Color32 trail{look.weapon.r, look.weapon.g, look.weapon.b, 110};
+        for (float a = pose.bladeDegrees - 110; a < pose.bladeDegrees - 10; a += 12)
+            Line(t, hand, a, 11, 1, trail);
+    }
+    Line(t, {float(cx + 3), float(17 + lift)}, 0, 3, 2, look.trim);  // arm
+    Line(t, hand, pose.bladeDegrees, 13, 2, look.weapon);           // blade
+    Block(t, int(hand.x) - 1, int(hand.y) - 1, 3, 3, look.hair);       // hilt
+    t.Apply();
+    return sprite;
+}
+
+// The shared figure's poses plus the greatsword moves, in one look.
+sky::SpriteLibraryAssetPtr Skin(const HeroLook& look, const std::string& name) {
+    auto skin = DrawHeroSkin(look, name);
+    for (const MovePose& pose : kMovePoses)
+        skin->Add(kHeroSkinCategory, pose.label, DrawMove(look, pose, name + "." + pose.label));
+    return skin;
+}
+
 sky::SpriteLibraryAssetPtr TransformedSkin() {
-    auto skin = DrawHeroSkin(kTransformedLook, "白厄.Transformation");
+    auto skin = Skin(kTransformedLook, "白厄.Transformation");
     for (const std::string& label : skin->labels(kHeroSkinCategory))
         if (sky::SpritePtr sprite = skin->GetSprite(kHeroSkinCategory, label); sprite && sprite->texture()) {
             AddHaloAndWings(*sprite->texture());
@@ -45,11 +114,6 @@ sky::SpriteLibraryAssetPtr TransformedSkin() {
     return skin;
 }
 
-sky::SpritePtr Square(int size, const std::string& name, sky::Vec2 pivot = {0.5f, 0.5f}) {
-    auto texture = sky::Texture::Create(size, size, name);
-    texture->Fill({0, 0, 0, 0});
-    return sky::Sprite::CreateNormalized(texture, {0, 0, float(size), float(size)}, pivot, kPixelsPerUnit, name);
-}
 
 // A burning rock with a short flame tail trailing upwards.
 sky::SpritePtr Meteor(int size, const std::string& name) {
@@ -99,7 +163,7 @@ sky::SpritePtr Backdrop(const std::string& name) {
 
 PhainonArt DrawPhainonArt() {
     PhainonArt art;
-    art.normal = DrawHeroSkin(kNormalLook, "白厄.Normal");
+    art.normal = Skin(kNormalLook, "白厄.Normal");
     art.transformed = TransformedSkin();
     art.meteor = Meteor(16, "白厄.Meteor");
     art.hugeMeteor = Meteor(48, "白厄.HugeMeteor");

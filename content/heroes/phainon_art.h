@@ -7,6 +7,13 @@
 
 namespace content {
 
+// Labels of the greatsword moves, beside the shared figure's poses.
+inline constexpr const char* kPhainonStabPose = "Stab";
+inline constexpr const char* kPhainonSmashPose = "Smash";
+inline constexpr const char* kPhainonSpinPose = "Spin";
+inline constexpr const char* kPhainonSlamPose = "Slam";
+inline constexpr const char* kPhainonGuardPose = "Guard";
+
 struct PhainonArt {
     sky::SpriteLibraryAssetPtr normal, transformed;
     sky::SpritePtr meteor, hugeMeteor, spark, pip, pipBackdrop, portrait;

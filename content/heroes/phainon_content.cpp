@@ -1,6 +1,8 @@
 #include "content/heroes/phainon_content.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,36 @@ sky::SceneObject* AddEmberWidget(sky::SceneObject& hero, const PhainonArt& art) 
     return widget;
 }
 
+// Which states show a greatsword move instead of the shared figure's pose.
+const std::pair<const char*, const char*> kMoveLabels[] = {
+    {白厄::kStab, kPhainonStabPose},          {白厄::kGodAttack3, kPhainonStabPose},
+    {白厄::kSmash, kPhainonSmashPose},        {白厄::kGodAttack, kPhainonSmashPose},
+    {白厄::kSpin, kPhainonSpinPose},          {白厄::kSpin2, kPhainonSpinPose},
+    {白厄::kAirSpin, kPhainonSpinPose},       {白厄::kGodParryAttack, kPhainonSpinPose},
+    {白厄::kGodAirAttack, kPhainonSlamPose},  {白厄::kGodAirAttack2, kPhainonSlamPose},
+    {白厄::kParry, kPhainonGuardPose},        {白厄::kGodParry, kPhainonGuardPose},
+};
+
+sky::AnimationClipPtr ShowingLabel(const sky::AnimationClip& plain, const char* label) {
+    auto clip = std::make_shared<sky::AnimationClip>(plain.name(), plain.length());
+    clip->loop = plain.loop;
+    clip->AddLabelFrames("", kHeroSkinCategory, {label}, 1.0f / std::max(plain.length(), 0.01f));
+    clip->SetLength(plain.length());
+    for (const sky::AnimationEvent& e : plain.events()) clip->AddEvent(e);
+    return clip;
+}
+
+void ShowGreatswordMoves(sky::SceneObject& hero) {
+    auto* animator = hero.GetComponent<sky::Animator>();
+    if (!animator || !animator->HasController()) return;
+    auto controller = std::make_shared<sky::AnimatorController>(*animator->runtimeAnimatorController());
+    for (const auto& [state, label] : kMoveLabels)
+        if (sky::AnimatorState* s = controller->FindState(0, state); s && s->clip)
+            s->clip = ShowingLabel(*s->clip, label);
+    controller->Finalize();
+    animator->SetController(controller);
+}
+
 void AddPhainonKit(sky::SceneObject& hero) {
     const PhainonArt art = DrawPhainonArt();
     if (auto* body = hero.GetComponent<Controlable>()) body->Info = sky::Resources::Load<HeroInfo>(kPhainonInfoPath);
@@ -154,6 +186,7 @@ void AddPhainonKit(sky::SceneObject& hero) {
     kit->SoundEffects[kPhainonHeavySound] = HeavySwingSounds().front();
     kit->SoundEffects[kPhainonTransformSound] = HeavySwingSounds().back();
     AddHeroEffects(hero, *kit, art);
+    ShowGreatswordMoves(hero);
     if (sky::SceneObject* meteor = sky::Templates::Get(kPhainonMeteorTemplate))
         kit->Meteorite = meteor->GetComponent<射弹移动轨迹>();
     if (sky::SceneObject* huge = sky::Templates::Get(kPhainonHugeMeteorTemplate))
