@@ -45,7 +45,11 @@ void gamemanager::adjustplayer(int index, std::optional<sky::Vec3> spawnPosition
     sky::Vec3 source = spawnPosition ? *spawnPosition
                                      : (outgoing ? outgoing : incoming)->transform()->position();
     std::optional<float> footOffset = outgoing ? CharacterSwitchPlacement::GetFootOffset(outgoing) : std::nullopt;
-    if (PlayerController* hud = PlayerController::instance.Get(); hud && outgoing) hud->ReportCharacterHealth(outgoing);
+    // The energy shown on the field is remembered for the outgoing hero's frame.
+    if (PlayerController* hud = PlayerController::instance.Get(); hud && outgoing) {
+        hud->ReportCharacterHealth(outgoing);
+        hud->CaptureCurrentEnergy(outgoing);
+    }
     if (characterindex >= 1 && characterindex <= static_cast<int>(characterdatas.size()))
         characterdatas[static_cast<size_t>(characterindex - 1)].lastchangetime = sky::Time::GameTime();
     characterindex = index;

@@ -233,11 +233,13 @@ Cameramain* gamemanager::GetCameraController() const {
 }
 
 void gamemanager::UpdateCharacterUI(sky::SceneObject* hero) {
-    if (PlayerController* hud = PlayerController::instance.Get()) hud->ReportCharacterHealth(hero);
+    if (PlayerController* hud = PlayerController::instance.Get()) hud->UpdateCharacterFrame(hero);
 }
 
+// The team display rebuilt in forced order: after a switch the hero on the
+// field moves to the last frame.
 void gamemanager::RefreshCharacterUI() {
-    if (PlayerController* hud = PlayerController::instance.Get()) hud->ReportCharacterHealth(player.Get());
+    if (PlayerController* hud = PlayerController::instance.Get()) hud->RefreshTeamFrames(true);
 }
 
 void gamemanager::OpenTeamList() {
