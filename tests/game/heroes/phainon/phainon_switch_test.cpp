@@ -92,4 +92,20 @@ TEST_F(PhainonSwitchTest, AHitInsideTheSwitchParryIsParriedIntoTheStabCounter) {
     EXPECT_FLOAT_EQ(SecondBody()->health, health);
 }
 
+TEST_F(PhainonSwitchTest, SwitchedOutMidAttackTheHeroFinishesTheSwingAndThenParks) {
+    Seconds(0.6f);
+    Press(Action::Attack);
+    ASSERT_EQ(kit->currentState, State::Attack);
+    EXPECT_TRUE(kit->HasUnfinishedSwitchOutAction());
+    manager->adjustplayer(2);
+    ASSERT_EQ(manager->player.Get(), Second());
+    EXPECT_TRUE(kit->oncontrol);  // still finishing on the field
+    EXPECT_TRUE(body->isInvincible);
+    ASSERT_GE(FramesUntil(State::Idle, 100), 0);
+    Frames(3);
+    EXPECT_FALSE(kit->oncontrol);
+    EXPECT_FALSE(body->rb->simulated());
+    EXPECT_NEAR(hero->transform()->position().y, Second()->transform()->position().y + 白厄::kParkHeight, 0.5f);
+}
+
 }  // namespace
