@@ -1,5 +1,6 @@
 #include "content/effects/pixel_art.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/texture.h"

@@ -1,5 +1,7 @@
 #include "content/effects/reaction_effect_looks.h"
 
+#include <utility>
+
 #include "content/effects/pixel_art.h"
 #include "engine/core/colour.h"
 #include "engine/particles/particle_system.h"

@@ -1,6 +1,6 @@
 #include "content/scenes/element_fight_looks.h"
 
-#include <cmath>
+#include <utility>
 
 #include "content/effects/pixel_art.h"
 #include "engine/core/engine.h"
