@@ -136,10 +136,14 @@ void 白厄::ApplyUltParryFinisherDamage() {
 
 // --- Transform and EndTransform ----------------------------------------------------------------
 
+// A benched hero whose transformation runs out leaves the field's camera alone:
+// its size list belongs to the hero on the field.
 void 白厄::TransformationTail(float size, const char* state) {
     Controlable* body = Body();
-    BeginTransformationCamera(size);
-    ZoomTo(FrontSize() + 0.05f);
+    if (IsCurrentPlayer()) {
+        BeginTransformationCamera(size);
+        ZoomTo(FrontSize() + 0.05f);
+    }
     FaceInput();
     body->isInvincible = true;
     Restart(state);
@@ -164,7 +168,7 @@ void 白厄::EnterTransform() {
 void 白厄::FrameTransform() {
     Controlable* body = Body();
     if (timer > 0.4f && timer < 1.5f) {
-        SetFrontSize(FrontSize() + (3 - FrontSize()) / 10);
+        if (transformationCameraActive) SetFrontSize(FrontSize() + (3 - FrontSize()) / 10);
         body->camerashake(0.3f);
     }
     if (!ClipEnded()) return;
@@ -198,7 +202,8 @@ void 白厄::EnterEndTransform() {
 
 void 白厄::FrameEndTransform() {
     Controlable* body = Body();
-    if (timer >= 0 && timer <= 4 && transformed) SetFrontSize(FrontSize() + 2 * sky::Time::DeltaTime());
+    if (timer >= 0 && timer <= 4 && transformed && transformationCameraActive)
+        SetFrontSize(FrontSize() + 2 * sky::Time::DeltaTime());
     if (!ClipEnded()) return;
     if (transformed) {
         ApplyUltParryFinisherDamage();

@@ -51,9 +51,11 @@ TEST_F(PhainonSwitchTest, TheTransformationClockRunsOnTheBenchAndCanEndThere) {
     manager->adjustplayer(2);
     ASSERT_EQ(manager->player.Get(), Second());
     ASSERT_GE(FramesUntil(State::EndTransform, 100), 0);
+    EXPECT_EQ(camera->Flist.size(), 1u);  // no close-up on the field for a benched hero
     ASSERT_GE(FramesUntil(State::Idle, 300), 0);
     EXPECT_FALSE(kit->transformed);
     EXPECT_FALSE(kit->oncontrol);
+    EXPECT_EQ(camera->Flist, std::vector<float>{kCameraSize});  // the field's camera is left alone
 }
 
 TEST_F(PhainonSwitchTest, ASwitchOnAnOpenParryWindowOpensTheSwitchParryForOneSecond) {
