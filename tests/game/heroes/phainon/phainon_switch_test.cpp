@@ -46,10 +46,11 @@ TEST_F(PhainonSwitchTest, TheBenchedHeroIsParked200UnitsAboveTheFieldOutOfTheSim
 
 TEST_F(PhainonSwitchTest, TheTransformationClockRunsOnTheBenchAndCanEndThere) {
     Transform();
+    Seconds(0.6f);  // past the switch cool-down
     kit->ulttimer = 0.5f;
-    Seconds(0.6f);
     manager->adjustplayer(2);
     ASSERT_EQ(manager->player.Get(), Second());
+    EXPECT_TRUE(kit->transformed);
     ASSERT_GE(FramesUntil(State::EndTransform, 100), 0);
     EXPECT_EQ(camera->Flist.size(), 1u);  // no close-up on the field for a benched hero
     ASSERT_GE(FramesUntil(State::Idle, 300), 0);
