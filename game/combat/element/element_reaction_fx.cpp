@@ -84,7 +84,9 @@ sky::SceneObject* ElementReactionFx::AttachPersistent(const std::string& reactio
     sky::SceneObject* tmpl = entry ? entry->persistent.Get() : nullptr;
     if (!tmpl) return nullptr;
     sky::SceneObject* copy = sky::Instantiate(*tmpl, &target, false);
-    copy->transform()->SetLocalScale(copy->transform()->localScale() * entry->scale);
+    // The entry's scale never drops below 0.01, here as in Play: a zero would
+    // leave the core wearing a look of no size.
+    copy->transform()->SetLocalScale(copy->transform()->localScale() * std::max(0.01f, entry->scale));
     for (sky::Collider2D* c : copy->GetComponentsInChildren<sky::Collider2D>(true)) c->SetEnabled(false);
     return copy;
 }

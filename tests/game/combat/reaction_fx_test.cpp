@@ -179,6 +179,22 @@ TEST_F(ReactionFxTest, CoreWearsThePersistentEffectInPlaceOfTheDiamond) {
     ElementBloomCore::ResetRegistry();
 }
 
+TEST_F(ReactionFxTest, WornLookScaleIsKeptAboveOneHundredth) {
+    struct ScaleCase {
+        float entry, worn;
+    };
+    for (ScaleCase c : {ScaleCase{2, 2}, ScaleCase{0, 0.01f}, ScaleCase{-3, 0.01f}}) {
+        library->effects.clear();
+        auto& e = Add(ElementReactionFxType::绽放, "");
+        e.persistent = Template("CoreLook");
+        e.scale = c.entry;
+        sky::SceneObject* holder = sky::SceneObject::Create("Holder");
+        sky::SceneObject* worn = ElementReactionFx::AttachPersistent("绽放", *holder->transform());
+        ASSERT_NE(worn, nullptr);
+        EXPECT_NEAR(worn->transform()->localScale().x, c.worn, 1e-6f) << c.entry;
+    }
+}
+
 }  // namespace
 
 namespace {
