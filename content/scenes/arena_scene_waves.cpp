@@ -133,7 +133,8 @@ private:
 };
 
 // Writes the fight to the log: each hero taking the field and each animator
-// state a team member enters.
+// state the hero on the field enters (a benched hero's parked states would
+// only bury them).
 class ArenaChronicle final : public sky::Behaviour {
 public:
     SKY_COMPONENT(ArenaChronicle)
@@ -146,8 +147,7 @@ public:
             m_onField = onField->GetInstanceID();
             sky::Log::Info("Arena: " + DisplayName(*onField) + " takes the field");
         }
-        for (const auto& slot : m->Team)
-            if (sky::SceneObject* member = slot.Get()) NoteState(*member);
+        if (onField) NoteState(*onField);
     }
 
 private:
