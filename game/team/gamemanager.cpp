@@ -47,7 +47,8 @@ gamemanager::gamemanager() : m_battleDamage(std::make_unique<BattleDamageStatist
 // A copy keeps what designers set on the object; the runtime state starts anew.
 gamemanager::gamemanager(const gamemanager& other)
     : sky::Behaviour(other), character(other.character), Team(other.character.size()), UI(other.UI),
-      colliders(other.colliders), ElementReaction(other.ElementReaction), Particle(other.Particle),
+      colliders(other.colliders), ElementReaction(other.ElementReaction),
+      reactionEffectLibrary(other.reactionEffectLibrary), Particle(other.Particle),
       sounds(other.sounds), elementsprite(other.elementsprite), ice(other.ice), startposition(other.startposition),
       BattleSummary(other.BattleSummary), PlayerData(other.PlayerData), ISTesting(other.ISTesting),
       lockTeamToSceneRoster(other.lockTeamToSceneRoster),
