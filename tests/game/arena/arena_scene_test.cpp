@@ -2,6 +2,7 @@
 // of it exists) and the waves that follow each other.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -9,12 +10,18 @@
 #include "content/content.h"
 #include "content/heroes/sample_kit.h"
 #include "content/scenes/arena_scene.h"
+#include "content/scenes/arena_scene_parts.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/physics/rigid_body_2d.h"
 #include "engine/storage/user_folders.h"
+#include "engine/ui/graphic.h"
 #include "game/combat/enemy.h"
+#include "game/team/controlable.h"
 #include "game/team/gamemanager.h"
+#include "game/ui/health_bar.h"
+#include "game/ui/player_controller.h"
 
 namespace {
 
@@ -122,6 +129,49 @@ TEST(Arena, ADefeatedTeamStartsTheArenaAgain) {
     gamemanager* manager = gamemanager::instance.Get();
     ASSERT_TRUE(manager && manager->player.Get());
     EXPECT_GT(manager->player->GetComponent<Mainbehavier>()->health, 0);
+}
+
+// The HUD the hero body and the binder look for: the skill and ultimate
+// buttons by tag, the field hero's bar and a frame per team member.
+TEST(Arena, TheHeroOnTheFieldIsBoundToTheHud) {
+    content::RegisterAll();
+    sky::Engine engine;
+    engine.Launch(content::kArenaSceneName);
+    engine.StepFrames(3);
+    gamemanager* manager = gamemanager::instance.Get();
+    ASSERT_TRUE(manager && manager->player.Get());
+    auto* body = manager->player->GetComponent<Controlable>();
+    ASSERT_TRUE(body);
+    ASSERT_TRUE(body->abilitycdimage.Get() && body->cdimage.Get());
+    EXPECT_TRUE(body->abilitycdimage->gameObject()->CompareTag("E"));
+    EXPECT_TRUE(body->cdimage->gameObject()->CompareTag("Q"));
+    PlayerController* hud = PlayerController::instance.Get();
+    ASSERT_TRUE(hud && hud->healthbar.Get());
+    EXPECT_EQ(hud->healthbar->maxHealth(), body->MaxHealth);
+    ASSERT_EQ(hud->characterFrames.size(), 2u);
+    EXPECT_EQ(hud->characterFrames.back().hero.Get(), manager->player.Get())
+        << "the last frame is the field hero";
+    EXPECT_TRUE(hud->characterFrames.front().hero.Get()) << "the benched hero has the other frame";
+}
+
+// The ledges are one-way: a hero jumping from below passes up through one
+// and then stands on it.
+TEST(Arena, AHeroJumpsUpThroughALedgeAndStandsOnIt) {
+    content::RegisterAll();
+    sky::Engine engine;
+    engine.Launch(content::kArenaSceneName);
+    engine.StepFrames(30);
+    gamemanager* manager = gamemanager::instance.Get();
+    ASSERT_TRUE(manager && manager->player.Get());
+    auto* rb = manager->player->GetComponent<sky::RigidBody2D>();
+    ASSERT_TRUE(rb);
+    manager->setPlayerPosition({-7, content::arena::kGroundTop + 1, 0}); // under the left ledge
+    engine.StepFrames(2);
+    rb->SetVelocity({0, 28});
+    engine.StepFrames(120);
+    const float ledgeTop = content::arena::kGroundTop + 3.5f;
+    EXPECT_GT(manager->player->transform()->position().y, ledgeTop) << "standing on the ledge, not under it";
+    EXPECT_LT(std::fabs(rb->velocity().y), 0.5f) << "and at rest there";
 }
 
 } // namespace
