@@ -62,6 +62,17 @@ TEST_F(PhainonUpgradeTest, LevelFiveMakesProjectileHitsApplyVulnerability) {
     EXPECT_FLOAT_EQ(foe->Buffs().Sum(CreatureBuffStat::Vulnerability), kit->vulnerabilityBonus);
 }
 
+TEST_F(PhainonUpgradeTest, LevelFiveMeleeVulnerabilityComesOnlyFromTheGuardCounter) {
+    body->Level = 5;
+    Mainbehavier* foe = Foe(3);
+    kit->HandleMeleeHitTarget(HitFrom(foe), foe);  // a normal-form swing
+    EXPECT_EQ(foe->Buffs().Count(), 0);
+    kit->transformed = true;
+    kit->currentState = State::Dash;
+    kit->HandleMeleeHitTarget(HitFrom(foe), foe);
+    EXPECT_FLOAT_EQ(foe->Buffs().Sum(CreatureBuffStat::Vulnerability), kit->vulnerabilityBonus);
+}
+
 TEST_F(PhainonUpgradeTest, LevelSixLiftsTheEmberLimitAndEndsWithOneHitPerParry) {
     body->Level = 6;
     kit->Ember = 14;
