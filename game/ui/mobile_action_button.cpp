@@ -58,7 +58,23 @@ void MobileActionButton::PauseChanged(bool paused) {
     if (paused) LetGo();
 }
 
+// A finger whose press the event system no longer holds for this button (it
+// was disabled, or a newer one took over) will never send its pointer-up; it
+// is forgotten so the action is not left held.
+void MobileActionButton::ForgetLostFingers() {
+    if (fingers.empty()) return;
+    const sky::EventSystem* events = sky::EventSystem::current();
+    const size_t before = fingers.size();
+    std::erase_if(fingers, [&](int id) {
+        const sky::PointerEventData* pointer = events ? events->PointerData(id) : nullptr;
+        return !pointer || pointer->pointerPress.Get() != gameObject();
+    });
+    if (fingers.size() == before || !fingers.empty()) return;
+    if (PlayerInput* input = PlayerInput::instance.Get()) input->SetTouch(action, Owner(), false);
+}
+
 void MobileActionButton::AfterFrameStep() {
+    ForgetLostFingers();
     if (action != Action::Dash) {
         RestoreDashColors();
         return;

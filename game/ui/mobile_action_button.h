@@ -50,6 +50,7 @@ public:
 
 private:
     void LetGo();
+    void ForgetLostFingers();
     void UpdateDashDimming();
     bool ContainsSwitchButton() const;
     bool GraphicsChanged() const;

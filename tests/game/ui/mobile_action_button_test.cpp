@@ -207,6 +207,23 @@ TEST_F(MobileActionButtonTest, DisablingOneOfTwoButtonsOfAnActionKeepsTheOtherHe
     EXPECT_TRUE(Held(Action::Attack));
 }
 
+TEST_F(MobileActionButtonTest, APressTheEventSystemLosesIsLetGo) {
+    MobileActionButton* button = MakeButton(Action::Attack, {600, 150});
+    Touch(0, sky::TouchPhase::Began, {600, 150});
+    ASSERT_TRUE(Held(Action::Attack));
+    sky::EventSystem::current()->gameObject()->SetActive(false);  // its pointer-ups will never come
+    Frame();
+    EXPECT_TRUE(button->fingers.empty());
+    EXPECT_FALSE(Held(Action::Attack));
+    // A fresh event system takes the next press as usual.
+    sky::SceneObject::Create("EventSystem2")->AddComponent<sky::EventSystem>();
+    Touch(0, sky::TouchPhase::Ended, {600, 150});
+    Touch(1, sky::TouchPhase::Began, {600, 150});
+    EXPECT_TRUE(Held(Action::Attack));
+    Touch(1, sky::TouchPhase::Ended, {600, 150});
+    EXPECT_FALSE(Held(Action::Attack));
+}
+
 class DashDimmingTest : public MobileActionButtonTest {
 protected:
     MobileActionButton* dash = nullptr;
