@@ -156,6 +156,25 @@ TEST_F(PhainonTransformTest, TheSkillRainsMeteorsWhileEnergyLastsAndASecondPress
     ASSERT_GE(FramesUntil(State::Idle, 200), 0);
 }
 
+TEST_F(PhainonTransformTest, HoldingJumpHoversAtTheTopAndLettingGoFalls) {
+    Transform();
+    float ground = hero->transform()->position().y;
+    Key(Action::Jump, true);
+    Frames(1);
+    ASSERT_EQ(kit->currentState, State::Jump);
+    Seconds(1.5f);
+    EXPECT_EQ(kit->currentState, State::Jump);
+    EXPECT_GT(hero->transform()->position().y, ground + 3);
+    EXPECT_FLOAT_EQ(body->rb->gravityScale(), 0);
+    float height = hero->transform()->position().y;
+    Seconds(0.5f);
+    EXPECT_NEAR(hero->transform()->position().y, height, 0.05f);  // hanging still
+    Key(Action::Jump, false);
+    Frames(2);
+    EXPECT_EQ(kit->currentState, State::Fall);
+    EXPECT_FLOAT_EQ(body->rb->gravityScale(), 3.5f);
+}
+
 TEST_F(PhainonTransformTest, TheAirAttackSlamsDownAndStrikesOnLanding) {
     Transform();
     Press(Action::Jump);
