@@ -12,8 +12,10 @@ namespace {
 
 constexpr float kPixelsPerUnit = 16;
 
-const HeroLook kNormalLook{{232, 236, 246, 255}, {70, 110, 200, 255}, {205, 230, 255, 255}, {245, 245, 250, 255}};
-const HeroLook kTransformedLook{{40, 32, 30, 255}, {255, 196, 60, 255}, {255, 150, 40, 255}, {250, 215, 120, 255}};
+const HeroLook kNormalLook{
+    {232, 236, 246, 255}, {70, 110, 200, 255}, {205, 230, 255, 255}, {245, 245, 250, 255}};
+const HeroLook kTransformedLook{
+    {40, 32, 30, 255}, {255, 196, 60, 255}, {255, 150, 40, 255}, {250, 215, 120, 255}};
 constexpr sky::Color32 kHalo{255, 225, 120, 255};
 constexpr sky::Color32 kWing{25, 18, 30, 255};
 constexpr sky::Color32 kWingEdge{200, 150, 60, 255};
@@ -38,7 +40,8 @@ void AddHaloAndWings(sky::Texture& t) {
 sky::SpritePtr Square(int size, const std::string& name, sky::Vec2 pivot = {0.5f, 0.5f}) {
     auto texture = sky::Texture::Create(size, size, name);
     texture->Fill({0, 0, 0, 0});
-    return sky::Sprite::CreateNormalized(texture, {0, 0, float(size), float(size)}, pivot, kPixelsPerUnit, name);
+    return sky::Sprite::CreateNormalized(texture, {0, 0, float(size), float(size)}, pivot, kPixelsPerUnit,
+                                         name);
 }
 
 void Line(sky::Texture& t, sky::Vec2 from, float degrees, int length, int thickness, sky::Color32 c) {

@@ -54,7 +54,8 @@ public:
 };
 
 SKY_DEFINE_METHODS(PhainonSwingTuning, sky::Behaviour, SKY_METHOD(PhainonSwingTuning, SwingPercent),
-                   SKY_METHOD(PhainonSwingTuning, SwingKnockback), SKY_METHOD(PhainonSwingTuning, SwingWeight));
+                   SKY_METHOD(PhainonSwingTuning, SwingKnockback),
+                   SKY_METHOD(PhainonSwingTuning, SwingWeight));
 
 struct Burst {
     sky::Color colour;
@@ -172,7 +173,8 @@ void ShowGreatswordMoves(sky::SceneObject& hero) {
 
 void AddPhainonKit(sky::SceneObject& hero) {
     const PhainonArt art = DrawPhainonArt();
-    if (auto* body = hero.GetComponent<Controlable>()) body->Info = sky::Resources::Load<HeroInfo>(kPhainonInfoPath);
+    if (auto* body = hero.GetComponent<Controlable>())
+        body->Info = sky::Resources::Load<HeroInfo>(kPhainonInfoPath);
     if (auto* library = hero.GetComponent<sky::SpriteLibrary>()) library->SetSpriteLibraryAsset(art.normal);
     hero.AddComponent<PhainonSwingTuning>();
     sky::SceneObject* widget = AddEmberWidget(hero, art);
@@ -235,8 +237,10 @@ std::shared_ptr<HeroInfo> PhainonInfo() {
     info->hero = kPhainonTemplate;
     info->sprite = DrawPhainonArt().portrait;
     info->skills = {
-        {"普攻", "白厄剑技", nullptr, "六段连续剑击：两记快斩、突刺、升空重劈与两段回旋斩。招架成功后的下一击为威力大增的突刺反击。"},
-        {"技能", "燃烬斩", nullptr, "消耗 30 点能量挥出重斩，获得 2 点余烬。变身后按住召唤陨石，再次按下降下陨石雨。"},
+        {"普攻", "白厄剑技", nullptr,
+         "六段连续剑击：两记快斩、突刺、升空重劈与两段回旋斩。招架成功后的下一击为威力大增的突刺反击。"},
+        {"技能", "燃烬斩", nullptr,
+         "消耗 30 点能量挥出重斩，获得 2 点余烬。变身后按住召唤陨石，再次按下降下陨石雨。"},
         {"大招", "神厄降临", nullptr,
          "余烬达到 12 点时变身 30 秒：敌人在变身时静止，闪避键化为格挡，受击积攒至多 3 层招架，松开时反击。"},
     };

@@ -45,9 +45,11 @@ std::vector<HeroStateDesc> NormalMoves() {
     HeroStateDesc stab = Move(K::kStab, 0.40f, HeroPose::Attack,
                               {100, 10, false, {0.16f}, kPhainonSwingSound, "StartStabCounterAttack"});
     stab.events.push_back(Event(0.38f, "RestoreSwitchParryCounterBoost"));
-    HeroStateDesc smash = Move(K::kSmash, 0.50f, HeroPose::Attack, {150, 18, true, {0.28f}, kPhainonHeavySound});
+    HeroStateDesc smash =
+        Move(K::kSmash, 0.50f, HeroPose::Attack, {150, 18, true, {0.28f}, kPhainonHeavySound});
     smash.events.push_back(EventInt(0.28f, "PlaySelfEffect", kPhainonSlashFx));
-    HeroStateDesc skill = Move(K::kSkill, 0.60f, HeroPose::Skill, {260, 20, true, {0.30f}, kPhainonHeavySound});
+    HeroStateDesc skill =
+        Move(K::kSkill, 0.60f, HeroPose::Skill, {260, 20, true, {0.30f}, kPhainonHeavySound});
     skill.events.push_back(EventInt(0.30f, "PlaySelfEffect", kPhainonGoldSparksFx));
     HeroStateDesc parry = Still(K::kParry, 0.45f, false, HeroPose::Parry);
     parry.events = {Event(0.40f, "ClearAttackParryWindow")};
@@ -82,9 +84,11 @@ std::vector<HeroStateDesc> TransformationMoves() {
 // Transformed: faster cuts, a camera-pulling finisher, the meteor skill, the
 // guard and its long advancing counter, the hover jump and the slam.
 std::vector<HeroStateDesc> TransformedMoves() {
-    HeroStateDesc finisher = Move(K::kGodAttack, 0.70f, HeroPose::Ultimate, {300, 26, true, {0.35f}, kPhainonHeavySound});
+    HeroStateDesc finisher =
+        Move(K::kGodAttack, 0.70f, HeroPose::Ultimate, {300, 26, true, {0.35f}, kPhainonHeavySound});
     finisher.events.push_back(EventInt(0.35f, "PlaySelfEffect", kPhainonSlashFx));
-    HeroStateDesc opening = Move(K::kGodAbility, 0.50f, HeroPose::Skill, {200, 14, true, {0.25f}, kPhainonHeavySound});
+    HeroStateDesc opening =
+        Move(K::kGodAbility, 0.50f, HeroPose::Skill, {200, 14, true, {0.25f}, kPhainonHeavySound});
     HeroStateDesc rain = Still(K::kGodAbility3, 0.90f, false, HeroPose::Ultimate);
     rain.events = {EventInt(0.20f, "PlaySound", kPhainonHeavySound), Event(0.40f, "SummonHugelMeteorite")};
     HeroStateDesc counter = Move(K::kGodParryAttack, 2.2f, HeroPose::Attack,

@@ -12,8 +12,17 @@ namespace content {
 // The kit itself plays sound 0 on a parry and copies effect 7 on a guard hit.
 enum PhainonSound { kPhainonParrySound = 0, kPhainonSwingSound, kPhainonHeavySound, kPhainonTransformSound,
                     kPhainonSoundCount };
-enum PhainonEffect { kPhainonGoldSparksFx = 0, kPhainonRisingStonesFx, kPhainonGoldenBloodFx, kPhainonDarkFx,
-                     kPhainonSlashFx, kPhainonLandingFx, kPhainonAuraFx, kPhainonGuardHitFx, kPhainonEffectCount };
+enum PhainonEffect {
+    kPhainonGoldSparksFx = 0,
+    kPhainonRisingStonesFx,
+    kPhainonGoldenBloodFx,
+    kPhainonDarkFx,
+    kPhainonSlashFx,
+    kPhainonLandingFx,
+    kPhainonAuraFx,
+    kPhainonGuardHitFx,
+    kPhainonEffectCount
+};
 
 // Clip events that set the next strike's numbers on the body (see phainon_content.cpp).
 inline constexpr const char* kPhainonSwingPercentEvent = "SwingPercent";

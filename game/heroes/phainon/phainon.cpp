@@ -16,8 +16,9 @@
 #include "game/team/gamemanager.h"
 #include "game/team/shared_dodge_charges.h"
 
-SKY_DEFINE_METHODS(白厄, sky::Behaviour, SKY_METHOD(白厄, StartStabCounterAttack), SKY_METHOD(白厄, SummonHugelMeteorite),
-                   SKY_METHOD(白厄, AddCameraSize), SKY_METHOD(白厄, ChangeCameraSize), SKY_METHOD(白厄, PlaySound),
+SKY_DEFINE_METHODS(白厄, sky::Behaviour, SKY_METHOD(白厄, StartStabCounterAttack),
+                   SKY_METHOD(白厄, SummonHugelMeteorite), SKY_METHOD(白厄, AddCameraSize),
+                   SKY_METHOD(白厄, ChangeCameraSize), SKY_METHOD(白厄, PlaySound),
                    SKY_METHOD(白厄, PlaySelfEffect), SKY_METHOD(白厄, ApplySwitchParryCounterBoost),
                    SKY_METHOD(白厄, RestoreSwitchParryCounterBoost), SKY_METHOD(白厄, ClearAttackParryWindow))
 
@@ -27,7 +28,8 @@ const std::array<const char*, 9> 白厄::TransformationEffectPaths = {
 
 // A copy starts without the original's hooks and freeze records; its own
 // creation step makes them again.
-白厄::白厄(const 白厄& other) : sky::Behaviour(other), IPassiveEnergyRecovery(other), ICharacterActionState(other) {
+白厄::白厄(const 白厄& other)
+    : sky::Behaviour(other), IPassiveEnergyRecovery(other), ICharacterActionState(other) {
     animator = other.animator;
     maincode = other.maincode;
     Resource = other.Resource;
@@ -72,8 +74,10 @@ void 白厄::CreationStep() {
         return;
     }
     body->OnParry.Connect(this, [this](const Attackdata& d) { ParryAttack(d); });
-    body->OnHitTarget.Connect(this, [this](const Attackdata& d, Mainbehavier* t) { HandleMeleeHitTarget(d, t); });
-    body->OnProjectileHit.Connect(this, [this](BulletCode* b, Mainbehavier* t) { HandleProjectileHitTarget(b, t); });
+    body->OnHitTarget.Connect(this,
+                              [this](const Attackdata& d, Mainbehavier* t) { HandleMeleeHitTarget(d, t); });
+    body->OnProjectileHit.Connect(
+        this, [this](BulletCode* b, Mainbehavier* t) { HandleProjectileHitTarget(b, t); });
     body->OnReset.Connect(this, [this] { onreset(); });
     body->ShouldConsumeParryCharge = [this] { return ShouldConsumeParryCharge(); };
     body->OutgoingMeleeDamageModifier = [this](float d) { return ModifyOutgoingMeleeDamage(d); };

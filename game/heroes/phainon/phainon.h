@@ -42,8 +42,19 @@ class 白厄 : public sky::Behaviour, public IPassiveEnergyRecovery, public ICha
     SKY_METHODS();
 
 public:
-    enum class State { Idle = 0, Walk = 1, Attack = 2, Skill = 3, Parry = 4, Jump = 5, Fall = 6, JumpAttack = 7,
-                       Dash = 8, Transform = 9, EndTransform = 10 };
+    enum class State {
+        Idle = 0,
+        Walk = 1,
+        Attack = 2,
+        Skill = 3,
+        Parry = 4,
+        Jump = 5,
+        Fall = 6,
+        JumpAttack = 7,
+        Dash = 8,
+        Transform = 9,
+        EndTransform = 10
+    };
 
     static constexpr float SwitchParryWindowDuration = 1.0f;
     static constexpr int kEmberToTransform = 12;
@@ -272,8 +283,8 @@ private:
     void RefreshButtons();
     void ShowPips(float shown);
     void EnsureResourceWidget();
-    sky::SceneObject* SummonOne(射弹移动轨迹* tpl, sky::Vec3 at, float damage, const std::string& tag, float speed,
-                                float strength, int element, float angle, float gravity);
+    sky::SceneObject* SummonOne(射弹移动轨迹* tpl, sky::Vec3 at, float damage, const std::string& tag,
+                                float speed, float strength, int element, float angle, float gravity);
 
     // Camera size list helpers.
     Cameramain* Camera() const;

@@ -37,7 +37,8 @@ void 白厄::EnterJump() {
     attacktype = 0;
     body->turnaroundable = true;
     if (transformed) {
-        if (FXManager* fx = FXManager::instance.Get()) fx->PlayFX(4, transform()->position() - sky::Vec3{0, 1, 0});
+        if (FXManager* fx = FXManager::instance.Get())
+            fx->PlayFX(4, transform()->position() - sky::Vec3{0, 1, 0});
         Play(kGodJump);
         SetVelocity({BodyRb() ? BodyRb()->velocity().x : 0, 60});
     } else {

@@ -75,7 +75,8 @@ void 白厄::onGetHitHandler(const Attackdata& a) {
 
 float 白厄::ModifyOutgoingMeleeDamage(float damage) const {
     Controlable* body = Body();
-    if (switchParryCounterBoosted && body && body->HasUpgrade(4)) return damage * switchParryCounterDamageMultiplier;
+    if (switchParryCounterBoosted && body && body->HasUpgrade(4))
+        return damage * switchParryCounterDamageMultiplier;
     return damage;
 }
 
@@ -106,7 +107,8 @@ void 白厄::StartStabCounterAttack() {
 
 void 白厄::PlaySound(int i) {
     if (i < 0 || i >= static_cast<int>(SoundEffects.size())) {
-        sky::Log::Warning("白厄: sound index " + std::to_string(i) + " is outside the sound list; nothing played", this);
+        sky::Log::Warning(
+            "白厄: sound index " + std::to_string(i) + " is outside the sound list; nothing played", this);
         return;
     }
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SoundEffects[static_cast<size_t>(i)]);
@@ -114,8 +116,8 @@ void 白厄::PlaySound(int i) {
 
 void 白厄::PlaySelfEffect(int i) {
     if (i < 0 || i >= static_cast<int>(Effects.size())) {
-        sky::Log::Warning("白厄: effect index " + std::to_string(i) + " is outside the effect list; nothing played",
-                          this);
+        sky::Log::Warning(
+            "白厄: effect index " + std::to_string(i) + " is outside the effect list; nothing played", this);
         return;
     }
     sky::ParticleSystem* effect = Effects[static_cast<size_t>(i)].Get();
@@ -127,8 +129,8 @@ void 白厄::PlaySelfEffect(int i) {
 
 // --- meteors ------------------------------------------------------------------------------
 
-sky::SceneObject* 白厄::SummonOne(射弹移动轨迹* tpl, sky::Vec3 at, float damage, const std::string& tag, float speed,
-                                   float strength, int element, float angle, float gravity) {
+sky::SceneObject* 白厄::SummonOne(射弹移动轨迹* tpl, sky::Vec3 at, float damage, const std::string& tag,
+                                  float speed, float strength, int element, float angle, float gravity) {
     Controlable* body = Body();
     if (!tpl || !body) return nullptr;
     sky::SceneObject* copy = sky::Instantiate(*tpl->gameObject(), at, sky::Quat::Identity());
@@ -153,7 +155,8 @@ void 白厄::SummonSmallMeteorite() {
     sky::Vec3 p = transform()->position();
     sky::Vec3 at{p.x + static_cast<float>(sky::Random::Range(-5, 5)), p.y + 20, 0};
     float angle = -90.0f + static_cast<float>(sky::Random::Range(-15, 15));
-    if (sky::SceneObject* copy = SummonOne(Meteorite.Get(), at, Body()->ATK() * 2, "震地", 100, 0, 1, angle, 8))
+    if (sky::SceneObject* copy =
+            SummonOne(Meteorite.Get(), at, Body()->ATK() * 2, "震地", 100, 0, 1, angle, 8))
         copy->transform()->SetLocalScale(copy->transform()->localScale() * 0.5f);
 }
 

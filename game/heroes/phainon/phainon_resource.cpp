@@ -53,7 +53,8 @@ void 白厄::ChangeEnergy(float amount) {
     if (!body) return;
     float before = body->energy;
     body->ChangeEnergy(amount, transformed ? kTransformedEnergyMaximum : kNormalEnergyMaximum);
-    if (amount < 0 && transformed && body->HasUpgrade(2)) destructionSpentThisTransform += before - body->energy;
+    if (amount < 0 && transformed && body->HasUpgrade(2))
+        destructionSpentThisTransform += before - body->energy;
     if (IsCurrentPlayer()) body->SetAbilityButtonReady(body->energy >= (transformed ? 2.0f : 30.0f));
 }
 
@@ -68,7 +69,8 @@ void 白厄::ShowPips(float shown) {
         bool visible = static_cast<float>(i) <= shown;
         if (visible && !pip->activeSelf()) {
             pip->SetActive(true);
-            if (auto* a = pip->GetComponent<sky::Animator>(); a && a->HasController()) a->Play(kPipState, 0, 0);
+            if (auto* a = pip->GetComponent<sky::Animator>(); a && a->HasController())
+                a->Play(kPipState, 0, 0);
         } else if (!visible && pip->activeSelf()) {
             pip->SetActive(false);
         }
@@ -103,7 +105,8 @@ void 白厄::EnsureResourceWidget() {
     sky::SceneObject* widgetTemplate = resourcePrefab.Get();
     if (!widgetTemplate || !角色基础代码::GetOrCreateCharacterResource) return;
     if (角色基础代码::OwnsUIObject && Resource && 角色基础代码::OwnsUIObject(Resource.Get())) return;
-    if (sky::SceneObject* copy = 角色基础代码::GetOrCreateCharacterResource(widgetTemplate, widgetTemplate->name() + "(Clone)"))
+    if (sky::SceneObject* copy =
+            角色基础代码::GetOrCreateCharacterResource(widgetTemplate, widgetTemplate->name() + "(Clone)"))
         Resource = copy;
 }
 
@@ -134,7 +137,7 @@ void 白厄::onreset() {
     if (SetPortrait) SetPortrait(2);
     if (角色基础代码::SetEbar) 角色基础代码::SetEbar(transformed ? 1 : 0);
     if (sky::Image* bar = body->EnergyBar.Get())
-        bar->SetFillAmount(std::clamp(body->energy / (transformed ? kTransformedEnergyMaximum : kNormalEnergyMaximum),
-                                      0.0f, 1.0f));
+        bar->SetFillAmount(std::clamp(
+            body->energy / (transformed ? kTransformedEnergyMaximum : kNormalEnergyMaximum), 0.0f, 1.0f));
     RefreshButtons();
 }

@@ -69,7 +69,8 @@ void 白厄::BeginTransformationCamera(float size) {
 void 白厄::ReleaseTransformationCamera() {
     if (Cameramain* cam = transformationCamera.Get(); cam && transformationCameraActive) {
         int index = static_cast<int>(cam->Flist.size()) - transformationCameraBaseCount - 1;
-        if (index >= 0 && index < static_cast<int>(cam->Flist.size())) cam->Flist.erase(cam->Flist.begin() + index);
+        if (index >= 0 && index < static_cast<int>(cam->Flist.size()))
+            cam->Flist.erase(cam->Flist.begin() + index);
     }
     transformationCameraActive = false;
     transformationCamera = nullptr;
@@ -108,7 +109,8 @@ void 白厄::ClearTransformationEffects() {
     for (const char* path : TransformationEffectPaths) {
         sky::Transform* found = transform()->Find(path);
         if (!found) continue;
-        for (sky::ParticleSystem* ps : found->gameObject()->GetComponentsInChildren<sky::ParticleSystem>(true)) {
+        for (sky::ParticleSystem* ps :
+             found->gameObject()->GetComponentsInChildren<sky::ParticleSystem>(true)) {
             ps->Stop(false, sky::ParticleSystem::StopBehavior::StopEmittingAndClear);
             ps->Clear(false);
         }
@@ -127,8 +129,9 @@ void 白厄::ApplyUltParryFinisherDamage() {
     if (!foe) return;
     for (int n = 0; n < parries; ++n) {
         Attackdata hit;
-        hit.setdata(ultParryDamageMultiplier * body->baseATK, 1, 1, body->direction, false, Mainbehavier::hitmode::q轻击,
-                    Mainbehavier::Element::无, Mainbehavier::AttackType::Normal);
+        hit.setdata(ultParryDamageMultiplier * body->baseATK, 1, 1, body->direction, false,
+                    Mainbehavier::hitmode::q轻击, Mainbehavier::Element::无,
+                    Mainbehavier::AttackType::Normal);
         hit.setFrom(body);
         foe->gethit(hit);
     }

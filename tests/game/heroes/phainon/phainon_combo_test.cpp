@@ -15,7 +15,8 @@ protected:
     std::string Swing() {
         Press(Action::Attack);
         std::string shown;
-        for (const char* s : {白厄::kAttack2, 白厄::kAttack3, 白厄::kStab, 白厄::kSmash, 白厄::kSpin, 白厄::kSpin2})
+        for (const char* s :
+             {白厄::kAttack2, 白厄::kAttack3, 白厄::kStab, 白厄::kSmash, 白厄::kSpin, 白厄::kSpin2})
             if (InAnimator(s)) shown = s;
         EXPECT_EQ(kit->currentState, State::Attack);
         EXPECT_GE(FramesUntil(State::Idle, 200), 0) << "the swing never ended: " << shown;
@@ -27,8 +28,8 @@ protected:
 TEST_F(PhainonComboTest, SixGroundStepsInOrderThenAgainFromTheFirst) {
     std::vector<std::string> shown;
     for (int i = 0; i < 7; ++i) shown.push_back(Swing());
-    EXPECT_EQ(shown, (std::vector<std::string>{白厄::kAttack2, 白厄::kAttack3, 白厄::kStab, 白厄::kSmash, 白厄::kSpin,
-                                               白厄::kSpin2, 白厄::kAttack2}));
+    EXPECT_EQ(shown, (std::vector<std::string>{白厄::kAttack2, 白厄::kAttack3, 白厄::kStab, 白厄::kSmash,
+                                               白厄::kSpin, 白厄::kSpin2, 白厄::kAttack2}));
 }
 
 TEST_F(PhainonComboTest, NoTimerResetsTheComboButAJumpDoes) {

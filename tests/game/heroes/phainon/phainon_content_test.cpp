@@ -15,13 +15,14 @@ class PhainonContentTest : public PhainonFixture {};
 
 TEST_F(PhainonContentTest, TheControllerHoldsEveryStateTheKitPlays) {
     const char* states[] = {
-        白厄::kIdle,        白厄::kWalk,          白厄::kAttack2,     白厄::kAttack3,     白厄::kStab,
-        白厄::kSmash,       白厄::kSpin,          白厄::kSpin2,       白厄::kAirSpin,     白厄::kSkill,
-        白厄::kParry,       白厄::kJump,          白厄::kLand,        白厄::kDash,        白厄::kTransform,
-        白厄::kEndTransform, 白厄::kEndTransform2, 白厄::kGodIdle,     白厄::kGodWalk,     白厄::kGodAttack,
-        白厄::kGodAttack2,  白厄::kGodAttack3,    白厄::kGodAbility,  白厄::kGodAbility2, 白厄::kGodAbility3,
-        白厄::kGodParry,    白厄::kGodParryAttack, 白厄::kGodJump,    白厄::kGodAirAttack, 白厄::kGodAirAttack2,
-        白厄::kGodEntrance};
+        白厄::kIdle,          白厄::kWalk,          白厄::kAttack2,        白厄::kAttack3,
+        白厄::kStab,          白厄::kSmash,         白厄::kSpin,           白厄::kSpin2,
+        白厄::kAirSpin,       白厄::kSkill,         白厄::kParry,          白厄::kJump,
+        白厄::kLand,          白厄::kDash,          白厄::kTransform,      白厄::kEndTransform,
+        白厄::kEndTransform2, 白厄::kGodIdle,       白厄::kGodWalk,        白厄::kGodAttack,
+        白厄::kGodAttack2,    白厄::kGodAttack3,    白厄::kGodAbility,     白厄::kGodAbility2,
+        白厄::kGodAbility3,   白厄::kGodParry,      白厄::kGodParryAttack, 白厄::kGodJump,
+        白厄::kGodAirAttack,  白厄::kGodAirAttack2, 白厄::kGodEntrance};
     auto controller = kit->animator->runtimeAnimatorController();
     ASSERT_NE(controller, nullptr);
     for (const char* s : states) EXPECT_NE(controller->FindState(0, s), nullptr) << s;

@@ -88,7 +88,8 @@ protected:
         gc->SetTag("GameController");
         manager = gc->AddComponent<gamemanager>();
         manager->colliders = {0, 0, sky::Layers::Mask({"Ground"})};
-        manager->character.assign(static_cast<size_t>(RosterSize()), sky::Templates::Get(content::kPhainonTemplate));
+        manager->character.assign(static_cast<size_t>(RosterSize()),
+                                  sky::Templates::Get(content::kPhainonTemplate));
         manager->Team.assign(manager->character.size(), nullptr);
         manager->ISTesting = true;
     }

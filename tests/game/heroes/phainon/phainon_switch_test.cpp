@@ -108,7 +108,8 @@ TEST_F(PhainonSwitchTest, SwitchedOutMidAttackTheHeroFinishesTheSwingAndThenPark
     Frames(3);
     EXPECT_FALSE(kit->oncontrol);
     EXPECT_FALSE(body->rb->simulated());
-    EXPECT_NEAR(hero->transform()->position().y, Second()->transform()->position().y + 白厄::kParkHeight, 0.5f);
+    EXPECT_NEAR(hero->transform()->position().y, Second()->transform()->position().y + 白厄::kParkHeight,
+                0.5f);
 }
 
 }  // namespace
