@@ -7,41 +7,27 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/ui.h"
 #include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/player_input.h"
 #include "game/team/shared_dodge_charges.h"
-#include "game/team/team_launch_resets.h"
+#include "tests/game/ui/touch_fixture.h"
 
 namespace {
 
 using Action = PlayerKeyBindings::Action;
 
-class MobileActionButtonTest : public ::testing::Test {
+class MobileActionButtonTest : public TouchHudFixture {
 protected:
-    sky::Engine engine;
-    sky::LogCapture log;
-    sky::SceneObject* hud = nullptr;
-    PlayerInput* input = nullptr;
-
     void SetUp() override {
-        ResetTeamServices();
-        sky::UI().SetScreenSize({800, 600});
-        hud = sky::SceneObject::Create("HUD");
-        hud->AddComponent<sky::Canvas>()->UpdateRoot({800, 600});
+        MakeHud({800, 600});
         hud->AddComponent<sky::GraphicRaycaster>();
         sky::SceneObject::Create("EventSystem")->AddComponent<sky::EventSystem>();
-        input = sky::SceneObject::Create("PlayerInput")->AddComponent<PlayerInput>();
     }
-    void TearDown() override { ResetTeamServices(); }
 
     // A 100 x 100 button centred at a screen point, under parent (the HUD by default).
     MobileActionButton* MakeButton(Action action, sky::Vec2 centre, sky::Transform* parent = nullptr) {
@@ -53,11 +39,6 @@ protected:
         auto* b = o->AddComponent<MobileActionButton>();
         b->action = action;
         return b;
-    }
-    void Frame() { engine.Tick(1.0f / 60); }
-    void Touch(int finger, sky::TouchPhase phase, sky::Vec2 at) {
-        sky::Input::InjectTouch(finger, phase, at);
-        Frame();
     }
     bool Held(Action a) const { return input->MobileHeld(a); }
 };

@@ -6,48 +6,20 @@
 
 #include <set>
 
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/input/input.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui.h"
-#include "game/team/player_input.h"
-#include "game/team/team_launch_resets.h"
 #include "game/ui/joystick.h"
 #include "game/ui/mobile_action_button.h"
+#include "tests/game/ui/touch_fixture.h"
 
 namespace {
 
 using Action = PlayerKeyBindings::Action;
 
-class TouchControlsTest : public ::testing::Test {
+class TouchControlsTest : public TouchHudFixture {
 protected:
-    sky::Engine engine;
-    sky::LogCapture log;
-    sky::SceneObject* hud = nullptr;
-    PlayerInput* input = nullptr;
-
-    void SetUp() override {
-        ResetTeamServices();
-        sky::UI().SetScreenSize({480, 270});
-        hud = sky::SceneObject::Create("HUD");
-        hud->AddComponent<sky::RectTransform>();
-        hud->AddComponent<sky::Canvas>()->UpdateRoot({480, 270});
-        input = sky::SceneObject::Create("PlayerInput")->AddComponent<PlayerInput>();
-    }
-    void TearDown() override {
-        sky::Input::SetPlatformOverride(std::nullopt);
-        Joystick::instance = nullptr;
-        ResetTeamServices();
-    }
-    void Frame() { engine.Tick(1.0f / 60); }
-    void Touch(int finger, sky::TouchPhase phase, sky::Vec2 at) {
-        sky::Input::InjectTouch(finger, phase, at);
-        Frame();
-    }
+    void SetUp() override { MakeHud({480, 270}); }
     // The arena's kind of skill button: a frame with a tagged icon, lower right.
     sky::SceneObject* HudSkillButton() {
         auto* frame = sky::SceneObject::Create("SkillButton", hud->transform());
