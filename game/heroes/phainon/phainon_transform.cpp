@@ -41,8 +41,9 @@ void 白厄::SetFrontSize(float size) {
         cam->Flist.front() = size;
 }
 
+// A zoom worked out from an empty size list would shut the lens; skip it.
 void 白厄::ZoomTo(float size) {
-    if (Cameramain* cam = Camera()) cam->SetSize(size);
+    if (Cameramain* cam = Camera(); cam && size > 0) cam->SetSize(size);
 }
 
 void 白厄::AddCameraSize(float size) { PushSize(size); }
