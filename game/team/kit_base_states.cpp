@@ -170,7 +170,9 @@ void 角色基础代码::UpdateIdle() {
     Controlable* body = maincode.Get();
     if (!body) return;
     if (body->HM2 != 0 && body->isControlable) ChangeState(State::Walk);
-    if (!body->OnGround) ChangeState(State::Fall);
+    // A parked body is out of the simulation and never lands: it waits in Idle
+    // instead of flipping between Idle and Fall every frame.
+    if (!body->OnGround && !body->parkedOffField) ChangeState(State::Fall);
 }
 
 void 角色基础代码::UpdateWalk() {

@@ -44,6 +44,8 @@ TEST_F(KitBaseFieldTest, ABenchedHeroWaitsAboveTheFieldHeroOutOfReach) {
     EXPECT_FALSE(benched->oncontrol);
     EXPECT_FALSE(Body(benched)->rb->simulated());
     EXPECT_FALSE(AnyColliderAt(benched->transform()->position(), benched)) << "out of every query";
+    Frames(5);
+    EXPECT_EQ(benched->currentState, 角色基础代码::State::Idle) << "a parked hero waits in Idle, it never lands";
 
     Controlable* body = Body(benched);
     const float health = body->health;
