@@ -168,7 +168,10 @@ const std::vector<std::string>& ArenaHeroNames() {
 
 void BuildArenaScene(sky::Scene&, const std::vector<std::string>& heroNames) {
     sky::SceneObject::Create("ScenesManager")->AddComponent<ScenesManager>();
-    sky::SceneObject* rig = BuildCameraRig(5, {-kHalfWidth - 1, kGroundTop - 2}, {kHalfWidth + 1, 14});
+    // The bounds are just one view tall, so the camera pans sideways only: a
+    // hero on a ledge or at the top of a jump keeps the floor and its foes in view.
+    sky::SceneObject* rig =
+        BuildCameraRig(5, {-kHalfWidth - 1, kGroundTop - 2}, {kHalfWidth + 1, kGroundTop + 8.5f});
     sky::SceneObject* cameraObject = MainCameraOf(rig);
     if (auto* camera = cameraObject ? cameraObject->GetComponent<sky::Camera>() : nullptr)
         camera->backgroundColor = {0.16f, 0.20f, 0.32f, 1};
