@@ -140,6 +140,33 @@ void NameHeroLayers() {
     if (sky::Layers::NameToLayer("Player") < 0) sky::Layers::SetName(kHeroPlayerLayer, "Player");
 }
 
+HeroClipEvent HeroCall(float time, const char* function) { return {time, function}; }
+HeroClipEvent HeroCallInt(float time, const char* function, int value) {
+    return {time, function, sky::EventArgKind::Int, value, 0};
+}
+HeroClipEvent HeroCallFloat(float time, const char* function, float value) {
+    return {time, function, sky::EventArgKind::Float, 0, value};
+}
+
+void HeroSwingTuning::SwingPercent(float percent) {
+    if (auto* body = gameObject()->GetComponent<Controlable>()) body->ATKpercent = percent;
+}
+void HeroSwingTuning::SwingKnockback(float strength) {
+    if (auto* body = gameObject()->GetComponent<Controlable>()) body->strength = strength;
+}
+void HeroSwingTuning::SwingWeight(int heavy) {
+    if (auto* body = gameObject()->GetComponent<Controlable>())
+        body->selfhitmode = heavy ? Mainbehavier::hitmode::z重击 : Mainbehavier::hitmode::q轻击;
+}
+
+SKY_DEFINE_METHODS(HeroSwingTuning, sky::Behaviour, SKY_METHOD(HeroSwingTuning, SwingPercent),
+                   SKY_METHOD(HeroSwingTuning, SwingKnockback), SKY_METHOD(HeroSwingTuning, SwingWeight));
+
+std::vector<HeroClipEvent> SwingNumberEvents(float percent, float knockback, bool heavy) {
+    return {HeroCallFloat(0, kSwingPercentEvent, percent), HeroCallFloat(0, kSwingKnockbackEvent, knockback),
+            HeroCallInt(0, kSwingWeightEvent, heavy ? 1 : 0)};
+}
+
 std::vector<HeroClipEvent> MeleeSwingEvents(float strike, float stop) {
     return {{strike, "StartAttacking"}, {stop, "StopAttacking"}};
 }

@@ -13,7 +13,9 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/sprite_library.h"
+#include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/methods.h"
 #include "engine/core/scene_object.h"
 #include "game/combat/mainbehavier.h"
 
@@ -44,6 +46,30 @@ struct HeroClipEvent {
     int intParameter = 0;
     float floatParameter = 0;
 };
+
+HeroClipEvent HeroCall(float time, const char* function);
+HeroClipEvent HeroCallInt(float time, const char* function, int value);
+HeroClipEvent HeroCallFloat(float time, const char* function, float value);
+
+// Clip events that set the next strike's numbers on the body (see HeroSwingTuning).
+inline constexpr const char* kSwingPercentEvent = "SwingPercent";
+inline constexpr const char* kSwingKnockbackEvent = "SwingKnockback";
+inline constexpr const char* kSwingWeightEvent = "SwingWeight";
+
+// The numbers of the next strike, set by clip events at a swing's start: the
+// body's attack percentage, knockback and hit weight (1 heavy, 0 light).
+class HeroSwingTuning final : public sky::Behaviour {
+public:
+    SKY_COMPONENT(HeroSwingTuning)
+    SKY_METHODS();
+
+    void SwingPercent(float percent);
+    void SwingKnockback(float strength);
+    void SwingWeight(int heavy);
+};
+
+// The three swing-number events at time 0 of a clip.
+std::vector<HeroClipEvent> SwingNumberEvents(float percent, float knockback, bool heavy);
 
 // One animator state of the hero's controller (layer 0).
 struct HeroStateDesc {

@@ -34,29 +34,6 @@ constexpr int kEffectSortingOrder = 5;    // meteors, sparks and the pips draw o
 constexpr float kMeteorSafetySeconds = 6;  // a meteor that never lands is removed
 constexpr float kPipSpacing = 0.3f;
 
-// The numbers of the next strike, set by clip events at a swing's start: the
-// body's attack percentage, knockback and hit weight.
-class PhainonSwingTuning final : public sky::Behaviour {
-public:
-    SKY_COMPONENT(PhainonSwingTuning)
-    SKY_METHODS();
-
-    void SwingPercent(float percent) {
-        if (auto* body = gameObject()->GetComponent<Controlable>()) body->ATKpercent = percent;
-    }
-    void SwingKnockback(float strength) {
-        if (auto* body = gameObject()->GetComponent<Controlable>()) body->strength = strength;
-    }
-    void SwingWeight(int heavy) {
-        if (auto* body = gameObject()->GetComponent<Controlable>())
-            body->selfhitmode = heavy ? Mainbehavier::hitmode::z重击 : Mainbehavier::hitmode::q轻击;
-    }
-};
-
-SKY_DEFINE_METHODS(PhainonSwingTuning, sky::Behaviour, SKY_METHOD(PhainonSwingTuning, SwingPercent),
-                   SKY_METHOD(PhainonSwingTuning, SwingKnockback),
-                   SKY_METHOD(PhainonSwingTuning, SwingWeight));
-
 struct Burst {
     sky::Color colour;
     int count;
@@ -176,7 +153,7 @@ void AddPhainonKit(sky::SceneObject& hero) {
     if (auto* body = hero.GetComponent<Controlable>())
         body->Info = sky::Resources::Load<HeroInfo>(kPhainonInfoPath);
     if (auto* library = hero.GetComponent<sky::SpriteLibrary>()) library->SetSpriteLibraryAsset(art.normal);
-    hero.AddComponent<PhainonSwingTuning>();
+    hero.AddComponent<HeroSwingTuning>();
     sky::SceneObject* widget = AddEmberWidget(hero, art);
     auto* kit = hero.AddComponent<白厄>();
     kit->Normal = art.normal;

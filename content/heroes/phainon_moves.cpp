@@ -7,14 +7,6 @@ namespace {
 
 using K = 白厄;
 
-HeroClipEvent Event(float time, const char* function) { return {time, function}; }
-HeroClipEvent EventInt(float time, const char* function, int value) {
-    return {time, function, sky::EventArgKind::Int, value, 0};
-}
-HeroClipEvent EventFloat(float time, const char* function, float value) {
-    return {time, function, sky::EventArgKind::Float, 0, value};
-}
-
 // One strike of a move: its numbers, when the hit volumes arm, and the sound.
 struct Strike {
     float percent, knockback;
@@ -26,12 +18,10 @@ struct Strike {
 
 HeroStateDesc Move(const char* name, float length, HeroPose pose, const Strike& s) {
     HeroStateDesc state{name, length, false, pose, {}};
-    state.events = {EventFloat(0, kPhainonSwingPercentEvent, s.percent),
-                    EventFloat(0, kPhainonSwingKnockbackEvent, s.knockback),
-                    EventInt(0, kPhainonSwingWeightEvent, s.heavy ? 1 : 0),
-                    EventInt(s.at.front() - 0.03f, "PlaySound", s.sound)};
-    for (float t : s.at) state.events.push_back(Event(t, s.arm));
-    state.events.push_back(Event(s.at.back() + 0.08f, "StopAttacking"));
+    state.events = SwingNumberEvents(s.percent, s.knockback, s.heavy);
+    state.events.push_back(HeroCallInt(s.at.front() - 0.03f, "PlaySound", s.sound));
+    for (float t : s.at) state.events.push_back(HeroCall(t, s.arm));
+    state.events.push_back(HeroCall(s.at.back() + 0.08f, "StopAttacking"));
     return state;
 }
 
@@ -44,15 +34,15 @@ HeroStateDesc Still(const char* name, float length, bool loop, HeroPose pose) {
 std::vector<HeroStateDesc> NormalMoves() {
     HeroStateDesc stab = Move(K::kStab, 0.40f, HeroPose::Attack,
                               {100, 10, false, {0.16f}, kPhainonSwingSound, "StartStabCounterAttack"});
-    stab.events.push_back(Event(0.38f, "RestoreSwitchParryCounterBoost"));
+    stab.events.push_back(HeroCall(0.38f, "RestoreSwitchParryCounterBoost"));
     HeroStateDesc smash =
         Move(K::kSmash, 0.50f, HeroPose::Attack, {150, 18, true, {0.28f}, kPhainonHeavySound});
-    smash.events.push_back(EventInt(0.28f, "PlaySelfEffect", kPhainonSlashFx));
+    smash.events.push_back(HeroCallInt(0.28f, "PlaySelfEffect", kPhainonSlashFx));
     HeroStateDesc skill =
         Move(K::kSkill, 0.60f, HeroPose::Skill, {260, 20, true, {0.30f}, kPhainonHeavySound});
-    skill.events.push_back(EventInt(0.30f, "PlaySelfEffect", kPhainonGoldSparksFx));
+    skill.events.push_back(HeroCallInt(0.30f, "PlaySelfEffect", kPhainonGoldSparksFx));
     HeroStateDesc parry = Still(K::kParry, 0.45f, false, HeroPose::Parry);
-    parry.events = {Event(0.40f, "ClearAttackParryWindow")};
+    parry.events = {HeroCall(0.40f, "ClearAttackParryWindow")};
     return {
         Move(K::kAttack2, 0.35f, HeroPose::Attack, {80, 8, false, {0.12f}, kPhainonSwingSound}),
         Move(K::kAttack3, 0.35f, HeroPose::Attack, {90, 8, false, {0.12f}, kPhainonSwingSound}),
@@ -68,15 +58,15 @@ std::vector<HeroStateDesc> NormalMoves() {
 
 std::vector<HeroStateDesc> TransformationMoves() {
     HeroStateDesc begin = Still(K::kTransform, 1.6f, false, HeroPose::Ultimate);
-    begin.events = {EventInt(0.05f, "PlaySound", kPhainonTransformSound),
-                    EventInt(0.10f, "PlaySelfEffect", kPhainonGoldSparksFx),
-                    EventInt(0.40f, "PlaySelfEffect", kPhainonRisingStonesFx),
-                    EventInt(0.90f, "PlaySelfEffect", kPhainonGoldenBloodFx)};
+    begin.events = {HeroCallInt(0.05f, "PlaySound", kPhainonTransformSound),
+                    HeroCallInt(0.10f, "PlaySelfEffect", kPhainonGoldSparksFx),
+                    HeroCallInt(0.40f, "PlaySelfEffect", kPhainonRisingStonesFx),
+                    HeroCallInt(0.90f, "PlaySelfEffect", kPhainonGoldenBloodFx)};
     HeroStateDesc entrance = Still(K::kGodEntrance, 1.0f, false, HeroPose::Ultimate);
-    entrance.events = {EventInt(0.10f, "PlaySelfEffect", kPhainonAuraFx),
-                       EventInt(0.30f, "PlaySound", kPhainonHeavySound)};
+    entrance.events = {HeroCallInt(0.10f, "PlaySelfEffect", kPhainonAuraFx),
+                       HeroCallInt(0.30f, "PlaySound", kPhainonHeavySound)};
     HeroStateDesc end = Still(K::kEndTransform, 1.2f, false, HeroPose::Ultimate);
-    end.events = {EventInt(0.10f, "PlaySelfEffect", kPhainonDarkFx)};
+    end.events = {HeroCallInt(0.10f, "PlaySelfEffect", kPhainonDarkFx)};
     HeroStateDesc end2 = Still(K::kEndTransform2, 0.6f, false, HeroPose::Stand);
     return {begin, entrance, end, end2};
 }
@@ -86,17 +76,17 @@ std::vector<HeroStateDesc> TransformationMoves() {
 std::vector<HeroStateDesc> TransformedMoves() {
     HeroStateDesc finisher =
         Move(K::kGodAttack, 0.70f, HeroPose::Ultimate, {300, 26, true, {0.35f}, kPhainonHeavySound});
-    finisher.events.push_back(EventInt(0.35f, "PlaySelfEffect", kPhainonSlashFx));
+    finisher.events.push_back(HeroCallInt(0.35f, "PlaySelfEffect", kPhainonSlashFx));
     HeroStateDesc opening =
         Move(K::kGodAbility, 0.50f, HeroPose::Skill, {200, 14, true, {0.25f}, kPhainonHeavySound});
     HeroStateDesc rain = Still(K::kGodAbility3, 0.90f, false, HeroPose::Ultimate);
-    rain.events = {EventInt(0.20f, "PlaySound", kPhainonHeavySound), Event(0.40f, "SummonHugelMeteorite")};
+    rain.events = {HeroCallInt(0.20f, "PlaySound", kPhainonHeavySound), HeroCall(0.40f, "SummonHugelMeteorite")};
     HeroStateDesc counter = Move(K::kGodParryAttack, 2.2f, HeroPose::Attack,
                                  {120, 10, false, {0.50f, 0.85f, 1.20f, 1.55f, 1.90f}, kPhainonSwingSound});
     HeroStateDesc landing = Move(K::kGodAirAttack2, 0.50f, HeroPose::Attack,
                                  {250, 22, true, {0.05f}, kPhainonHeavySound});
-    landing.events.push_back(Event(0.05f, "PlayShockWave"));
-    landing.events.push_back(EventInt(0.05f, "PlaySelfEffect", kPhainonLandingFx));
+    landing.events.push_back(HeroCall(0.05f, "PlayShockWave"));
+    landing.events.push_back(HeroCallInt(0.05f, "PlaySelfEffect", kPhainonLandingFx));
     return {
         Still(K::kGodIdle, 0.8f, true, HeroPose::Stand),
         Still(K::kGodWalk, 0.6f, true, HeroPose::Walk),

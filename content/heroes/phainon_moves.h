@@ -24,11 +24,6 @@ enum PhainonEffect {
     kPhainonEffectCount
 };
 
-// Clip events that set the next strike's numbers on the body (see phainon_content.cpp).
-inline constexpr const char* kPhainonSwingPercentEvent = "SwingPercent";
-inline constexpr const char* kPhainonSwingKnockbackEvent = "SwingKnockback";
-inline constexpr const char* kPhainonSwingWeightEvent = "SwingWeight";
-
 // Every state of the controller; the first is the default.
 std::vector<HeroStateDesc> PhainonStates();
 

@@ -32,28 +32,6 @@ constexpr float kWindSwordLifetime = 0.25f;
 constexpr float kWindBurstLifetime = 0.4f;  // a gust, gone well before the effect spawner's own limit
 constexpr float kTornadoPullRadius = 3, kTornadoHitRadius = 1.5f;
 
-// The numbers of the next strike, set by clip events at a swing's start: the
-// body's attack percentage, knockback and hit weight.
-class TravelerSwingTuning final : public sky::Behaviour {
-public:
-    SKY_COMPONENT(TravelerSwingTuning)
-    SKY_METHODS();
-
-    void SwingPercent(float percent) {
-        if (auto* body = gameObject()->GetComponent<Controlable>()) body->ATKpercent = percent;
-    }
-    void SwingKnockback(float strength) {
-        if (auto* body = gameObject()->GetComponent<Controlable>()) body->strength = strength;
-    }
-    void SwingWeight(int heavy) {
-        if (auto* body = gameObject()->GetComponent<Controlable>())
-            body->selfhitmode = heavy ? Mainbehavier::hitmode::z重击 : Mainbehavier::hitmode::q轻击;
-    }
-};
-
-SKY_DEFINE_METHODS(TravelerSwingTuning, sky::Behaviour, SKY_METHOD(TravelerSwingTuning, SwingPercent),
-                   SKY_METHOD(TravelerSwingTuning, SwingKnockback), SKY_METHOD(TravelerSwingTuning, SwingWeight));
-
 std::string FrameLabel(const std::string& state, size_t index) { return state + "_" + std::to_string(index); }
 
 // The drawn frames as one skin; the shared pose labels point at a fitting frame,
@@ -104,7 +82,7 @@ void DressInTravelerArt(sky::SceneObject& hero, 旅行者& kit) {
 
 void AddTravelerKit(sky::SceneObject& hero) {
     if (auto* body = hero.GetComponent<Controlable>()) body->Info = sky::Resources::Load<HeroInfo>(kTravelerInfoPath);
-    hero.AddComponent<TravelerSwingTuning>();
+    hero.AddComponent<HeroSwingTuning>();
     auto* kit = hero.AddComponent<旅行者>();
     kit->windsword = sky::Templates::Get(kTravelerWindSwordTemplate);
     kit->tornado = sky::Templates::Get(kTravelerTornadoTemplate);

@@ -7,20 +7,6 @@
 namespace content {
 namespace {
 
-HeroClipEvent Call(float time, const char* function) { return {time, function}; }
-HeroClipEvent CallInt(float time, const char* function, int value) {
-    return {time, function, sky::EventArgKind::Int, value, 0};
-}
-HeroClipEvent CallFloat(float time, const char* function, float value) {
-    return {time, function, sky::EventArgKind::Float, 0, value};
-}
-
-// The numbers of one melee swing, set at the clip's start.
-std::vector<HeroClipEvent> SwingNumbers(float percent, float knockback, bool heavy) {
-    return {CallFloat(0, kSwingPercentEvent, percent), CallFloat(0, kSwingKnockbackEvent, knockback),
-            CallInt(0, kSwingWeightEvent, heavy ? 1 : 0)};
-}
-
 struct Swing {
     float length, percent, knockback;
     bool heavy;
@@ -30,11 +16,11 @@ struct Swing {
 
 HeroStateDesc ComboState(int hit, const Swing& s) {
     HeroStateDesc state{旅行者::kAttackStatePrefix + std::to_string(hit), s.length, false, HeroPose::Attack, {}};
-    state.events = SwingNumbers(s.percent, s.knockback, s.heavy);
-    state.events.push_back(CallInt(s.strikes.front() - 0.03f, "PlaySelfSound", s.sound));
-    for (float t : s.strikes) state.events.push_back(Call(t, "StartAttacking"));
-    state.events.push_back(Call(s.strikes.back() + 0.08f, "StopAttacking"));
-    if (s.heavy) state.events.push_back(CallInt(s.strikes.back(), "PlayFx", kTravelerWindBurstFx));
+    state.events = SwingNumberEvents(s.percent, s.knockback, s.heavy);
+    state.events.push_back(HeroCallInt(s.strikes.front() - 0.03f, "PlaySelfSound", s.sound));
+    for (float t : s.strikes) state.events.push_back(HeroCall(t, "StartAttacking"));
+    state.events.push_back(HeroCall(s.strikes.back() + 0.08f, "StopAttacking"));
+    if (s.heavy) state.events.push_back(HeroCallInt(s.strikes.back(), "PlayFx", kTravelerWindBurstFx));
     return state;
 }
 
@@ -54,32 +40,32 @@ std::vector<HeroStateDesc> ComboStates() {
 
 std::vector<HeroStateDesc> SkillStates() {
     HeroStateDesc windUp{旅行者::kSkillWindUpState, 0.25f, false, HeroPose::Skill, {}};
-    windUp.events = SwingNumbers(30, 0.1f, false);
+    windUp.events = SwingNumberEvents(30, 0.1f, false);
     // The charge loops: a wind-sword cut every 0.1 s while the key is held.
     HeroStateDesc charge{旅行者::kSkillChargeState, 0.2f, true, HeroPose::Skill, {}};
-    charge.events = {Call(0.05f, 旅行者::kWindSwordEvent), CallInt(0.1f, "PlaySelfSound", kTravelerWindSound),
-                     Call(0.15f, 旅行者::kWindSwordEvent)};
+    charge.events = {HeroCall(0.05f, 旅行者::kWindSwordEvent), HeroCallInt(0.1f, "PlaySelfSound", kTravelerWindSound),
+                     HeroCall(0.15f, 旅行者::kWindSwordEvent)};
     HeroStateDesc release{旅行者::kSkillReleaseState, 0.35f, false, HeroPose::Attack, {}};
-    release.events = SwingNumbers(140, 12, true);
-    release.events.push_back(CallInt(0.08f, "PlaySelfSound", kTravelerHeavySound));
-    release.events.push_back(Call(0.1f, 旅行者::kWindSwordReleaseEvent));
+    release.events = SwingNumberEvents(140, 12, true);
+    release.events.push_back(HeroCallInt(0.08f, "PlaySelfSound", kTravelerHeavySound));
+    release.events.push_back(HeroCall(0.1f, 旅行者::kWindSwordReleaseEvent));
     return {windUp, charge, release};
 }
 
 HeroStateDesc UltimateState() {
     // The tornado pulses this percentage of attack every half second of its flight.
     HeroStateDesc ult{旅行者::kUltState, 1.2f, false, HeroPose::Ultimate, {}};
-    ult.events = {CallFloat(0, kSwingPercentEvent, 90), CallInt(0.6f, "PlaySelfSound", kTravelerHeavySound),
-                  CallInt(0.6f, "PlayFx", kTravelerWindBurstFx), Call(0.62f, 旅行者::kReleaseTornadoEvent)};
+    ult.events = {HeroCallFloat(0, kSwingPercentEvent, 90), HeroCallInt(0.6f, "PlaySelfSound", kTravelerHeavySound),
+                  HeroCallInt(0.6f, "PlayFx", kTravelerWindBurstFx), HeroCall(0.62f, 旅行者::kReleaseTornadoEvent)};
     return ult;
 }
 
 HeroStateDesc JumpAttackState() {
     HeroStateDesc chop{旅行者::kJumpAttackState, 0.5f, false, HeroPose::Attack, {}};
-    chop.events = SwingNumbers(110, 12, false);
-    chop.events.push_back(CallInt(0.14f, "PlaySelfSound", kTravelerSwingSound));
-    chop.events.push_back(Call(0.17f, "StartAttacking"));
-    chop.events.push_back(Call(0.45f, "StopAttacking"));
+    chop.events = SwingNumberEvents(110, 12, false);
+    chop.events.push_back(HeroCallInt(0.14f, "PlaySelfSound", kTravelerSwingSound));
+    chop.events.push_back(HeroCall(0.17f, "StartAttacking"));
+    chop.events.push_back(HeroCall(0.45f, "StopAttacking"));
     return chop;
 }
 

@@ -12,11 +12,6 @@ namespace content {
 enum TravelerSound { kTravelerSwingSound = 0, kTravelerHeavySound = 1, kTravelerWindSound = 2, kTravelerSoundCount };
 enum TravelerEffect { kTravelerWindBurstFx = 0, kTravelerEffectCount };
 
-// Clip events that set the next strike's numbers on the body (see traveler_content.cpp).
-inline constexpr const char* kSwingPercentEvent = "SwingPercent";
-inline constexpr const char* kSwingKnockbackEvent = "SwingKnockback";
-inline constexpr const char* kSwingWeightEvent = "SwingWeight";
-
 // Every state of the controller; the first is the default.
 std::vector<HeroStateDesc> TravelerStates();
 
