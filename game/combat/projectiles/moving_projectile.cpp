@@ -26,10 +26,18 @@ void 射弹移动轨迹::RemapRefs(sky::RefRemap& remap) {
     remap(target, anim, homingTarget, rb);
 }
 
+void 射弹移动轨迹::CreationStep() {
+    BulletCode::CreationStep();
+    if (auto* body = gameObject()->GetComponent<sky::RigidBody2D>()) m_gravityAtCreation = body->gravityScale();
+}
+
 void 射弹移动轨迹::FirstFrameStep() {
     rb = gameObject()->GetComponent<sky::RigidBody2D>();
     if (!rb) rb = gameObject()->AddComponent<sky::RigidBody2D>();
-    rb->SetGravityScale(0);
+    // Flights start without gravity, unless whoever fired the copy gave it a
+    // fall of its own after making it (a meteor curving down onto the field).
+    bool spawnerSetGravity = m_gravityAtCreation && rb->gravityScale() != *m_gravityAtCreation;
+    if (!spawnerSetGravity) rb->SetGravityScale(0);
     if (sky::SceneObject* gc = sky::FindWithTag("GameController"))
         if (auto* gm = gc->GetComponent<gamemanager>(); gm && gm->colliders.size() > 2) bulletGround = gm->colliders[2];
     bulletCollider = gameObject()->GetComponent<sky::Collider2D>();

@@ -1,6 +1,7 @@
 #pragma once
 // The general moving projectile: its flight, hits and end are chosen by the
 // tag text given with setstatus.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ public:
     std::vector<sky::Ref<sky::SceneObject>> clone;  // [0] the volley's arrow
     sky::Ref<sky::RigidBody2D> rb;
 
+    void CreationStep() override;
     void FirstFrameStep() override;
     void FrameStep() override { BulletCode::FrameStep(); }
     void PhysicsStep() override;
@@ -72,4 +74,7 @@ private:
     void EndOnImpact();
 
     bool m_meteorStarted = false;
+    // The copy's own gravity scale when it was made; a different one at the
+    // first frame was given by the spawner and is kept.
+    std::optional<float> m_gravityAtCreation;
 };

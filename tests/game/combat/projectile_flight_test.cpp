@@ -193,3 +193,31 @@ TEST_F(FlightTest, AmberVolleyRainsFromBehindAndAboveItsTargetEverySecondStep) {
     EXPECT_FALSE(handle) << "the volley ends at 1.5 s";
     EXPECT_NEAR(SpawnCounter::count, 36, 1);
 }
+
+// A meteor template holds no gravity of its own; the hero that drops a copy
+// gives it one so that it curves down. Only a copy left as made flies level.
+TEST_F(FlightTest, AGravityTheSpawnerGivesACopyIsKeptAndATemplatesOwnIsCleared) {
+    sky::SceneObject* tpl = sky::SceneObject::Create("MeteorTemplate");
+    tpl->transform()->SetPosition({500, 500, 0});
+    tpl->AddComponent<sky::RigidBody2D>()->SetGravityScale(1);
+    auto* circle = tpl->AddComponent<sky::CircleCollider2D>();
+    circle->SetRadius(0.5f);
+    circle->SetIsTrigger(true);
+    tpl->AddComponent<射弹移动轨迹>()->smallcircle = circle;
+    auto launch = [&](sky::Vec2 at, float gravity) {
+        auto* p = sky::Instantiate(*tpl, {at.x, at.y, 0})->GetComponent<射弹移动轨迹>();
+        p->setattribute(10, "enemy", "shot", nullptr);
+        p->setstatus("震地", 10, 0, 1, Mainbehavier::Element::火);
+        if (gravity >= 0) p->gameObject()->GetComponent<sky::RigidBody2D>()->SetGravityScale(gravity);
+        return sky::Ref<射弹移动轨迹>(p);
+    };
+    sky::Ref<射弹移动轨迹> level = launch({0, 20}, -1);
+    sky::Ref<射弹移动轨迹> falling = launch({0, 40}, 4);
+    Physics(25);
+    ASSERT_TRUE(level && falling);
+    EXPECT_FLOAT_EQ(level->rb->gravityScale(), 0);
+    EXPECT_NEAR(level->transform()->position().y, 20, 0.01f);
+    EXPECT_FLOAT_EQ(falling->rb->gravityScale(), 4);
+    EXPECT_LT(falling->transform()->position().y, 39) << "the copy curves down";
+    EXPECT_GT(falling->transform()->position().x, 2) << "and still flies along its angle";
+}
