@@ -100,6 +100,7 @@ void gamemanager::TrySwitchParry(sky::SceneObject* outgoing, sky::SceneObject* i
     float facing = window->EnemyPosition.x > incoming->transform()->position().x ? 1.0f : -1.0f;
     if (to) {
         to->direction = facing;
+        to->faceatDirection();
         // 白厄 opens its own switch-parry window instead of the body's parry.
         if (auto* phainon = incoming->GetComponent<白厄>())
             phainon->StartSwitchParry();

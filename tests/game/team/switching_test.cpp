@@ -99,6 +99,20 @@ TEST_F(SwitchingTest, SwitchParryNeedsAGaugeOfTen) {
     }
 }
 
+TEST_F(SwitchingTest, SwitchParryTurnsTheIncomingHeroToTheAttackerAtOnce) {
+    for (float enemyX : {-8.0f, 8.0f}) {
+        SetUp();
+        MakeInput()->ParryTime = 20;
+        b->direction = -enemyX / 8;  // it last faced away from the attacker
+        b->faceatDirection();
+        ParryProperty::CreateParryProperty({5, 0}, {5 + enemyX, 0}, 1, nullptr, 1.0f);
+        manager->adjustplayer(2);
+        float facing = enemyX > 0 ? 1.0f : -1.0f;
+        EXPECT_FLOAT_EQ(b->direction, facing) << enemyX;
+        EXPECT_FLOAT_EQ(b->transform()->localScale().x, facing) << "the body shows the facing " << enemyX;
+    }
+}
+
 TEST_F(SwitchingTest, NextLivingMemberSkipsDeadEmptyAndBackgroundSlots) {
     struct Case {
         std::string name;
