@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/prefabs/combat_prefabs.h"
+#include "content/prefabs/fall_witness.h"
 #include "content/scenes/combat_trial_templates.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -49,19 +50,6 @@ private:
     }
 };
 
-// Writes deaths to the log, so a run shows how the trial ended.
-class DeathWitness final : public sky::Behaviour {
-public:
-    SKY_COMPONENT(DeathWitness)
-    bool told = false;
-    void FrameStep() override {
-        auto* m = gameObject()->GetComponent<Mainbehavier>();
-        if (told || !m || m->health > 0) return;
-        told = true;
-        sky::Log::Info("EnemyTrial: " + name() + " falls at " + std::to_string(sky::Time::GameTime()) + " s");
-    }
-};
-
 void BuildEnemyTrial(sky::Scene&) {
     BuildFightCamera(4);
     BuildFightManager("Ground");
@@ -83,12 +71,12 @@ void BuildEnemyTrial(sky::Scene&) {
     hero->MaxHealth = 2000;
     hero->CType = Mainbehavier::CreatureType::NoUI;
     heroObject->AddComponent<BulletThrower>();
-    heroObject->AddComponent<DeathWitness>();
+    AddFallWitness(*heroObject, "EnemyTrial");
 
     sky::SceneObject* enemy = sky::Instantiate(*sky::Templates::Get("TrainingEnemy"), sky::Vec3{2, 0, 0});
     enemy->SetName("训练敌人");
     enemy->GetComponent<Enemy>()->anger = 30;  // awake from the start
-    enemy->AddComponent<DeathWitness>();
+    AddFallWitness(*enemy, "EnemyTrial");
 }
 
 }  // namespace

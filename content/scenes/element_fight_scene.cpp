@@ -6,6 +6,7 @@
 
 #include "content/effects/pixel_art.h"
 #include "content/prefabs/combat_prefabs.h"
+#include "content/prefabs/fall_witness.h"
 #include "content/scenes/combat_trial_templates.h"
 #include "content/scenes/element_fight_looks.h"
 #include "engine/core/engine.h"
@@ -106,19 +107,6 @@ void BuildDummy() {
     DressFighter(*dummy);
 }
 
-// Writes deaths to the log, so a run shows how the fight ended.
-class FallWitness final : public sky::Behaviour {
-public:
-    SKY_COMPONENT(FallWitness)
-    bool told = false;
-    void FrameStep() override {
-        auto* m = gameObject()->GetComponent<Mainbehavier>();
-        if (told || !m || m->health > 0) return;
-        told = true;
-        sky::Log::Info("ElementFight: " + name() + " falls at " + std::to_string(sky::Time::GameTime()) + " s");
-    }
-};
-
 void BuildIconPool() {
     auto* poolObject = sky::SceneObject::Create("ElementPool");
     poolObject->SetActive(false);
@@ -143,7 +131,7 @@ Mainbehavier* BuildDuelist(Mainbehavier& foe) {
     hero->MaxHealth = 2400;
     DressFighter(*hero);
     heroObject->AddComponent<ElementDuelist>()->foe = &foe;
-    heroObject->AddComponent<FallWitness>();
+    AddFallWitness(*heroObject, "ElementFight");
     return hero;
 }
 
@@ -155,7 +143,7 @@ Mainbehavier* BuildDuelist(Mainbehavier& foe) {
     enemy->health = enemy->MaxHealth;
     DressFighter(*enemy);
     enemy->anger = 30;  // awake from the start
-    enemyObject->AddComponent<FallWitness>();
+    AddFallWitness(*enemyObject, "ElementFight");
     return enemy;
 }
 
