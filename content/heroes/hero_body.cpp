@@ -85,7 +85,10 @@ sky::SpritePtr DrawPose(const HeroLook& look, HeroPose pose, const std::string& 
 sky::AnimationClipPtr StateClip(const HeroBodyDesc& desc, const HeroStateDesc& state) {
     auto clip = std::make_shared<sky::AnimationClip>(desc.name + "." + state.name, state.length);
     clip->loop = state.loop;
-    clip->AddLabelFrames("", kHeroSkinCategory, {HeroPoseLabel(state.pose)}, 1.0f / std::max(state.length, 0.01f));
+    std::vector<std::string> labels = state.frames;
+    if (labels.empty()) labels.push_back(HeroPoseLabel(state.pose));
+    clip->AddLabelFrames("", kHeroSkinCategory, labels,
+                         static_cast<float>(labels.size()) / std::max(state.length, 0.01f));
     clip->SetLength(state.length);
     for (const HeroClipEvent& e : state.events) {
         sky::AnimationEvent event;

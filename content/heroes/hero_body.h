@@ -78,6 +78,9 @@ struct HeroStateDesc {
     bool loop = false;
     HeroPose pose = HeroPose::Stand;
     std::vector<HeroClipEvent> events;
+    // Labels of the skin's drawn frames, spread evenly over the clip; empty
+    // shows the pose for the whole clip.
+    std::vector<std::string> frames;
 };
 
 // One melee hit volume: a trigger circle on a child, in the hero's local space.

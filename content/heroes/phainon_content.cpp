@@ -1,6 +1,5 @@
 #include "content/heroes/phainon_content.h"
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 #include <string>
@@ -118,7 +117,8 @@ sky::SceneObject* AddEmberWidget(sky::SceneObject& hero, const PhainonArt& art) 
     return widget;
 }
 
-// Which states show a greatsword move instead of the shared figure's pose.
+// Which states show a greatsword move (a label of both skins) instead of the
+// shared figure's pose.
 const std::pair<const char*, const char*> kMoveLabels[] = {
     {白厄::kStab, kPhainonStabPose},          {白厄::kGodAttack3, kPhainonStabPose},
     {白厄::kSmash, kPhainonSmashPose},        {白厄::kGodAttack, kPhainonSmashPose},
@@ -127,26 +127,6 @@ const std::pair<const char*, const char*> kMoveLabels[] = {
     {白厄::kGodAirAttack, kPhainonSlamPose},  {白厄::kGodAirAttack2, kPhainonSlamPose},
     {白厄::kParry, kPhainonGuardPose},        {白厄::kGodParry, kPhainonGuardPose},
 };
-
-sky::AnimationClipPtr ShowingLabel(const sky::AnimationClip& plain, const char* label) {
-    auto clip = std::make_shared<sky::AnimationClip>(plain.name(), plain.length());
-    clip->loop = plain.loop;
-    clip->AddLabelFrames("", kHeroSkinCategory, {label}, 1.0f / std::max(plain.length(), 0.01f));
-    clip->SetLength(plain.length());
-    for (const sky::AnimationEvent& e : plain.events()) clip->AddEvent(e);
-    return clip;
-}
-
-void ShowGreatswordMoves(sky::SceneObject& hero) {
-    auto* animator = hero.GetComponent<sky::Animator>();
-    if (!animator || !animator->HasController()) return;
-    auto controller = std::make_shared<sky::AnimatorController>(*animator->runtimeAnimatorController());
-    for (const auto& [state, label] : kMoveLabels)
-        if (sky::AnimatorState* s = controller->FindState(0, state); s && s->clip)
-            s->clip = ShowingLabel(*s->clip, label);
-    controller->Finalize();
-    animator->SetController(controller);
-}
 
 void AddPhainonKit(sky::SceneObject& hero) {
     const PhainonArt art = DrawPhainonArt();
@@ -165,7 +145,6 @@ void AddPhainonKit(sky::SceneObject& hero) {
     kit->SoundEffects[kPhainonHeavySound] = HeavySwingSounds().front();
     kit->SoundEffects[kPhainonTransformSound] = HeavySwingSounds().back();
     AddHeroEffects(hero, *kit, art);
-    ShowGreatswordMoves(hero);
     if (sky::SceneObject* meteor = sky::Templates::Get(kPhainonMeteorTemplate))
         kit->Meteorite = meteor->GetComponent<射弹移动轨迹>();
     if (sky::SceneObject* huge = sky::Templates::Get(kPhainonHugeMeteorTemplate))
@@ -181,6 +160,9 @@ HeroBodyDesc PhainonBody() {
     desc.speed = 13;
     desc.hitVolumes = {{{1.3f, 0}, 1.3f}, {{2.6f, 0.2f}, 1.0f}};
     desc.states = PhainonStates();
+    for (HeroStateDesc& state : desc.states)
+        for (const auto& [name, label] : kMoveLabels)
+            if (state.name == name) state.frames = {label};
     desc.addKit = AddPhainonKit;
     return desc;
 }

@@ -8,11 +8,9 @@
 #include "content/heroes/hero_body.h"
 #include "content/heroes/traveler_art.h"
 #include "content/heroes/traveler_moves.h"
-#include "engine/anim/animator.h"
 #include "engine/anim/sprite_library.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
-#include "engine/core/methods.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider_2d.h"
@@ -51,33 +49,10 @@ sky::SpriteLibraryAssetPtr TravelerSkin(const TravelerArt& art) {
     return skin;
 }
 
-// The same clip with the state's drawn frames spread evenly over its length.
-sky::AnimationClipPtr WithFrames(const sky::AnimationClip& plain, const std::string& state, size_t frameCount) {
-    auto clip = std::make_shared<sky::AnimationClip>(plain.name(), plain.length());
-    clip->loop = plain.loop;
-    std::vector<std::string> labels;
-    for (size_t i = 0; i < frameCount; ++i) labels.push_back(FrameLabel(state, i));
-    clip->AddLabelFrames("", kHeroSkinCategory, labels, static_cast<float>(frameCount) / plain.length());
-    clip->SetLength(plain.length());
-    for (const sky::AnimationEvent& e : plain.events()) clip->AddEvent(e);
-    return clip;
-}
-
 void DressInTravelerArt(sky::SceneObject& hero, 旅行者& kit) {
-    const TravelerArt art = DrawTravelerArt();
-    auto skin = TravelerSkin(art);
+    auto skin = TravelerSkin(DrawTravelerArt());
     kit.Normal = skin;
     if (auto* library = hero.GetComponent<sky::SpriteLibrary>()) library->SetSpriteLibraryAsset(skin);
-    auto* animator = hero.GetComponent<sky::Animator>();
-    if (!animator || !animator->HasController()) return;
-    auto controller = std::make_shared<sky::AnimatorController>(*animator->runtimeAnimatorController());
-    for (sky::AnimatorState& state : controller->layers[0].states) {
-        auto frames = art.frames.find(state.name);
-        if (state.clip && frames != art.frames.end())
-            state.clip = WithFrames(*state.clip, state.name, frames->second.size());
-    }
-    controller->Finalize();
-    animator->SetController(controller);
 }
 
 void AddTravelerKit(sky::SceneObject& hero) {
@@ -101,6 +76,11 @@ HeroBodyDesc TravelerBody() {
     desc.element = Mainbehavier::Element::风;
     desc.look = {{235, 235, 240, 255}, {250, 215, 185, 255}, {205, 215, 235, 255}, {250, 220, 110, 255}};
     desc.states = TravelerStates();
+    // Each state with drawn frames shows them in turn; the skin holds them.
+    const TravelerArt art = DrawTravelerArt();
+    for (HeroStateDesc& state : desc.states)
+        if (auto drawn = art.frames.find(state.name); drawn != art.frames.end())
+            for (size_t i = 0; i < drawn->second.size(); ++i) state.frames.push_back(FrameLabel(state.name, i));
     desc.addKit = AddTravelerKit;
     return desc;
 }

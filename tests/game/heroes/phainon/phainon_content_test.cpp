@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/heroes/phainon_art.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/anim/sprite_library.h"
 #include "engine/particles/particle_system.h"
 #include "game/combat/projectiles/moving_projectile.h"
 #include "game/render/fx.h"
@@ -12,6 +14,19 @@
 namespace {
 
 class PhainonContentTest : public PhainonFixture {};
+
+TEST_F(PhainonContentTest, GreatswordMovesShowTheirOwnDrawing) {
+    auto* resolver = hero->GetComponent<sky::SpriteResolver>();
+    ASSERT_NE(resolver, nullptr);
+    const std::pair<const char*, const char*> moves[] = {
+        {白厄::kStab, content::kPhainonStabPose}, {白厄::kGodAirAttack2, content::kPhainonSlamPose},
+        {白厄::kParry, content::kPhainonGuardPose}, {白厄::kWalk, "Walk"}};
+    for (const auto& [state, label] : moves) {
+        kit->animator->Play(state, 0, 0);
+        Frames(1);
+        EXPECT_EQ(resolver->GetLabel(), label) << state;
+    }
+}
 
 TEST_F(PhainonContentTest, TheControllerHoldsEveryStateTheKitPlays) {
     const char* states[] = {
