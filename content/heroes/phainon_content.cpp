@@ -100,6 +100,8 @@ sky::AnimatorControllerPtr PipController() {
 sky::SceneObject* AddEmberWidget(sky::SceneObject& hero, const PhainonArt& art) {
     sky::SceneObject* widget = sky::SceneObject::Create(kPhainonEmberWidgetName, hero.transform());
     widget->transform()->SetLocalPosition({0, 2.2f, 0});
+    // Half size: the full row was wider than the hero and hid the foes above it.
+    widget->transform()->SetLocalScale({0.5f, 0.5f, 1});
     sky::SceneObject* bar = sky::SceneObject::Create("Backdrop", widget->transform());
     auto* barRenderer = bar->AddComponent<sky::SpriteRenderer>();
     barRenderer->SetSprite(art.pipBackdrop);
