@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/scenes/arena_scene_parts.h"
+#include "content/ui/touch_controls.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/engine.h"
@@ -127,6 +128,7 @@ sky::SceneObject* BuildHud() {
     hud->AddComponent<PlayerController>()->HealthBar = bar;
     AbilityButton(hud->transform(), "SkillButton", "E", -44);
     AbilityButton(hud->transform(), "UltimateButton", "Q", -8);
+    BuildTouchControls(hud);
     return hud;
 }
 
