@@ -6,6 +6,7 @@
 
 #include "content/scenes/arena_scene_parts.h"
 #include "content/ui/touch_controls.h"
+#include "content/ui/hud_box.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/engine.h"
@@ -53,27 +54,16 @@ sky::AnimatorControllerPtr ButtonController() {
     return c;
 }
 
-sky::RectTransform* Box(const std::string& name, sky::Transform* parent, sky::Vec2 anchor, sky::Vec2 size,
-                        sky::Vec2 at) {
-    auto* o = sky::SceneObject::Create(name, parent);
-    auto* rect = o->AddComponent<sky::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return rect;
-}
-
 // A square button in the lower right: its parent carries the ready animator,
 // the icon carries the tag the hero body looks for.
 void AbilityButton(sky::Transform* hud, const char* name, const char* tag, float x) {
-    sky::RectTransform* frame = Box(name, hud, {1, 0}, {30, 30}, {x, 8});
+    sky::RectTransform* frame = HudBox(name, hud, {1, 0}, {30, 30}, {x, 8});
     frame->gameObject()->AddComponent<sky::Animator>()->SetController(ButtonController());
-    sky::RectTransform* iconRect = Box("Icon", frame->transform(), {0.5f, 0.5f}, {26, 26}, {0, 0});
+    sky::RectTransform* iconRect = HudBox("Icon", frame->transform(), {0.5f, 0.5f}, {26, 26}, {0, 0});
     iconRect->gameObject()->SetTag(tag);
     auto* icon = iconRect->gameObject()->AddComponent<sky::Image>();
     icon->raycastTarget = false;
-    sky::RectTransform* labelRect = Box("Key", frame->transform(), {0.5f, 0.5f}, {26, 26}, {0, 0});
+    sky::RectTransform* labelRect = HudBox("Key", frame->transform(), {0.5f, 0.5f}, {26, 26}, {0, 0});
     auto* label = labelRect->gameObject()->AddComponent<sky::Text>();
     label->text = tag;
     label->fontSize = 14;
@@ -84,7 +74,7 @@ void AbilityButton(sky::Transform* hud, const char* name, const char* tag, float
 }
 
 sky::Image* Fill(const char* name, sky::Transform* parent, sky::Vec2 size, sky::Vec2 at, sky::Color c) {
-    auto* image = Box(name, parent, {0, 0}, size, at)->gameObject()->AddComponent<sky::Image>();
+    auto* image = HudBox(name, parent, {0, 0}, size, at)->gameObject()->AddComponent<sky::Image>();
     image->color = c;
     image->raycastTarget = false;
     image->type = sky::ImageType::Filled;
@@ -97,14 +87,14 @@ sky::Image* Fill(const char* name, sky::Transform* parent, sky::Vec2 size, sky::
 // the field. Each holds the names the binder looks for.
 void TeamFrames(sky::Transform* hud, int count) {
     sky::RectTransform* background =
-        Box(PlayerController::kFrameBackgroundName, hud, {0, 1}, {84, 22.0f * count}, {6, -6});
+        HudBox(PlayerController::kFrameBackgroundName, hud, {0, 1}, {84, 22.0f * count}, {6, -6});
     for (int i = 0; i < count; ++i) {
         std::string name = std::string(PlayerController::kFramePrefix) + std::to_string(i + 1);
-        sky::RectTransform* frame = Box(name, background->transform(), {0, 1}, {84, 20}, {0, -22.0f * i});
+        sky::RectTransform* frame = HudBox(name, background->transform(), {0, 1}, {84, 20}, {0, -22.0f * i});
         auto* back = frame->gameObject()->AddComponent<sky::Image>();
         back->color = {0.05f, 0.06f, 0.1f, 0.75f};
         back->raycastTarget = false;
-        Box("Portrait", frame->transform(), {0, 0.5f}, {18, 18}, {1, 0});
+        HudBox("Portrait", frame->transform(), {0, 0.5f}, {18, 18}, {1, 0});
         Fill("HBar", frame->transform(), {60, 6}, {22, 10}, {0.35f, 0.85f, 0.4f, 1});
         Fill("EnergyBar", frame->transform(), {60, 4}, {22, 3}, {0.45f, 0.75f, 1, 1});
     }
@@ -112,7 +102,7 @@ void TeamFrames(sky::Transform* hud, int count) {
 
 // The field hero's own bar, lower left.
 sky::SceneObject* HeroHealthBar(sky::Transform* hud) {
-    sky::RectTransform* rect = Box("HeroHealthBar", hud, {0, 0}, {120, 12}, {8, 8});
+    sky::RectTransform* rect = HudBox("HeroHealthBar", hud, {0, 0}, {120, 12}, {8, 8});
     BuildBarParts(*rect->gameObject(), {0.35f, 0.85f, 0.4f, 1});
     return rect->gameObject();
 }

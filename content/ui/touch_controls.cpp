@@ -1,4 +1,5 @@
 #include "content/ui/touch_controls.h"
+#include "content/ui/hud_box.h"
 
 #include <cmath>
 #include <string>
@@ -45,17 +46,6 @@ sky::SpritePtr Disc() {
     return sky::Sprite::CreateNormalized(texture, {0, 0, kSize, kSize}, {0.5f, 0.5f}, 100, "TouchDisc");
 }
 
-sky::RectTransform* Box(const std::string& name, sky::Transform* parent, sky::Vec2 anchor, sky::Vec2 size,
-                        sky::Vec2 at) {
-    auto* o = sky::SceneObject::Create(name, parent);
-    auto* rect = o->AddComponent<sky::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return rect;
-}
-
 sky::Image* DiscImage(sky::RectTransform& rect, sky::Color colour) {
     auto* image = rect.gameObject()->AddComponent<sky::Image>();
     image->sprite = Disc();
@@ -64,7 +54,7 @@ sky::Image* DiscImage(sky::RectTransform& rect, sky::Color colour) {
 }
 
 void Label(sky::Transform* parent, const std::string& text, int fontSize) {
-    sky::RectTransform* rect = Box("Label", parent, kCentre, {40, 24}, {0, 0});
+    sky::RectTransform* rect = HudBox("Label", parent, kCentre, {40, 24}, {0, 0});
     auto* label = rect->gameObject()->AddComponent<sky::Text>();
     label->text = text;
     label->fontSize = fontSize;
@@ -75,9 +65,9 @@ void Label(sky::Transform* parent, const std::string& text, int fontSize) {
 
 // The stick's base and knob, lower left above the hero's health bar.
 void BuildStick(sky::Transform* root) {
-    sky::RectTransform* base = Box("Joystick", root, kLowerLeft, {64, 64}, {12, 28});
+    sky::RectTransform* base = HudBox("Joystick", root, kLowerLeft, {64, 64}, {12, 28});
     DiscImage(*base, {0.8f, 0.85f, 1, 0.45f});
-    sky::RectTransform* knob = Box("Handle", base->transform(), kCentre, {26, 26}, {0, 0});
+    sky::RectTransform* knob = HudBox("Handle", base->transform(), kCentre, {26, 26}, {0, 0});
     DiscImage(*knob, {0.9f, 0.92f, 1, 0.8f})->raycastTarget = false;
     auto* stick = base->gameObject()->AddComponent<Joystick>();
     stick->joystickBG = base;
@@ -86,7 +76,7 @@ void BuildStick(sky::Transform* root) {
 
 MobileActionButton* Button(sky::Transform* root, const std::string& name, Action action, float size, sky::Vec2 at,
                            sky::Color colour, const std::string& label) {
-    sky::RectTransform* rect = Box(name, root, kLowerRight, {size, size}, at);
+    sky::RectTransform* rect = HudBox(name, root, kLowerRight, {size, size}, at);
     DiscImage(*rect, colour);
     Label(rect->transform(), label, size >= 36 ? 16 : 12);
     auto* button = rect->gameObject()->AddComponent<MobileActionButton>();
@@ -98,7 +88,7 @@ MobileActionButton* Button(sky::Transform* root, const std::string& name, Action
 // the object named "SwitchButton", so its face is a radial fill over a dim back.
 void BuildSwitchButton(sky::Transform* root, sky::Vec2 at) {
     constexpr float kSize = 28;
-    DiscImage(*Box("SwitchGaugeBack", root, kLowerRight, {kSize, kSize}, at), {0.3f, 0.3f, 0.4f, 0.5f})
+    DiscImage(*HudBox("SwitchGaugeBack", root, kLowerRight, {kSize, kSize}, at), {0.3f, 0.3f, 0.4f, 0.5f})
         ->raycastTarget = false;
     MobileActionButton* button =
         Button(root, PlayerInput::kSwitchButtonName, Action::SwitchNext, kSize, at, {0.55f, 0.9f, 1, 0.9f}, "换");

@@ -1,0 +1,19 @@
+#include "content/ui/hud_box.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace content {
+
+sky::RectTransform* HudBox(const std::string& name, sky::Transform* parent, sky::Vec2 anchor, sky::Vec2 size,
+                           sky::Vec2 at) {
+    auto* o = sky::SceneObject::Create(name, parent);
+    auto* rect = o->AddComponent<sky::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    return rect;
+}
+
+}  // namespace content
