@@ -31,15 +31,19 @@ std::string DisplayName(const sky::SceneObject& o) {
 }
 
 // Walks an awake enemy toward its target until it is within striking reach,
-// so the fight comes to the hero wherever it stands.
+// so the fight comes to the hero wherever it stands. The arena keeps its
+// enemies engaged: without it a hero who never strikes back would see them go
+// quiet once their anger from the last hit runs out.
 class ArenaEnemyStride final : public sky::Behaviour {
 public:
     SKY_COMPONENT(ArenaEnemyStride)
     float speed = 2.5f;
     float stopDistance = 1.8f;
+    float minimumAnger = 20;
 
     void PhysicsStep() override {
         auto* body = gameObject()->GetComponent<Enemy>();
+        if (body && body->health > 0) body->anger = std::max(body->anger, minimumAnger);
         sky::RigidBody2D* rb = body ? body->rb.Get() : nullptr;
         sky::SceneObject* target = body ? body->Target.Get() : nullptr;
         if (!rb || !target || !body->CanRunAI() || body->attacking || body->anger <= 0) return;
@@ -118,7 +122,7 @@ private:
         auto* enemy = o ? o->GetComponent<Enemy>() : nullptr;
         if (!enemy) return;
         o->SetName("敌人" + std::to_string(++m_spawned));
-        enemy->anger = 30; // awake from the start
+        enemy->anger = 30; // awake from the start; ArenaEnemyStride keeps it so
         enemy->CType = Mainbehavier::CreatureType::Normal;
         enemy->hb1 = sky::Templates::Get("HealthBar");
         enemy->height = 1.3f;

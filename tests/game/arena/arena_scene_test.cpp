@@ -106,6 +106,24 @@ TEST(Arena, TheNextWaveComesWhenTheLastEnemyFalls) {
     EXPECT_TRUE(log.Contains("Arena: 敌人1 falls in wave 1"));
 }
 
+// Nobody strikes the enemies, yet they stay on the hero: the arena keeps their
+// anger up, so a hero standing still is still hunted once the anger of the
+// last hit would have run out.
+TEST(Arena, EnemiesKeepHuntingAHeroWhoNeverStrikesBack) {
+    content::RegisterAll();
+    sky::Engine engine;
+    engine.Launch(content::kArenaSceneName);
+    engine.StepFrames(2);
+    std::vector<Enemy*> enemies = LivingEnemies();
+    ASSERT_EQ(enemies.size(), 1u);
+    Enemy* enemy = enemies.front();
+    enemy->anger = 0.01f;
+    engine.StepFrames(10);
+    EXPECT_GT(enemy->anger, 0);
+    EXPECT_FALSE(enemy->peace);
+    EXPECT_TRUE(enemy->Target.Get()) << "the enemy still has a hero to go for";
+}
+
 // A defeated team does not end the game: the arena starts again, through the
 // loading scene, with the whole roster on its feet.
 TEST(Arena, ADefeatedTeamStartsTheArenaAgain) {
