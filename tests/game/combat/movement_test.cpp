@@ -204,7 +204,9 @@ TEST_F(MovementTest, PlayEffectAtTheFirstChildOwnedByTheCombatant) {
     EXPECT_EQ(spawned[0]->Owner.Get(), hero->gameObject());
     const sky::Transform* first = hero->transform()->GetChild(0);
     EXPECT_EQ(spawned[0]->transform()->position(), first->position());
-    if (first == hand->transform()) EXPECT_FLOAT_EQ(spawned[0]->transform()->position().x, 2);
+    if (first == hand->transform()) {
+        EXPECT_FLOAT_EQ(spawned[0]->transform()->position().x, 2);
+    }
 }
 
 TEST_F(MovementTest, DeterminSoundAvoidsRepeatsExceptForSwords) {
