@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "combat_fixture.h"
-#include "engine/physics/collider_2d.h"
+#include "tests/game/hero_melee_parts.h"
 #include "game/combat/element/element_bloom_core.h"
-#include "game/combat/projectiles/attackarea.h"
 #include "game/team/controlable.h"
 
 namespace {
@@ -33,12 +32,9 @@ protected:
     void SetUp() override {
         CombatFixture::SetUp();
         ElementBloomCore::ResetRegistry();
-        sky::SceneObject* o = sky::SceneObject::Create("Hero");
-        o->SetTag("Player");
-        sky::SceneObject::Create("CMP", o->transform());
-        body = o->AddComponent<Controlable>();
-        body->team = Mainbehavier::Team::Player;
-        body->attackarea = {Volume(o, 0), Volume(o, 20)};
+        body = MakeControlableHero();
+        sky::SceneObject* o = body->gameObject();
+        body->attackarea = {MakeMeleeVolume(o, 0), MakeMeleeVolume(o, 20)};
         body->OutgoingMeleeDamageModifier = [this](float d) {
             ++modifierCalls;
             return d * 2;
@@ -49,27 +45,7 @@ protected:
         ElementBloomCore::ResetRegistry();
         CombatFixture::TearDown();
     }
-    attackarea* Volume(sky::SceneObject* hero, float x) {
-        sky::SceneObject* v = sky::SceneObject::Create("Volume", hero->transform());
-        v->transform()->SetLocalPosition({x, 0, 0});
-        auto* circle = v->AddComponent<sky::CircleCollider2D>();
-        circle->SetRadius(1);
-        circle->SetIsTrigger(true);
-        attackarea* area = v->AddComponent<attackarea>();
-        area->smallcircle = area->bigcircle = circle;
-        area->enemytag = "enemy";
-        area->owner = hero;
-        return area;
-    }
-    HookFoe* Foe(float x) {
-        sky::SceneObject* o = sky::SceneObject::Create("Foe");
-        o->SetTag("enemy");
-        o->transform()->SetPosition({x, 0, 0});
-        o->AddComponent<sky::BoxCollider2D>()->SetSize({0.5f, 0.5f});
-        auto* m = o->AddComponent<HookFoe>();
-        m->MaxHealth = m->health = 100;
-        return m;
-    }
+    HookFoe* Foe(float x) { return MakeTaggedFoe<HookFoe>(x); }
     void Settle() {
         engine.StepFrames(3, 0.02f);
         body->SetATK(100);

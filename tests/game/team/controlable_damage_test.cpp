@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "engine/physics/collider_2d.h"
 #include "game/combat/attackdata.h"
-#include "game/combat/projectiles/attackarea.h"
 #include "game/team/controlable.h"
 #include "team_fixture.h"
+#include "tests/game/hero_melee_parts.h"
 
 namespace {
 
@@ -26,38 +25,15 @@ protected:
     void SetUp() override {
         TeamFixture::SetUp();
         MakeManager();
-        sky::SceneObject* o = sky::SceneObject::Create("Hero");
-        o->SetTag("Player");
-        sky::SceneObject::Create("CMP", o->transform());
-        body = o->AddComponent<Controlable>();
-        body->team = Mainbehavier::Team::Player;
-        body->attackarea = {Volume(o, 0), Volume(o, 20)};
+        body = MakeControlableHero();
+        sky::SceneObject* o = body->gameObject();
+        body->attackarea = {MakeMeleeVolume(o, 0), MakeMeleeVolume(o, 20)};
         body->OnHit.Connect([this](const Attackdata& a) {
             ++onHits;
             lastHit = a;
         });
     }
-    attackarea* Volume(sky::SceneObject* hero, float x) {
-        sky::SceneObject* v = sky::SceneObject::Create("Volume", hero->transform());
-        v->transform()->SetLocalPosition({x, 0, 0});
-        auto* circle = v->AddComponent<sky::CircleCollider2D>();
-        circle->SetRadius(1);
-        circle->SetIsTrigger(true);
-        attackarea* area = v->AddComponent<attackarea>();
-        area->smallcircle = area->bigcircle = circle;
-        area->enemytag = "enemy";
-        area->owner = hero;
-        return area;
-    }
-    StruckFoe* Foe(float x) {
-        sky::SceneObject* o = sky::SceneObject::Create("Foe");
-        o->SetTag("enemy");
-        o->transform()->SetPosition({x, 0, 0});
-        o->AddComponent<sky::BoxCollider2D>()->SetSize({0.5f, 0.5f});
-        auto* m = o->AddComponent<StruckFoe>();
-        m->MaxHealth = m->health = 100;
-        return m;
-    }
+    StruckFoe* Foe(float x) { return MakeTaggedFoe<StruckFoe>(x); }
     void Settle() {
         engine.StepFrames(3, 0.02f);
         body->SetATK(100);

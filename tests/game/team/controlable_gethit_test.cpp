@@ -5,6 +5,7 @@
 #include "game/team/controlable.h"
 #include "game/team/player_key_bindings.h"
 #include "team_fixture.h"
+#include "tests/game/hero_melee_parts.h"
 
 namespace {
 
@@ -25,14 +26,7 @@ protected:
     PlayerInput* input = nullptr;
     Mainbehavier* foe = nullptr;
 
-    Controlable* MakeBody() {
-        sky::SceneObject* o = sky::SceneObject::Create("Hero");
-        o->SetTag("Player");
-        sky::SceneObject::Create("CMP")->transform()->SetParent(o->transform());
-        Controlable* body = o->AddComponent<Controlable>();
-        body->team = Mainbehavier::Team::Player;
-        return body;
-    }
+    Controlable* MakeBody() { return MakeControlableHero(); }
     void Key(bool down) {
         sky::Input::InjectKey(PlayerKeyBindings::GetKeyCode(PlayerKeyBindings::Action::Attack), down);
         engine.Tick(0.02f);

@@ -4,6 +4,7 @@
 #include "game/team/controlable.h"
 #include "game/team/player_key_bindings.h"
 #include "team_fixture.h"
+#include "tests/game/hero_melee_parts.h"
 
 namespace {
 
@@ -16,11 +17,8 @@ protected:
     void SetUp() override {
         TeamFixture::SetUp();
         MakeManager();
-        sky::SceneObject* o = sky::SceneObject::Create("Hero");
-        o->SetTag("Player");
-        sky::SceneObject::Create("CMP", o->transform());
-        body = o->AddComponent<Controlable>();
-        manager->player = o;
+        body = MakeControlableHero();
+        manager->player = body->gameObject();
         engine.Tick(0.02f);
         body->isControlable = true;
     }
