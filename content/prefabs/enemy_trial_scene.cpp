@@ -82,9 +82,7 @@ void BuildEnemyTrial(sky::Scene&) {
 }  // namespace
 
 void RegisterEnemyTrialScene() {
-    RegisterCombatTrialTemplates();  // the manager's reaction and hit-particle tables
-    RegisterProjectilePrefabs();
-    RegisterEnemyPrefabs();
+    RegisterFightPrefabs();
     sky::Scenes::Register("EnemyTrial", BuildEnemyTrial);
 }
 

@@ -187,9 +187,7 @@ void BuildArenaScene(sky::Scene&, const std::vector<std::string>& heroNames) {
 }
 
 void RegisterArenaScene() {
-    RegisterCombatTrialTemplates(); // the manager's reaction and hit-particle tables
-    RegisterProjectilePrefabs();
-    RegisterEnemyPrefabs();
+    RegisterFightPrefabs();
     RegisterPresentationContent();
     sky::Scenes::Register(kArenaSceneName,
                           [](sky::Scene& scene) { BuildArenaScene(scene, ArenaHeroNames()); });

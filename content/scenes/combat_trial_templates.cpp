@@ -1,5 +1,7 @@
 #include "content/scenes/combat_trial_templates.h"
 
+#include "content/prefabs/combat_prefabs.h"
+
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "content/prefabs/presentation_services.h"
@@ -30,6 +32,12 @@ void RegisterCombatTrialTemplates() {
     });
     for (const char* name : {"ReactionBurstA", "ReactionBurstB", "ReactionBurstC"})
         sky::Templates::Register(name, [name](sky::SceneObject& root) { root.SetName(name); });
+}
+
+void RegisterFightPrefabs() {
+    RegisterCombatTrialTemplates();
+    RegisterProjectilePrefabs();
+    RegisterEnemyPrefabs();
 }
 
 gamemanager* BuildFightManager(const char* groundLayer, bool withElementPool) {

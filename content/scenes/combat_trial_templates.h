@@ -7,6 +7,10 @@ namespace content {
 // "HitSpark": a small burst of weapon particles.
 void RegisterCombatTrialTemplates();
 
+// What every fight scene places: the templates above (the manager's reaction
+// and hit-particle tables), the projectiles and the enemies.
+void RegisterFightPrefabs();
+
 // A game manager tagged "GameController" with the tables every combatant takes
 // at set-up (ground masks, reaction templates, hit particles), the element-icon
 // pool (unless the scene brings its own), the hit feedback, the floating

@@ -161,9 +161,7 @@ void BuildElementFight(sky::Scene&) {
 }  // namespace
 
 void RegisterElementFightScene() {
-    RegisterCombatTrialTemplates();  // the manager's reaction and hit-particle tables
-    RegisterProjectilePrefabs();
-    RegisterEnemyPrefabs();
+    RegisterFightPrefabs();
     sky::Scenes::Register("ElementFight", BuildElementFight);
 }
 
