@@ -15,6 +15,7 @@
 #include "content/ui/combat_ui_content.h"
 #include "game/combat/element/element_launch_resets.h"
 #include "game/combat/element/reaction_effect_hooks.h"
+#include "game/enemies/small/small_enemy_launch_resets.h"
 #include "game/team/gamemanager_launch_resets.h"
 #include "game/team/team_launch_resets.h"
 #include "game/ui/ui_launch_resets.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     RegisterElementLaunchResets();
     RegisterReactionEffectHooks();
     RegisterUiLaunchResets();
+    RegisterSmallEnemyLaunchResets();
     RegisterStageFlowScenes();  // first: the menu is the first scene of the build list
     RegisterDemoScene();
     RegisterCombatTrialScene();
