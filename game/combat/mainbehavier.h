@@ -165,6 +165,7 @@ public:
 
     // Movement and probes (knockback writes Force and the body's velocity).
     float speed = 0, direction = 0, Force = 0, WalkForce = 0, restriction = 0, pivotadjust = 0;
+    float scale = 0;  // the object's facing scale, for brains that mirror the object
     sky::Vec2 StickForce;
     sky::Vec2 velocity;  // the velocity the pipeline last gave the body
     sky::Ref<sky::RigidBody2D> rb;
