@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/detail/property_writer.h"
+#include "engine/core/checked.h"
 #include "engine/core/scene_object.h"
 
 namespace sky {
@@ -65,8 +66,17 @@ CallArg AnimationEvent::ToCallArg() const {
     return a;
 }
 
+AnimationClip::AnimationClip(std::string name, float length, float frameRate) : m_name(std::move(name)) {
+    SetLength(length);
+    SetFrameRate(frameRate);
+}
+
+void AnimationClip::SetLength(float seconds) { m_length = std::isfinite(seconds) && seconds > 0 ? seconds : 0; }
+
+void AnimationClip::SetFrameRate(float fps) { m_frameRate = std::isfinite(fps) && fps > 0 ? fps : 60.0f; }
+
 int AnimationClip::frameCount() const {
-    return static_cast<int>(std::nearbyint(m_length * m_frameRate));
+    return SaturatingInt(std::nearbyint(static_cast<double>(m_length) * m_frameRate));
 }
 
 void AnimationClip::AddCurve(ClipCurve curve) {

@@ -78,16 +78,17 @@ struct AnimationEvent {
 class AnimationClip {
 public:
     AnimationClip() = default;
-    explicit AnimationClip(std::string name, float length = 1.0f, float frameRate = 60.0f)
-        : m_name(std::move(name)), m_length(length), m_frameRate(frameRate) {}
+    // A length that is not a finite positive number is 0; such a frame rate is 60.
+    explicit AnimationClip(std::string name, float length = 1.0f, float frameRate = 60.0f);
 
     const std::string& name() const { return m_name; }
     void SetName(std::string n) { m_name = std::move(n); }
-    // Seconds; never below 0.
+    // Seconds; finite and never below 0.
     float length() const { return m_length; }
-    void SetLength(float seconds) { m_length = seconds > 0 ? seconds : 0; }
+    void SetLength(float seconds);
     float frameRate() const { return m_frameRate; }
-    void SetFrameRate(float fps) { m_frameRate = fps > 0 ? fps : 60.0f; }
+    void SetFrameRate(float fps);
+    // Length x frame rate, rounded; held within int's range.
     int frameCount() const;
     bool loop = false;
 

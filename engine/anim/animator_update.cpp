@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/core/checked.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 
@@ -107,11 +108,13 @@ void Animator::AdvancePlayback(int layer, Playback& p, float dt, std::vector<Pen
         for (const AnimationEvent& e : clip->events()) add(e.time, e);
         return;
     }
-    int first = static_cast<int>(std::floor(a / len));
-    int last = std::min(static_cast<int>(std::floor(b / len)), first + kMaxLoopsPerFrame);
-    for (int k = first; k <= last; ++k)
+    // Cycle numbers stay in double: a very short clip far into a long state
+    // counts beyond int.
+    double first = std::floor(static_cast<double>(a) / len);
+    int cycles = SaturatingInt(std::min(std::floor(static_cast<double>(b) / len) - first, double{kMaxLoopsPerFrame}));
+    for (int i = 0; i <= cycles; ++i)
         for (const AnimationEvent& e : clip->events())
-            add(static_cast<float>(k) * len + e.time, e);
+            add(static_cast<float>(first + i) * len + e.time, e);
 }
 
 void Animator::AdvanceLayer(int layer, float dt, std::vector<PendingEvent>& out) {

@@ -15,6 +15,10 @@
 //               "enum": 2 | "vector": [x, y, z] | "record": true}],
 //   "curves": [{"path": "arm", "property": "rotation.z", "stepped": false, "keys": [[t, v], ...]}]}
 #include <nlohmann/json.hpp>
+
+#include <climits>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/anim/animator_controller.h"
@@ -25,6 +29,52 @@ namespace sky {
 namespace {
 
 using nlohmann::json;
+
+// Every number in these texts is a time, rate, speed, weight, threshold or
+// value far below this. Beyond it (or a whole number beyond int) the value is
+// a data error: it would overflow the frame counts and cycle indices made from it.
+constexpr double kMaxNumber = 1e9;
+
+std::optional<float> AsFloat(const json& v) {
+    if (!v.is_number()) return std::nullopt;
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > kMaxNumber) return std::nullopt;
+    return static_cast<float>(d);
+}
+
+std::optional<int> AsInt(const json& v) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT_MAX)) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    if (v.is_number_integer()) {
+        auto i = v.get<std::int64_t>();
+        if (i < INT_MIN || i > INT_MAX) return std::nullopt;
+        return static_cast<int>(i);
+    }
+    if (!v.is_number_float()) return std::nullopt;
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::trunc(d) != d || d < INT_MIN || d > INT_MAX) return std::nullopt;
+    return static_cast<int>(d);
+}
+
+std::string OutOfRange(const char* key) { return std::string("field \"") + key + "\" is not a number in range"; }
+
+// Clip fields: a missing field is its default; a bad one stops the clip.
+float ClipNumber(const json& j, const char* key, float fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return fallback;
+    std::optional<float> v = AsFloat(*it);
+    if (!v) throw std::runtime_error(OutOfRange(key));
+    return *v;
+}
+
+int ClipInt(const json& j, const char* key) {
+    std::optional<int> v = AsInt(j.at(key));
+    if (!v) throw std::runtime_error(std::string("field \"") + key + "\" is not a whole number in range");
+    return *v;
+}
 
 struct Reader {
     std::vector<std::string>& errors;
@@ -41,6 +91,17 @@ struct Reader {
             errors.push_back(std::string("field \"") + key + "\" has the wrong type");
             return fallback;
         }
+    }
+
+    // A number field: wrong types and values out of range are errors and read
+    // as the fallback.
+    float Number(const json& j, const char* key, float fallback) {
+        auto it = j.find(key);
+        if (it == j.end() || it->is_null()) return fallback;
+        std::optional<float> v = AsFloat(*it);
+        if (v) return *v;
+        errors.push_back(it->is_number() ? OutOfRange(key) : std::string("field \"") + key + "\" has the wrong type");
+        return fallback;
     }
 
     bool ParseType(const std::string& s, AnimatorParameterType& out) {
@@ -61,10 +122,10 @@ struct Reader {
         AnimatorTransition t;
         t.destination = Get<std::string>(j, "to", "");
         t.hasExitTime = Get<bool>(j, "hasExitTime", false);
-        t.exitTime = Get<float>(j, "exitTime", 1.0f);
-        t.duration = Get<float>(j, "duration", 0.0f);
+        t.exitTime = Number(j, "exitTime", 1.0f);
+        t.duration = Number(j, "duration", 0.0f);
         t.fixedDuration = Get<bool>(j, "fixedDuration", true);
-        t.offset = Get<float>(j, "offset", 0.0f);
+        t.offset = Number(j, "offset", 0.0f);
         t.canTransitionToSelf = Get<bool>(j, "canTransitionToSelf", false);
         for (const json& c : j.value("conditions", json::array())) {
             AnimatorCondition cond;
@@ -73,7 +134,7 @@ struct Reader {
             auto it = kModes.find(mode);
             if (it == kModes.end()) errors.push_back("unknown condition mode \"" + mode + "\"");
             else cond.mode = it->second;
-            cond.threshold = Get<float>(c, "threshold", 0.0f);
+            cond.threshold = Number(c, "threshold", 0.0f);
             t.conditions.push_back(cond);
         }
         return t;
@@ -93,7 +154,7 @@ struct Reader {
             else clip = it->second;
         }
         AnimatorState& s = c.AddState(layer, name, clip, Get<bool>(j, "loop", clip && clip->loop),
-                                      Get<float>(j, "speed", 1.0f));
+                                      Number(j, "speed", 1.0f));
         for (const json& t : j.value("transitions", json::array())) s.transitions.push_back(Transition(t));
         for (const json& b : j.value("behaviours", json::array())) {
             std::string bn = b.is_string() ? b.get<std::string>() : std::string();
@@ -107,7 +168,7 @@ struct Reader {
         std::string blend = Get<std::string>(j, "blending", "override");
         if (blend != "override" && blend != "additive") errors.push_back("unknown layer blending \"" + blend + "\"");
         c.AddLayer(Get<std::string>(j, "name", c.layers.empty() ? "Base Layer" : "Layer"),
-                   Get<float>(j, "weight", 1.0f),
+                   Number(j, "weight", 1.0f),
                    blend == "additive" ? LayerBlending::Additive : LayerBlending::Override);
         int index = static_cast<int>(c.layers.size()) - 1;
         for (const json& s : j.value("states", json::array())) State(c, index, s);
@@ -151,8 +212,8 @@ ControllerLoadResult LoadControllerJson(std::string_view text, const std::map<st
             const json& d = p["default"];
             if (d.is_boolean()) param.defaultBool = d.get<bool>();
             else if (d.is_number()) {
-                param.defaultFloat = d.get<float>();
-                param.defaultInt = static_cast<int>(param.defaultFloat);
+                param.defaultFloat = r.Number(p, "default", 0.0f);
+                param.defaultInt = static_cast<int>(param.defaultFloat);  // within int: Number bounds it
                 param.defaultBool = param.defaultFloat != 0;
             }
         }
@@ -185,16 +246,27 @@ bool ParseProperty(const std::string& s, CurveProperty& out) {
     return true;
 }
 
+std::vector<float> Numbers(const json& array, const char* what) {
+    if (!array.is_array()) throw std::runtime_error(std::string(what) + " is not an array");
+    std::vector<float> out;
+    for (const json& v : array) {
+        std::optional<float> f = AsFloat(v);
+        if (!f) throw std::runtime_error(std::string("a number of ") + what + " is not a number in range");
+        out.push_back(*f);
+    }
+    return out;
+}
+
 AnimationEvent ParseEvent(const json& e) {
     AnimationEvent ev;
-    ev.time = e.value("time", 0.0f);
+    ev.time = ClipNumber(e, "time", 0.0f);
     ev.functionName = e.value("function", std::string());
-    if (e.contains("int")) { ev.argKind = EventArgKind::Int; ev.intParameter = e["int"].get<int>(); }
-    if (e.contains("enum")) { ev.argKind = EventArgKind::Enum; ev.intParameter = e["enum"].get<int>(); }
-    if (e.contains("float")) { ev.argKind = EventArgKind::Float; ev.floatParameter = e["float"].get<float>(); }
+    if (e.contains("int")) { ev.argKind = EventArgKind::Int; ev.intParameter = ClipInt(e, "int"); }
+    if (e.contains("enum")) { ev.argKind = EventArgKind::Enum; ev.intParameter = ClipInt(e, "enum"); }
+    if (e.contains("float")) { ev.argKind = EventArgKind::Float; ev.floatParameter = ClipNumber(e, "float", 0.0f); }
     if (e.contains("string")) { ev.argKind = EventArgKind::String; ev.stringParameter = e["string"].get<std::string>(); }
     if (e.contains("vector")) {
-        auto v = e["vector"].get<std::vector<float>>();
+        std::vector<float> v = Numbers(e.at("vector"), "vector");
         v.resize(3, 0.0f);
         ev.argKind = EventArgKind::Vector;
         ev.vectorParameter = {v[0], v[1], v[2]};
@@ -213,8 +285,8 @@ AnimationClipPtr LoadClipJson(std::string_view text) {
     }
     std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : std::string();
     try {
-        auto clip = std::make_shared<AnimationClip>(name, j.value("length", 1.0f),
-                                                    j.value("frameRate", 60.0f));
+        auto clip = std::make_shared<AnimationClip>(name, ClipNumber(j, "length", 1.0f),
+                                                    ClipNumber(j, "frameRate", 60.0f));
         clip->loop = j.value("loop", false);
         for (const json& e : j.value("events", json::array())) {
             AnimationEvent ev = ParseEvent(e);
@@ -228,7 +300,7 @@ AnimationClipPtr LoadClipJson(std::string_view text) {
             if (!ParseProperty(prop, curve.property)) throw std::runtime_error("unknown curve property \"" + prop + "\"");
             curve.stepped = c.value("stepped", false);
             for (const json& k : c.value("keys", json::array())) {
-                auto pair = k.get<std::vector<float>>();
+                std::vector<float> pair = Numbers(k, "a key");
                 if (pair.size() != 2) throw std::runtime_error("a key that is not [time, value]");
                 curve.keys.push_back({pair[0], pair[1]});
             }

@@ -1,7 +1,9 @@
 #pragma once
 // Checked access for indices that come from content (clip-event ints, table
 // entries): out of range gives null or the fallback and, for the logging forms,
-// one error line per call site text.
+// one error line per call site text; and whole numbers from content floats.
+#include <climits>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,6 +17,16 @@ template <class C>
 auto TryAt(C& container, long long index) -> decltype(&container[0]) {
     if (index < 0 || static_cast<size_t>(index) >= std::size(container)) return nullptr;
     return &container[static_cast<size_t>(index)];
+}
+
+// The whole part of a number that may come from content, as an int: NaN gives 0
+// and a value beyond int's range its nearest end, where a plain cast would be
+// undefined.
+inline int SaturatingInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(v);
 }
 
 namespace detail {
