@@ -10,7 +10,7 @@ namespace sky {
 
 namespace {
 
-const Json* Field(const Json& object, std::string_view key) {
+const ParsedJson* Field(const ParsedJson& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
     auto it = object.find(key);
     return it == object.end() ? nullptr : &*it;
@@ -39,7 +39,7 @@ int NestingDepth(std::string_view text) {
 
 }  // namespace
 
-std::optional<Json> JsonIo::Parse(std::string_view text, std::string* error, std::size_t maxBytes) {
+std::optional<ParsedJson> JsonIo::Parse(std::string_view text, std::string* error, std::size_t maxBytes) {
     if (text.size() > maxBytes) {
         if (error) *error = "text longer than " + std::to_string(maxBytes) + " bytes";
         return std::nullopt;
@@ -49,22 +49,31 @@ std::optional<Json> JsonIo::Parse(std::string_view text, std::string* error, std
         return std::nullopt;
     }
     try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
+        return ParsedJson::parse(text.begin(), text.end());
+    } catch (const ParsedJson::exception& e) {
         if (error) *error = e.what();
     }
     return std::nullopt;
 }
 
-std::string JsonIo::Pretty(const Json& value) {
-    return value.dump(4, ' ', false, Json::error_handler_t::replace) + "\n";
+namespace {
+
+template <class J>
+std::string PrettyText(const J& value) {
+    return value.dump(4, ' ', false, J::error_handler_t::replace) + "\n";
 }
+
+}  // namespace
+
+std::string JsonIo::Pretty(const Json& value) { return PrettyText(value); }
+
+std::string JsonIo::Pretty(const ParsedJson& value) { return PrettyText(value); }
 
 std::string JsonIo::Compact(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<Json> JsonIo::ReadFile(const std::filesystem::path& path, std::string* error, std::size_t maxBytes) {
+std::optional<ParsedJson> JsonIo::ReadFile(const std::filesystem::path& path, std::string* error, std::size_t maxBytes) {
     auto text = Files::ReadAllText(path, maxBytes, error);
     if (!text) return std::nullopt;
     return Parse(*text, error, maxBytes);
@@ -74,14 +83,14 @@ bool JsonIo::WriteFile(const std::filesystem::path& path, const Json& value, boo
     return Files::WriteAllTextAtomic(path, pretty ? Pretty(value) : Compact(value));
 }
 
-std::optional<double> JsonIo::AsNumber(const Json& value) {
+std::optional<double> JsonIo::AsNumber(const ParsedJson& value) {
     if (!value.is_number()) return std::nullopt;
     double d = value.get<double>();
     if (!std::isfinite(d)) return std::nullopt;
     return d;
 }
 
-std::optional<int> JsonIo::AsInt(const Json& value) {
+std::optional<int> JsonIo::AsInt(const ParsedJson& value) {
     if (value.is_number_integer()) {
         if (value.is_number_unsigned()) {
             auto u = value.get<std::uint64_t>();
@@ -98,42 +107,42 @@ std::optional<int> JsonIo::AsInt(const Json& value) {
     return static_cast<int>(*d);
 }
 
-int JsonIo::GetInt(const Json& object, std::string_view key, int fallback) {
-    const Json* f = Field(object, key);
+int JsonIo::GetInt(const ParsedJson& object, std::string_view key, int fallback) {
+    const ParsedJson* f = Field(object, key);
     auto v = f ? AsInt(*f) : std::nullopt;
     return v ? *v : fallback;
 }
 
-double JsonIo::GetDouble(const Json& object, std::string_view key, double fallback) {
-    const Json* f = Field(object, key);
+double JsonIo::GetDouble(const ParsedJson& object, std::string_view key, double fallback) {
+    const ParsedJson* f = Field(object, key);
     auto v = f ? AsNumber(*f) : std::nullopt;
     return v ? *v : fallback;
 }
 
-float JsonIo::GetFloat(const Json& object, std::string_view key, float fallback) {
-    const Json* f = Field(object, key);
+float JsonIo::GetFloat(const ParsedJson& object, std::string_view key, float fallback) {
+    const ParsedJson* f = Field(object, key);
     auto v = f ? AsNumber(*f) : std::nullopt;
     if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return fallback;
     return static_cast<float>(*v);
 }
 
-bool JsonIo::GetBool(const Json& object, std::string_view key, bool fallback) {
-    const Json* f = Field(object, key);
+bool JsonIo::GetBool(const ParsedJson& object, std::string_view key, bool fallback) {
+    const ParsedJson* f = Field(object, key);
     return f && f->is_boolean() ? f->get<bool>() : fallback;
 }
 
-std::string JsonIo::GetString(const Json& object, std::string_view key, std::string fallback) {
-    const Json* f = Field(object, key);
+std::string JsonIo::GetString(const ParsedJson& object, std::string_view key, std::string fallback) {
+    const ParsedJson* f = Field(object, key);
     return f && f->is_string() ? f->get<std::string>() : fallback;
 }
 
-const Json* JsonIo::GetArray(const Json& object, std::string_view key) {
-    const Json* f = Field(object, key);
+const ParsedJson* JsonIo::GetArray(const ParsedJson& object, std::string_view key) {
+    const ParsedJson* f = Field(object, key);
     return f && f->is_array() ? f : nullptr;
 }
 
-const Json* JsonIo::GetObject(const Json& object, std::string_view key) {
-    const Json* f = Field(object, key);
+const ParsedJson* JsonIo::GetObject(const ParsedJson& object, std::string_view key) {
+    const ParsedJson* f = Field(object, key);
     return f && f->is_object() ? f : nullptr;
 }
 

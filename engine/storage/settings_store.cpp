@@ -39,7 +39,14 @@ std::string MemorySettingsBackend::SetAside() {
     return "memory (set aside)";
 }
 
+std::string MemorySettingsBackend::KeepCopy() {
+    if (failSetAside) return {};
+    setAside = text;
+    return "memory (copy kept aside)";
+}
+
 std::optional<std::string> FileSettingsBackend::Read(bool* unreadable, std::string* error) {
+    Files::RemoveStaleTemporaries(m_path);
     std::error_code ec;
     if (!std::filesystem::exists(m_path, ec)) return std::nullopt;
     auto text = Files::ReadAllText(m_path, SettingsStore::kMaxFileBytes, error);
@@ -48,12 +55,17 @@ std::optional<std::string> FileSettingsBackend::Read(bool* unreadable, std::stri
 }
 
 bool FileSettingsBackend::Write(std::string_view text) {
-    return Files::WriteAllTextAtomic(m_path, text, Durability::Flushed);
+    return Files::WriteAllTextAtomic(m_path, text);
 }
 
 std::string FileSettingsBackend::SetAside() {
     auto moved = Files::MoveAside(m_path);
     return moved ? moved->string() : std::string();
+}
+
+std::string FileSettingsBackend::KeepCopy() {
+    auto copy = Files::CopyAside(m_path);
+    return copy ? copy->string() : std::string();
 }
 
 SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend) : m_backend(std::move(backend)) {
@@ -74,10 +86,10 @@ void SettingsStore::Load() {
     std::string error;
     auto text = m_backend->Read(&unreadable, &error);
     if (!text && !unreadable) return;
-    std::optional<Json> json;
+    std::optional<ParsedJson> json;
     if (text) json = JsonIo::Parse(*text, &error, kMaxFileBytes);
     if (json && json->is_object()) {
-        Parse(*text);
+        ReadValues(*json);
         return;
     }
     if (json) error = "the top level is not an object";
@@ -89,22 +101,44 @@ void SettingsStore::Load() {
                "; using defaults");
 }
 
-void SettingsStore::Parse(const std::string& text) {
-    Json json = *JsonIo::Parse(text, nullptr, kMaxFileBytes);
-    for (auto& [key, value] : json.items()) {
-        if (value.is_string()) m_values[key] = value.get<std::string>();
-        else if (value.is_number_integer() && JsonIo::AsInt(value)) m_values[key] = *JsonIo::AsInt(value);
+void SettingsStore::ReadValues(const ParsedJson& json) {
+    // Keys arrive sorted, so each one goes in at the end of the map.
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const ParsedJson& value = it.value();
+        std::optional<int> asInt = value.is_number_integer() ? JsonIo::AsInt(value) : std::nullopt;
+        if (value.is_string()) m_values.emplace_hint(m_values.end(), it.key(), value.get<std::string>());
+        else if (asInt) m_values.emplace_hint(m_values.end(), it.key(), *asInt);
         else if (value.is_number_float() && std::isfinite(value.get<double>()) &&
                  std::fabs(value.get<double>()) <= std::numeric_limits<float>::max())
-            m_values[key] = static_cast<float>(value.get<double>());
-        else
-            Log::Warning("settings " + m_backend->Describe() + ": key \"" + key +
+            m_values.emplace_hint(m_values.end(), it.key(), static_cast<float>(value.get<double>()));
+        else {
+            m_copyBeforeSave = true;
+            Log::Warning("settings " + m_backend->Describe() + ": key \"" + it.key() +
                          "\" holds no int, float or string; ignored");
+        }
     }
 }
 
+// The first save after a load that dropped values writes over them: the file
+// as it was is kept aside first, as a damaged file is.
+bool SettingsStore::KeepCopyOfDroppedValues() {
+    if (!m_copyBeforeSave) return true;
+    std::string copy = m_backend->KeepCopy();
+    if (copy.empty()) {
+        Log::Error("settings are not saved: " + m_backend->Describe() +
+                   " holds values this store cannot keep, and no copy of it could be kept aside");
+        return false;
+    }
+    Log::Warning("settings " + m_backend->Describe() + " held values this store cannot keep; the file as it was is kept at " +
+                 copy);
+    m_copyBeforeSave = false;
+    return true;
+}
+
 std::string SettingsStore::Serialize() const {
-    Json json = Json::object();
+    // The map is sorted, so the sorted JSON type keeps its order, and each key
+    // goes in without the search per key that insertion order would cost.
+    ParsedJson json = ParsedJson::object();
     for (const auto& [key, value] : m_values) {
         if (auto* i = std::get_if<int>(&value)) json[key] = *i;
         else if (auto* f = std::get_if<float>(&value)) json[key] = ShortestDouble(*f);
@@ -181,6 +215,7 @@ bool SettingsStore::Save() {
                                               " could not be moved aside and is kept as it is");
         return false;
     }
+    if (!KeepCopyOfDroppedValues()) return false;
     if (!m_backend->Write(Serialize())) {
         Log::Error("settings could not be saved to " + m_backend->Describe() + "; changes kept in memory");
         return false;

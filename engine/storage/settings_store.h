@@ -4,9 +4,12 @@
 //
 // A read of a missing key, or of a key holding another type, gives the fallback.
 // Save() replaces the file atomically and does nothing when nothing changed, so
-// it is cheap enough to call on every drag event. A file that cannot be parsed is
+// it is cheap to call after every change. A file that cannot be parsed is
 // moved aside ("settings.json.corrupt"), logged, and the store starts from
-// defaults; the damaged file is never overwritten.
+// defaults; the damaged file is never overwritten. A file holding values the
+// store cannot keep (true/false, arrays, integers beyond 32 bits, written by
+// hand) loads without them, and a copy of it is kept aside before the first
+// save drops them.
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -15,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/engine.h"
 
@@ -30,6 +35,9 @@ public:
     virtual bool Write(std::string_view text) = 0;
     // Keeps damaged text out of the way of later writes; returns where it went.
     virtual std::string SetAside() = 0;
+    // Keeps a copy of the stored text aside and leaves the text in place; returns
+    // where the copy went, or nothing when it could not be made.
+    virtual std::string KeepCopy() = 0;
     virtual std::string Describe() const = 0;
 };
 
@@ -44,6 +52,7 @@ public:
     std::optional<std::string> Read(bool* unreadable, std::string* error) override { return text; }
     bool Write(std::string_view t) override;
     std::string SetAside() override;
+    std::string KeepCopy() override;
     std::string Describe() const override { return "memory settings"; }
 };
 
@@ -53,6 +62,7 @@ public:
     std::optional<std::string> Read(bool* unreadable, std::string* error) override;
     bool Write(std::string_view text) override;
     std::string SetAside() override;
+    std::string KeepCopy() override;
     std::string Describe() const override { return m_path.string(); }
     const std::filesystem::path& path() const { return m_path; }
 
@@ -91,7 +101,8 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     void Load();
-    void Parse(const std::string& text);
+    void ReadValues(const nlohmann::json& json);
+    bool KeepCopyOfDroppedValues();
     void Set(std::string_view key, Value value);
 
     std::unique_ptr<SettingsBackend> m_backend;
@@ -99,6 +110,9 @@ private:
     bool m_dirty = false;
     // Damaged text that could not be set aside is never written over.
     bool m_keepDamagedFile = false;
+    // The loaded text held values that were dropped; it is copied aside before
+    // the first save writes over it.
+    bool m_copyBeforeSave = false;
 };
 
 // The settings store of the current engine context, with a static facade.

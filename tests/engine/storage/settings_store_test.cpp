@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "temp_folder.h"
 
 using namespace sky;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -166,4 +170,70 @@ TEST(Settings, ContextStoreIsInMemoryUntilAFileIsOpened) {
     Settings::SetString("b", "two");
     EXPECT_TRUE(Settings::Save());
     EXPECT_EQ(SettingsStore::OpenFile(dir / "s.json")->GetString("b"), "two");
+}
+
+TEST(SettingsStore, AFileOfManyKeysLoadsWholeAndSavesBackTheSame) {
+    // Large enough that a lookup per key costing the key count would show.
+    constexpr int kKeys = 20000;
+    std::string text = "{";
+    for (int i = kKeys - 1; i >= 0; --i)
+        text += "\"MobileLayout.Canvas/Control" + std::to_string(i) + ".x\": " + std::to_string(i) + (i ? ", " : "}");
+    MemorySettingsBackend* backend = nullptr;
+    auto store = MemoryStore(backend, text);
+    ASSERT_EQ(store->Count(), static_cast<std::size_t>(kKeys));
+    EXPECT_EQ(store->GetInt("MobileLayout.Canvas/Control0.x", -1), 0);
+    EXPECT_EQ(store->GetInt("MobileLayout.Canvas/Control19999.x", -1), 19999);
+    store->SetInt("MobileLayout.Canvas/Control7.x", -7);
+    ASSERT_TRUE(store->Save());
+    auto again = MemoryStore(backend, backend->text);
+    EXPECT_EQ(again->Count(), static_cast<std::size_t>(kKeys));
+    EXPECT_EQ(again->GetInt("MobileLayout.Canvas/Control7.x", 0), -7);
+}
+
+TEST(SettingsStore, ValuesItCannotHoldAreKeptInACopyBeforeTheFirstRewrite) {
+    test::TempFolder dir;
+    auto path = dir / "settings.json";
+    const std::string original = R"({"KeyBinding.Jump": 119, "Settings.Fullscreen": true, "Big": 5000000000})";
+    std::ofstream(path) << original;
+    auto store = SettingsStore::OpenFile(path);
+    EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt"));  // loading alone changes nothing
+    store->SetInt("KeyBinding.Dash", 304);
+    LogCapture log;
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(Files::ReadAllText(dir / "settings.json.corrupt").value(), original);
+    EXPECT_TRUE(log.Contains("settings.json.corrupt"));
+    auto again = SettingsStore::OpenFile(path);
+    EXPECT_EQ(again->GetInt("KeyBinding.Jump", 0), 119);
+    EXPECT_FALSE(again->HasKey("Settings.Fullscreen"));
+    store->SetInt("KeyBinding.Dash", 305);
+    ASSERT_TRUE(store->Save());
+    EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt.1"));  // one copy, of the file as it was
+}
+
+TEST(SettingsStore, ALinkedFileKeepsItsLinkAndStaleTemporariesGo) {
+    test::TempFolder dir;
+    fs::create_directories(dir / "dotfiles");
+    std::ofstream(dir / "dotfiles/settings.json") << R"({"Settings.MasterVolume": 0.5})";
+    fs::create_symlink(dir / "dotfiles/settings.json", dir / "settings.json");
+    std::ofstream(dir / "dotfiles/settings.json.tmp") << "{\"half";  // a save killed mid-write
+    auto store = SettingsStore::OpenFile(dir / "settings.json");
+    EXPECT_FALSE(fs::exists(dir / "dotfiles/settings.json.tmp"));
+    EXPECT_EQ(store->GetFloat("Settings.MasterVolume", 0), 0.5f);
+    store->SetFloat("Settings.MasterVolume", 0.25f);
+    ASSERT_TRUE(store->Save());
+    EXPECT_TRUE(fs::is_symlink(dir / "settings.json"));
+    EXPECT_EQ(SettingsStore::OpenFile(dir / "dotfiles/settings.json")->GetFloat("Settings.MasterVolume", 0), 0.25f);
+}
+
+TEST(SettingsStore, TwoStoresSavingOneFileInTurnBothSucceed) {
+    test::TempFolder dir;
+    auto first = SettingsStore::OpenFile(dir / "settings.json");
+    auto second = SettingsStore::OpenFile(dir / "settings.json");
+    for (int i = 0; i < 3; ++i) {
+        first->SetInt("a", i);
+        second->SetInt("b", i);
+        EXPECT_TRUE(first->Save());
+        EXPECT_TRUE(second->Save());
+    }
+    EXPECT_EQ(SettingsStore::OpenFile(dir / "settings.json")->GetInt("b", -1), 2);  // the last writer wins
 }
