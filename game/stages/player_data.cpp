@@ -5,9 +5,14 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/storage/json_io.h"
+
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Written with its keys in the file's fixed order; read into the plain type,
+// whose lookups stay fast however many keys a record holds.
+using Json = sky::Json;
+using ReadJson = sky::ParsedJson;
 
 // A difficulty is always 0..3 once it is in a record.
 int ClampDifficulty(int d) { return std::clamp(d, 0, 3); }
@@ -19,7 +24,7 @@ struct BadSave : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-float ReadFloat(const Json& obj, const char* key) {
+float ReadFloat(const ReadJson& obj, const char* key) {
     auto it = obj.find(key);
     if (it == obj.end() || it->is_null()) return 0.0f;
     if (!it->is_number()) throw BadSave(std::string("\"") + key + "\" is not a number");
@@ -29,7 +34,7 @@ float ReadFloat(const Json& obj, const char* key) {
     return static_cast<float>(std::clamp(v, -kMax, kMax));
 }
 
-int ReadInt(const Json& obj, const char* key) {
+int ReadInt(const ReadJson& obj, const char* key) {
     auto it = obj.find(key);
     if (it == obj.end() || it->is_null()) return 0;
     if (!it->is_number()) throw BadSave(std::string("\"") + key + "\" is not a number");
@@ -40,28 +45,28 @@ int ReadInt(const Json& obj, const char* key) {
     return static_cast<int>(std::clamp(std::trunc(v), kMin, kMax));
 }
 
-std::string ReadString(const Json& obj, const char* key) {
+std::string ReadString(const ReadJson& obj, const char* key) {
     auto it = obj.find(key);
     if (it == obj.end() || it->is_null()) return {};
     if (!it->is_string()) throw BadSave(std::string("\"") + key + "\" is not a string");
     return it->get<std::string>();
 }
 
-bool ReadBool(const Json& obj, const char* key) {
+bool ReadBool(const ReadJson& obj, const char* key) {
     auto it = obj.find(key);
     if (it == obj.end() || it->is_null()) return false;
     if (!it->is_boolean()) throw BadSave(std::string("\"") + key + "\" is not true or false");
     return it->get<bool>();
 }
 
-const Json* ReadArray(const Json& obj, const char* key) {
+const ReadJson* ReadArray(const ReadJson& obj, const char* key) {
     auto it = obj.find(key);
     if (it == obj.end() || it->is_null()) return nullptr;
     if (!it->is_array()) throw BadSave(std::string("\"") + key + "\" is not an array");
     return &*it;
 }
 
-SceneRecord ReadSceneRecord(const Json& j) {
+SceneRecord ReadSceneRecord(const ReadJson& j) {
     if (!j.is_object()) throw BadSave("a scene record is not an object");
     SceneRecord r;
     r.sceneName = ReadString(j, "sceneName");
@@ -75,18 +80,18 @@ SceneRecord ReadSceneRecord(const Json& j) {
     return r;
 }
 
-HeroLevelRecord ReadHeroLevel(const Json& j) {
+HeroLevelRecord ReadHeroLevel(const ReadJson& j) {
     if (!j.is_object()) throw BadSave("a hero level record is not an object");
     return {ReadString(j, "heroId"), ReadInt(j, "level")};
 }
 
-PlayerData ReadRoot(const Json& root) {
+PlayerData ReadRoot(const ReadJson& root) {
     if (!root.is_object()) throw BadSave("the save is not a JSON object");
     PlayerData data;
-    if (const Json* scenes = ReadArray(root, "clearedScenes"))
-        for (const Json& s : *scenes) data.clearedScenes.push_back(ReadSceneRecord(s));
-    if (const Json* heroes = ReadArray(root, "heroLevels"))
-        for (const Json& h : *heroes) data.heroLevels.push_back(ReadHeroLevel(h));
+    if (const ReadJson* scenes = ReadArray(root, "clearedScenes"))
+        for (const ReadJson& s : *scenes) data.clearedScenes.push_back(ReadSceneRecord(s));
+    if (const ReadJson* heroes = ReadArray(root, "heroLevels"))
+        for (const ReadJson& h : *heroes) data.heroLevels.push_back(ReadHeroLevel(h));
     data.gameCurrency = std::max(0, ReadInt(root, "gameCurrency"));
     return data;
 }
@@ -135,9 +140,12 @@ std::string Write(const PlayerData& data) {
 
 std::optional<PlayerData> Read(const std::string& text, std::string& error) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return PlayerData{};
+    // Bounded before parsing: a hostile file must not cost unbounded memory.
+    std::optional<ReadJson> root = sky::JsonIo::Parse(text, &error, kMaxTextBytes);
+    if (!root) return std::nullopt;
     try {
-        return ReadRoot(Json::parse(text));
-    } catch (const Json::exception& e) {
+        return ReadRoot(*root);
+    } catch (const ReadJson::exception& e) {
         error = e.what();
     } catch (const BadSave& e) {
         error = e.what();

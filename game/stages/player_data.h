@@ -1,5 +1,6 @@
 #pragma once
 // The records kept in the save file, and their JSON form.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ struct PlayerData {
 };
 
 namespace player_data_json {
+
+// A save longer than this, or nested deeper than the JSON reader's limit, is
+// damaged: no save the game writes comes near either.
+constexpr std::size_t kMaxTextBytes = 4u * 1024u * 1024u;
 
 // Indented JSON with the keys in their fixed order.
 std::string Write(const PlayerData& data);

@@ -65,6 +65,10 @@ void PlayerDataManager::LoadData() {
         sky::Log::Error("存档无法读取，本次运行不会写入存档：" + savePath + " (" + read.error + ")", this);
         return;
     }
+    if (read.status == SaveFileRead::Status::TooLarge) {
+        MoveBadFileAside(read.error);
+        return;
+    }
     std::string error;
     if (std::optional<PlayerData> data = player_data_json::Read(read.text, error)) {
         playerData = std::move(*data);

@@ -5,6 +5,7 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/user_folders.h"
+#include "game/stages/player_data.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ class DiskSaveFileIo final : public SaveFileIo {
 public:
     SaveFileRead Read(const std::string& path) override {
         SaveFileRead r;
+        sky::Files::RemoveStaleTemporaries(path);
         std::error_code ec;
         fs::file_status st = fs::status(path, ec);
         if (st.type() == fs::file_type::not_found) return r;
@@ -23,7 +25,13 @@ public:
             r.error = ec ? ec.message() : "not a regular file";
             return r;
         }
-        std::optional<std::string> text = sky::Files::ReadAllText(path, sky::Files::kDefaultReadLimit, &r.error);
+        std::uintmax_t size = fs::file_size(path, ec);
+        if (!ec && size > player_data_json::kMaxTextBytes) {
+            r.status = SaveFileRead::Status::TooLarge;
+            r.error = "larger than " + std::to_string(player_data_json::kMaxTextBytes) + " bytes";
+            return r;
+        }
+        std::optional<std::string> text = sky::Files::ReadAllText(path, player_data_json::kMaxTextBytes, &r.error);
         if (!text) {
             r.status = SaveFileRead::Status::Unreadable;
             return r;

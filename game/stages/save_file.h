@@ -5,7 +5,9 @@
 #include <string>
 
 struct SaveFileRead {
-    enum class Status { Missing, Ok, Unreadable };
+    // TooLarge: readable, but far beyond any save the game writes; it is damaged,
+    // and is not read at all, so it costs no memory.
+    enum class Status { Missing, Ok, Unreadable, TooLarge };
     Status status = Status::Missing;
     std::string text;
     std::string error;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 #include "engine/storage/user_folders.h"
 #include "game/stages/scenes_manager.h"
 #include "tests/game/stages/stage_test_support.h"
@@ -235,6 +236,41 @@ TEST_F(PlayerDataOnDisk, ACorruptFileIsRenamedWithATimestamp) {
     EXPECT_TRUE(log.Contains(backups[0].filename().string()));
 }
 
+TEST_F(PlayerDataOnDisk, ASaveTooDeepOrTooLargeIsSetAsideAsDamaged) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // Parsed as it stands, a few megabytes of brackets would take gigabytes.
+        {"deep", std::string(3u * 1024u * 1024u, '['), "nested deeper"},
+        {"large", R"({"gameCurrency": 9})" + std::string(player_data_json::kMaxTextBytes, ' '), "larger than"},
+    };
+    for (const Case& c : cases) {
+        { std::ofstream(SavePath()) << c.text; }
+        PlayerDataManager::ResetInstance();
+        sky::Engine engine;
+        sky::LogCapture log;
+        auto* m = sky::SceneObject::Create("Data")->AddComponent<PlayerDataManager>();
+        EXPECT_FALSE(m->WritesBlocked()) << c.name;
+        EXPECT_EQ(m->GameCurrency(), 0) << c.name;
+        EXPECT_FALSE(fs::exists(SavePath())) << c.name;
+        EXPECT_TRUE(log.Contains(c.reason)) << c.name;
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+}
+
+TEST_F(PlayerDataOnDisk, AStaleTemporaryIsRemovedAtLoad) {
+    { std::ofstream(SavePath()) << R"({"gameCurrency": 5})"; }
+    { std::ofstream(SavePath() + ".tmp") << R"({"gameCur)"; }
+    sky::Engine engine;
+    auto* m = sky::SceneObject::Create("Data")->AddComponent<PlayerDataManager>();
+    EXPECT_EQ(m->GameCurrency(), 5);
+    EXPECT_FALSE(fs::exists(SavePath() + ".tmp"));
+}
+
 TEST_F(PlayerDataOnDisk, AFileThatCannotBeReadIsNeverWrittenOver) {
     // A directory where the file should be: it exists but cannot be read as text.
     fs::create_directories(SavePath());
@@ -253,7 +289,7 @@ TEST_F(PlayerDataOnDisk, AWriteThatCannotFinishLeavesThePreviousFileWhole) {
     sky::Engine engine;
     auto* m = sky::SceneObject::Create("Data")->AddComponent<PlayerDataManager>();
     // The temporary file's place is taken, so the write fails before the rename.
-    fs::create_directories(SavePath() + ".tmp/blocker");
+    fs::create_directories(sky::Files::TemporaryPath(SavePath()) / "blocker");
     sky::LogCapture log;
     m->AddGameCurrency(1);
     EXPECT_EQ(ReadText(SavePath()), R"({"gameCurrency": 77})");

@@ -113,6 +113,20 @@ TEST(PlayerDataJson, RefusesTextsThatAreNotASave) {
     }
 }
 
+TEST(PlayerDataJson, ARecordOfManyKeysReadsWhole) {
+    // Large enough that a lookup per key costing the key count would show.
+    std::string text = R"({"gameCurrency": 3, "clearedScenes": [{"sceneName": "酒庄", "timeCost": 12)";
+    for (int i = 0; i < 20000; ++i) text += ", \"extra" + std::to_string(i) + "\": " + std::to_string(i);
+    text += "}]}";
+    std::string error;
+    std::optional<PlayerData> d = player_data_json::Read(text, error);
+    ASSERT_TRUE(d) << error;
+    ASSERT_EQ(d->clearedScenes.size(), 1u);
+    EXPECT_EQ(d->clearedScenes[0].sceneName, "酒庄");
+    EXPECT_EQ(d->clearedScenes[0].timeCost, 12.0f);
+    EXPECT_EQ(d->gameCurrency, 3);
+}
+
 struct DifficultyCase {
     int cleared;
     bool hasPrevious;
