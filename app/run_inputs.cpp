@@ -26,9 +26,10 @@ bool PrepareUserFolders(const Options& options) {
 
 bool LoadInputScript(const Options& options, std::optional<sky::InputScript>& script) {
     if (options.inputFile.empty()) return true;
-    script = sky::InputScript::Load(options.inputFile);
+    std::string why;
+    script = sky::InputScript::Load(options.inputFile, &why);
     if (!script) {
-        std::fprintf(stderr, "cannot read the input file %s\n", options.inputFile.c_str());
+        std::fprintf(stderr, "cannot read the input file %s: %s\n", options.inputFile.c_str(), why.c_str());
         return false;
     }
     return true;

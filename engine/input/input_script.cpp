@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 
 namespace sky {
 
@@ -173,20 +172,17 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
     return script;
 }
 
-std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::error_code ec;
-    if (!in || std::filesystem::is_directory(path, ec)) {
-        Log::Error("cannot read the input file " + path.string());
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& path, std::string* error, int streamWaitMs) {
+    // A pipe (--input <(...)) or FIFO has no size up front: its bytes are
+    // counted as they come, against the same limit.
+    std::string why;
+    std::optional<std::string> text = Files::ReadAllText(path, kMaxFileBytes, &why, streamWaitMs);
+    if (!text) {
+        Log::Error("cannot read the input file " + path.string() + ": " + why + "; not played");
+        if (error) *error = why;
         return std::nullopt;
     }
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxFileBytes) {
-        Log::Error("the input file " + path.string() + " is larger than 16 MiB; not played");
-        return std::nullopt;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Parse(text, path.string());
+    return Parse(*text, path.string());
 }
 
 void InputScriptPlayer::Play(InputScript script) {

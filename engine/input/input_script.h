@@ -44,11 +44,15 @@ class InputScript {
 public:
     static constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;
     static constexpr std::size_t kMaxEvents = 1000000;
+    static constexpr int kStreamWaitMs = 10000;
 
     // Never fails: bad lines are logged (as "<source> line N: ...") and skipped.
     static InputScript Parse(std::string_view text, std::string_view source = "input");
-    // Nothing (logged) when the file cannot be read or is too large.
-    static std::optional<InputScript> Load(const std::filesystem::path& path);
+    // Nothing (logged, and the reason in *error) when the file cannot be read or
+    // holds more than kMaxFileBytes. A pipe or FIFO is read as a stream; one
+    // that stays silent for streamWaitMs (no writer) is an error too.
+    static std::optional<InputScript> Load(const std::filesystem::path& path, std::string* error = nullptr,
+                                           int streamWaitMs = kStreamWaitMs);
 
     // Sorted by frame, file order kept within a frame.
     const std::vector<ScriptedInput>& events() const { return m_events; }

@@ -1,8 +1,11 @@
 #include "engine/input/input_script.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -92,6 +95,39 @@ TEST(InputScript, MissingFileIsAnError) {
     LogCapture log;
     EXPECT_FALSE(InputScript::Load("/nonexistent/folder/rec.txt"));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST(InputScript, LoadsFromAPipeAndRefusesOneThatSendsTooMuch) {
+    // The form of --input <(cat rec.txt): a pipe with no size up front.
+    struct Case {
+        std::size_t bytes;
+        bool ok;
+    };
+    const std::string line = "0 key down A\n";
+    ::signal(SIGPIPE, SIG_IGN);  // the writer must see EPIPE, not die of it
+    for (const Case& c : {Case{line.size() * 3, true}, Case{InputScript::kMaxFileBytes + line.size(), false}}) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        std::string text;
+        while (text.size() < c.bytes) text += line;
+        std::thread writer([&] {
+            // The reader stops at the limit and closes its end: the rest fails with EPIPE.
+            for (std::size_t at = 0; at < text.size();) {
+                ssize_t n = ::write(fds[1], text.data() + at, text.size() - at);
+                if (n <= 0) break;
+                at += static_cast<std::size_t>(n);
+            }
+            ::close(fds[1]);
+        });
+        LogCapture log;
+        std::string error;
+        auto script = InputScript::Load("/dev/fd/" + std::to_string(fds[0]), &error);
+        ::close(fds[0]);
+        writer.join();
+        EXPECT_EQ(script.has_value(), c.ok) << error;
+        if (c.ok) EXPECT_EQ(script->events().size(), 3u);
+        else EXPECT_TRUE(log.Contains("larger than 16 MiB; not played")) << error;
+    }
 }
 
 TEST(InputScriptPlayer, AppliesEachEventAtItsFrame) {
