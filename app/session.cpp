@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/run_report.h"
 #include "engine/core/time.h"
 #include "engine/render/render_module.h"
 
@@ -97,6 +98,10 @@ nlohmann::ordered_json Session::Summary() const {
     j["objectsAlive"] = m_engine->AliveObjectCount();
     j["errors"] = sky::Log::ErrorCount();
     j["warnings"] = sky::Log::WarningCount();
+    // What the scene reports comes after the fixed fields, which keep their names.
+    const nlohmann::ordered_json fields = sky::RunReport::Fields();
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        if (!j.contains(it.key())) j[it.key()] = it.value();
     return j;
 }
 

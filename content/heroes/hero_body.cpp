@@ -162,12 +162,17 @@ void HeroSwingTuning::SwingWeight(int heavy) {
         body->selfhitmode = heavy ? Mainbehavier::hitmode::z重击 : Mainbehavier::hitmode::q轻击;
 }
 
-SKY_DEFINE_METHODS(HeroSwingTuning, sky::Behaviour, SKY_METHOD(HeroSwingTuning, SwingPercent),
-                   SKY_METHOD(HeroSwingTuning, SwingKnockback), SKY_METHOD(HeroSwingTuning, SwingWeight));
+void HeroSwingTuning::SwingCameraEffect(float strength) {
+    if (auto* body = gameObject()->GetComponent<Controlable>()) body->cameraeffect = strength;
+}
 
-std::vector<HeroClipEvent> SwingNumberEvents(float percent, float knockback, bool heavy) {
+SKY_DEFINE_METHODS(HeroSwingTuning, sky::Behaviour, SKY_METHOD(HeroSwingTuning, SwingPercent),
+                   SKY_METHOD(HeroSwingTuning, SwingKnockback), SKY_METHOD(HeroSwingTuning, SwingWeight),
+                   SKY_METHOD(HeroSwingTuning, SwingCameraEffect));
+
+std::vector<HeroClipEvent> SwingNumberEvents(float percent, float knockback, bool heavy, float cameraEffect) {
     return {HeroCallFloat(0, kSwingPercentEvent, percent), HeroCallFloat(0, kSwingKnockbackEvent, knockback),
-            HeroCallInt(0, kSwingWeightEvent, heavy ? 1 : 0)};
+            HeroCallInt(0, kSwingWeightEvent, heavy ? 1 : 0), HeroCallFloat(0, kSwingCameraEvent, cameraEffect)};
 }
 
 std::vector<HeroClipEvent> MeleeSwingEvents(float strike, float stop) {

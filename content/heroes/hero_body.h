@@ -55,9 +55,11 @@ HeroClipEvent HeroCallFloat(float time, const char* function, float value);
 inline constexpr const char* kSwingPercentEvent = "SwingPercent";
 inline constexpr const char* kSwingKnockbackEvent = "SwingKnockback";
 inline constexpr const char* kSwingWeightEvent = "SwingWeight";
+inline constexpr const char* kSwingCameraEvent = "SwingCameraEffect";
 
 // The numbers of the next strike, set by clip events at a swing's start: the
-// body's attack percentage, knockback and hit weight (1 heavy, 0 light).
+// body's attack percentage, knockback, hit weight (1 heavy, 0 light) and the
+// strength of its camera feedback (a parry's strong feedback ends with it).
 class HeroSwingTuning final : public sky::Behaviour {
 public:
     SKY_COMPONENT(HeroSwingTuning)
@@ -66,10 +68,12 @@ public:
     void SwingPercent(float percent);
     void SwingKnockback(float strength);
     void SwingWeight(int heavy);
+    void SwingCameraEffect(float strength);
 };
 
-// The three swing-number events at time 0 of a clip.
-std::vector<HeroClipEvent> SwingNumberEvents(float percent, float knockback, bool heavy);
+// The swing-number events at time 0 of a clip; the camera feedback is none
+// unless given.
+std::vector<HeroClipEvent> SwingNumberEvents(float percent, float knockback, bool heavy, float cameraEffect = 0);
 
 // One animator state of the hero's controller (layer 0).
 struct HeroStateDesc {

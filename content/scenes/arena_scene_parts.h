@@ -13,7 +13,5 @@ inline constexpr sky::Vec3 kHeroStart{-4, kGroundTop + 1.5f, 0};
 // arena_scene_waves.cpp: the wave keeper and the chronicle of the fight.
 void AddWaves(sky::SceneObject& host);
 void AddChronicle(sky::SceneObject& host);
-// arena_scene_hud.cpp: the HUD canvas with the binder and the two ability buttons.
-sky::SceneObject* BuildHud();
 
 } // namespace content::arena

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/prefabs/enemy_builder.h"
 #include "content/scenes/arena_scene_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
@@ -29,31 +30,6 @@ std::string DisplayName(const sky::SceneObject& o) {
         n.resize(n.size() - clone.size());
     return n;
 }
-
-// Walks an awake enemy toward its target until it is within striking reach,
-// so the fight comes to the hero wherever it stands. The arena keeps its
-// enemies engaged: without it a hero who never strikes back would see them go
-// quiet once their anger from the last hit runs out.
-class ArenaEnemyStride final : public sky::Behaviour {
-public:
-    SKY_COMPONENT(ArenaEnemyStride)
-    float speed = 2.5f;
-    float stopDistance = 1.8f;
-    float minimumAnger = 20;
-
-    void PhysicsStep() override {
-        auto* body = gameObject()->GetComponent<Enemy>();
-        if (body && body->health > 0) body->anger = std::max(body->anger, minimumAnger);
-        sky::RigidBody2D* rb = body ? body->rb.Get() : nullptr;
-        sky::SceneObject* target = body ? body->Target.Get() : nullptr;
-        if (!rb || !target || !body->CanRunAI() || body->attacking || body->anger <= 0) return;
-        float dx = target->transform()->position().x - transform()->position().x;
-        if (std::fabs(dx) <= stopDistance || std::fabs(body->Force) > 0.1f) return;
-        body->direction = dx < 0 ? -1.0f : 1.0f;
-        rb->SetVelocity({body->direction * speed, rb->velocity().y});
-        if (auto* sr = gameObject()->GetComponent<sky::SpriteRenderer>()) sr->flipX = body->direction < 0;
-    }
-};
 
 class ArenaWaves final : public sky::Behaviour {
 public:
@@ -122,11 +98,7 @@ private:
         auto* enemy = o ? o->GetComponent<Enemy>() : nullptr;
         if (!enemy) return;
         o->SetName("敌人" + std::to_string(++m_spawned));
-        enemy->anger = 30; // awake from the start; ArenaEnemyStride keeps it so
-        enemy->CType = Mainbehavier::CreatureType::Normal;
-        enemy->hb1 = sky::Templates::Get("HealthBar");
-        enemy->height = 1.3f;
-        o->AddComponent<ArenaEnemyStride>();
+        DressFightEnemy(*enemy);
         m_alive.push_back(enemy);
     }
 

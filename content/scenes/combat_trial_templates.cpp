@@ -40,14 +40,18 @@ void RegisterFightPrefabs() {
     RegisterEnemyPrefabs();
 }
 
-gamemanager* BuildFightManager(const char* groundLayer, bool withElementPool) {
+gamemanager* BuildFightManager(const char* groundLayer, bool withElementPool,
+                               const std::function<void(gamemanager&)>& configure) {
     auto* managerObject = sky::SceneObject::Create("GameManager");
     managerObject->SetTag("GameController");
+    managerObject->SetActive(false);  // the fields are set before its creation step
     auto* manager = managerObject->AddComponent<gamemanager>();
     manager->colliders = {sky::Layers::Mask({"Water"}), 0, sky::Layers::Mask({groundLayer})};
     for (const char* name : {"ReactionBurstA", "ReactionBurstB", "ReactionBurstC"})
         manager->ElementReaction.push_back(sky::Templates::Get(name));
     manager->Particle = {sky::Templates::Get("HitSpark")};
+    if (configure) configure(*manager);
+    managerObject->SetActive(true);
     if (withElementPool) sky::SceneObject::Create("ElementPool")->AddComponent<ElementPool>();
     sky::SceneObject::Create("HitFeedback")->AddComponent<AttackSense>();
     AddPresentationServices();

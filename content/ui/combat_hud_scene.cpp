@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/combat/mainbehavier.h"
+#include "content/prefabs/fight_scene_parts.h"
 #include "content/scenes/combat_trial_templates.h"
 #include "game/team/gamemanager.h"
 #include "game/ui/element_pool.h"
@@ -62,16 +63,6 @@ Mainbehavier* Combatant(const char* name, const char* tag, sky::Vec3 at, float m
     return m;
 }
 
-void BuildBossBar(sky::Transform* hud) {
-    sky::SceneObject* barObj = sky::SceneObject::Create("BossHealthBar", hud);
-    barObj->SetTag(UIManagerCommon::kBossBarTag);
-    auto* rect = barObj->AddComponent<sky::RectTransform>();
-    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({240, 16});
-    rect->SetAnchoredPosition({0, -6});
-    BuildBarParts(*barObj, {0.85f, 0.2f, 0.25f, 1});
-}
 }  // namespace
 
 void BuildCombatHud(sky::Scene&) {
@@ -86,7 +77,7 @@ void BuildCombatHud(sky::Scene&) {
 
     auto* hud = sky::SceneObject::Create("HUD");
     hud->AddComponent<sky::Canvas>()->sortingOrder = 10;
-    BuildBossBar(hud->transform());
+    fight::BuildBossBar(hud->transform());
     sky::SceneObject* label = sky::SceneObject::Create("BossStagger", hud->transform());
     auto* labelRect = label->AddComponent<sky::RectTransform>();
     labelRect->SetAnchors({0.5f, 1}, {0.5f, 1});

@@ -199,6 +199,10 @@ std::shared_ptr<HeroInfo> PlaceholderHero(const char* id, int energyBar) {
 }  // namespace
 
 void RegisterCombatUiContent() {
+    // Every fight scene asks for these; the assets are registered once.
+    static bool done = false;
+    if (done) return;
+    done = true;
     for (int i = 0; i < 元素ui::kSymbolCount; ++i)
         sky::Resources::Register<sky::Sprite>("UI/ElementSymbols/" + std::to_string(i), [i] { return Glyph(i); });
     sky::Resources::Register<sky::Sprite>("Sirin/Ignition", [] { return Disc(16, {255, 140, 60, 255}); });

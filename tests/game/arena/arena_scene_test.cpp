@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/session.h"
@@ -18,6 +19,7 @@
 #include "engine/storage/user_folders.h"
 #include "engine/ui/graphic.h"
 #include "game/combat/enemy.h"
+#include "game/heroes/traveler/traveler.h"
 #include "game/team/controlable.h"
 #include "game/team/gamemanager.h"
 #include "game/ui/health_bar.h"
@@ -48,6 +50,33 @@ TEST(Arena, TheGameStartsInTheArenaWhenNoSceneIsAsked) {
         ASSERT_TRUE(manager);
         EXPECT_TRUE(manager->player.Get()) << "a hero is on the field from the first frame";
     }
+    sky::UserFolders::Override({});
+    fs::remove_all(folder);
+}
+
+// On a phone the on-screen attack button reaches the field hero: a touch held
+// on it (the phone layout's attack button sits at 451, 64) plays an attack.
+TEST(Arena, ATouchOnThePhoneAttackButtonPlaysAnAttack) {
+    fs::path folder = fs::temp_directory_path() / ("skyrend-arena-touch-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path input = folder / "touch.input";
+    std::ofstream(input) << "5 touch begin 0 451 64\n90 touch end 0 451 64\n";
+    app::Options options;
+    options.headless = true;
+    options.platform = "phone";
+    options.inputFile = input.string();
+    options.dataDir = (folder / "data").string();
+    sky::LogCapture log;
+    {
+        app::Session session(options);
+        ASSERT_TRUE(session.Start());
+        for (int i = 0; i < 120; ++i) session.Frame(1.0f / 60.0f);
+    }
+    const std::string hero = content::ArenaHeroNames().front();
+    EXPECT_TRUE(log.Contains("Arena: " + hero + " plays " + 旅行者::kAttackStatePrefix) ||
+                log.Contains("Arena: " + hero + " plays " + 旅行者::kJumpAttackState))
+        << "the touch attacks (in the air on landing, else on the ground)";
+    EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
     sky::UserFolders::Override({});
     fs::remove_all(folder);
 }

@@ -97,8 +97,9 @@ TEST(ArenaScriptedMinute, TheHeroesAttackSwitchDashUseAnUltimateAndEnemiesFall) 
     ASSERT_TRUE(r.summary.is_object()) << "the run prints its one-line JSON summary";
     EXPECT_EQ(r.summary["scene"], content::kArenaSceneName);
     EXPECT_EQ(r.summary["frames"], kFrames);
-    // Dash slow motion and hit pauses hold the scaled clock back a little.
-    EXPECT_GT(r.summary["gameTime"].get<double>(), 59.0);
+    // Dash slow motion, hit pauses and the parries' strong feedback hold the
+    // scaled clock back a little.
+    EXPECT_GT(r.summary["gameTime"].get<double>(), 57.5);
     EXPECT_LE(r.summary["gameTime"].get<double>(), 60.01);
     EXPECT_EQ(r.summary["errors"], 0);
     EXPECT_EQ(r.summary["warnings"], 0) << "the input file is read without a bad line";
@@ -121,6 +122,9 @@ TEST(ArenaScriptedMinute, TheHeroesAttackSwitchDashUseAnUltimateAndEnemiesFall) 
     EXPECT_TRUE(Played(log, "旅行者", {旅行者::kUltState}) || Played(log, "白厄", {白厄::kTransform}))
         << "an ultimate, on energy earned in the fight";
     EXPECT_NE(log.find("falls in wave 1"), std::string::npos);
+    EXPECT_GT(r.summary["enemiesFallen"].get<int>(), 0) << "the scene reports its falls";
+    ASSERT_TRUE(r.summary["heroes"].is_array());
+    EXPECT_EQ(r.summary["heroes"].size(), content::ArenaHeroNames().size());
     EXPECT_NE(log.find("Arena: wave 2 begins"), std::string::npos);
 
     ASSERT_EQ(r.frames.size(), static_cast<size_t>(kFrames / kEvery));

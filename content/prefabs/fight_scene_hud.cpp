@@ -1,10 +1,11 @@
-// The arena's HUD canvas: the binder with the field hero's health bar and a
-// frame per team member (health, energy, portrait), and the skill ("E") and
-// ultimate ("Q") buttons that the hero body finds by tag.
+// The fight HUD canvas: the binder with the field hero's health bar and a
+// frame per team member (health, energy, portrait), the skill ("E") and
+// ultimate ("Q") buttons that the hero body finds by tag, the touch controls,
+// and the boss bar that the HUD manager shows while a boss is engaged.
 #include <memory>
 #include <string>
 
-#include "content/scenes/arena_scene_parts.h"
+#include "content/prefabs/fight_scene_parts.h"
 #include "content/ui/touch_controls.h"
 #include "content/ui/hud_box.h"
 #include "engine/anim/animator.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ui/ui_manager_common.h"
 #include "game/ui/health_bar.h"
 #include "game/ui/player_controller.h"
 
@@ -21,7 +23,7 @@ namespace content {
 HealthBar* BuildBarParts(sky::SceneObject& root, sky::Color fillColour); // combat_ui_content.cpp
 }
 
-namespace content::arena {
+namespace content::fight {
 
 namespace {
 
@@ -29,9 +31,9 @@ constexpr const char* kReady = "Activate";
 constexpr const char* kNotReady = "Default";
 
 // Lights a button while its animator stands in "Activate", greys it otherwise.
-class ArenaButtonLamp final : public sky::Behaviour {
+class AbilityButtonLamp final : public sky::Behaviour {
 public:
-    SKY_COMPONENT(ArenaButtonLamp)
+    SKY_COMPONENT(AbilityButtonLamp)
     sky::Ref<sky::Image> icon;
     sky::Color readyColour{1, 0.85f, 0.35f, 1};
     sky::Color idleColour{0.35f, 0.36f, 0.42f, 0.9f};
@@ -70,7 +72,7 @@ void AbilityButton(sky::Transform* hud, const char* name, const char* tag, float
     label->alignment = sky::TextAnchor::MiddleCenter;
     label->color = {0.08f, 0.08f, 0.12f, 1};
     label->raycastTarget = false;
-    frame->gameObject()->AddComponent<ArenaButtonLamp>()->icon = icon;
+    frame->gameObject()->AddComponent<AbilityButtonLamp>()->icon = icon;
 }
 
 sky::Image* Fill(const char* name, sky::Transform* parent, sky::Vec2 size, sky::Vec2 at, sky::Color c) {
@@ -107,19 +109,43 @@ sky::SceneObject* HeroHealthBar(sky::Transform* hud) {
     return rect->gameObject();
 }
 
+// The boss's stagger label under the boss bar, and the HUD manager that shows
+// the bar (it starts hidden) while a boss is engaged.
+void BossDisplay(sky::Transform* hud) {
+    BuildBossBar(hud);
+    sky::RectTransform* labelRect = HudBox("BossStagger", hud, {0.5f, 1}, {240, 14}, {0, -24});
+    auto* staggerText = labelRect->gameObject()->AddComponent<sky::RichLabel>();
+    staggerText->fontSize = 10;
+    staggerText->alignment = sky::TextAlignmentOptions::Center;
+    sky::SceneObject* uiObject = sky::SceneObject::Create("UIManager", hud);
+    uiObject->SetActive(false);  // its bar and label are set before its creation step
+    uiObject->AddComponent<UIManagerCommon>()->bossStaggerLabel = staggerText;
+    uiObject->SetActive(true);
+}
+
 } // namespace
 
-sky::SceneObject* BuildHud() {
+sky::SceneObject* BuildBossBar(sky::Transform* hud) {
+    sky::RectTransform* rect = HudBox("BossHealthBar", hud, {0.5f, 1}, {240, 12}, {0, -8});
+    rect->gameObject()->SetTag(UIManagerCommon::kBossBarTag);
+    BuildBarParts(*rect->gameObject(), {0.85f, 0.2f, 0.25f, 1});
+    return rect->gameObject();
+}
+
+sky::SceneObject* BuildHud(int teamSize, bool heroesPlay) {
     auto* hud = sky::SceneObject::Create("HUD");
     hud->AddComponent<sky::RectTransform>();
     hud->AddComponent<sky::Canvas>()->sortingOrder = 10;
-    TeamFrames(hud->transform(), 2);
-    sky::SceneObject* bar = HeroHealthBar(hud->transform());
-    hud->AddComponent<PlayerController>()->HealthBar = bar;
-    AbilityButton(hud->transform(), "SkillButton", "E", -44);
-    AbilityButton(hud->transform(), "UltimateButton", "Q", -8);
-    BuildTouchControls(hud);
+    if (heroesPlay) {
+        TeamFrames(hud->transform(), teamSize);
+        sky::SceneObject* bar = HeroHealthBar(hud->transform());
+        hud->AddComponent<PlayerController>()->HealthBar = bar;
+        AbilityButton(hud->transform(), "SkillButton", "E", -44);
+        AbilityButton(hud->transform(), "UltimateButton", "Q", -8);
+        BuildTouchControls(hud);
+    }
+    BossDisplay(hud->transform());
     return hud;
 }
 
-} // namespace content::arena
+} // namespace content::fight

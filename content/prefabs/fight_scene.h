@@ -1,0 +1,102 @@
+#pragma once
+// The builder of every battle scene. From a small description it places, in
+// the scene being built:
+//  - the ground: a tiled stone floor on the "Ground" layer, walls just outside
+//    it and one-way ledges (jumped onto from below, dropped through with Down);
+//  - the camera rig (kept inside its bounds) and the sound rig with its music;
+//  - `ScenesManager` and a persistent `PlayerDataManager` when none lives;
+//  - the game manager with the roster and its shared tables, exactly one
+//    `PlayerInput`, the element-icon pool, the floating numbers and the
+//    effect spawner;
+//  - the HUD: the field hero's health bar, one team frame per roster slot, the
+//    skill "E" and ultimate "Q" buttons, the boss bar (hidden until a boss
+//    asks for it), the touch controls (shown on a phone) and the battle
+//    summary panel that `gamemanager::ShowBattleSummary` opens;
+//  - the report of the fight, written into the run report (sky::RunReport):
+//    "heroes" [{name, health, alive}], "enemiesAlive", "enemiesFallen",
+//    "heroesFallen", "boss" {name, health, maxHealth, phase} (only while a
+//    boss has been seen), "summaryShown", "currency" (with a PlayerDataManager).
+//
+// A scene then adds its own combatants and directors:
+//
+//   void BuildMyStage(sky::Scene& scene) {
+//       content::FightSceneDesc d;
+//       d.name = "MyStage";                       // log lines "MyStage: ..."
+//       d.heroes = {"旅行者", "白厄"};
+//       d.ledges = {{{-7, 1.25f}, 5}};
+//       content::BuildFightScene(scene, d);
+//       content::SpawnFightEnemy("TrainingEnemy", {4, -0.5f, 0});  // enemy_builder.h
+//   }
+//
+// Register the scene after RegisterFightSceneContent() (templates it uses).
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace sky {
+class Scene;
+class SceneObject;
+}  // namespace sky
+class gamemanager;
+class Enemy;
+
+namespace content {
+
+// A one-way ledge: its top edge's middle point and its width.
+struct FightLedge {
+    sky::Vec2 top;
+    float width = 5;
+};
+
+struct FightSceneDesc {
+    // The scene's voice in the log ("Arena: 旅行者 takes the field").
+    std::string name = "Fight";
+
+    // The floor's top edge lies at groundTop and runs from -halfWidth to
+    // +halfWidth; with walls, a wall stands just beyond each end.
+    float groundTop = -2;
+    float halfWidth = 18;
+    bool walls = true;
+    std::vector<FightLedge> ledges;
+
+    // The camera's orthographic size and the rectangle its view stays inside;
+    // with both corners zero: the floor's width and one view tall above it.
+    float cameraSize = 5;
+    sky::Vec2 boundsMin{}, boundsMax{};
+    sky::Color background{0.16f, 0.20f, 0.32f, 1};
+    bool music = true;  // the sound rig's battle loop
+
+    // The roster: hero template names in slot order. A name without a
+    // template is skipped with one error line; when none is left, the sample
+    // kit hero plays. With committedTeam, a team committed by team selection
+    // plays in the roster's place. Without names and without committedTeam
+    // the scene has no heroes (a trial with its own combatants).
+    std::vector<std::string> heroes;
+    bool committedTeam = true;
+    sky::Vec3 heroStart{-4, -0.5f, 0};  // where the field hero enters
+
+    int elementIcons = 8;  // the element-icon pool's first fill
+
+    // The boss's phase for the report; none leaves "phase" out.
+    std::function<std::optional<int>(const Enemy& boss)> bossPhase;
+};
+
+// What the builder placed, for the scene's own set-up.
+struct FightScene {
+    gamemanager* manager = nullptr;
+    sky::SceneObject* hud = nullptr;         // the HUD canvas
+    sky::SceneObject* mainCamera = nullptr;  // tagged "MainCamera"
+    sky::SceneObject* floor = nullptr;
+    int teamSize = 0;                        // the roster slots the HUD has frames for
+};
+
+FightScene BuildFightScene(sky::Scene& scene, const FightSceneDesc& desc);
+
+// The templates the builder and fight scenes use: the manager's tables,
+// projectiles, enemies, numbers and effects, bars, icons, the summary panel.
+void RegisterFightSceneContent();
+
+}  // namespace content

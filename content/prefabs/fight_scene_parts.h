@@ -1,0 +1,24 @@
+#pragma once
+// The fight-scene builder's pieces, shared by its own files only.
+#include <string>
+
+#include "content/prefabs/fight_scene.h"
+
+namespace sky {
+class Transform;
+}
+
+namespace content::fight {
+
+// fight_scene_hud.cpp: the HUD canvas with frames for teamSize slots (hero
+// parts only when heroesPlay), the boss bar and the HUD manager.
+sky::SceneObject* BuildHud(int teamSize, bool heroesPlay);
+// The boss bar under a HUD canvas, tagged for the HUD manager to find.
+sky::SceneObject* BuildBossBar(sky::Transform* hud);
+// fight_summary_panel.cpp: the template "BattleSummaryPanel".
+void RegisterSummaryPanel();
+inline constexpr const char* kSummaryPanelTemplate = "BattleSummaryPanel";
+// fight_report.cpp: the reporter of the fight on host.
+void AddReporter(sky::SceneObject& host, const FightSceneDesc& desc);
+
+}  // namespace content::fight

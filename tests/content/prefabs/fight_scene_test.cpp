@@ -1,0 +1,157 @@
+// The fight-scene builder on a small fixture: what every battle scene holds,
+// the HUD's frames and boss bar, and the fields its report writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/content.h"
+#include "content/heroes/sample_kit.h"
+#include "content/prefabs/enemy_builder.h"
+#include "content/prefabs/fight_scene.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/run_report.h"
+#include "engine/core/scene.h"
+#include "engine/storage/user_folders.h"
+#include "game/combat/enemy.h"
+#include "game/stages/player_data_manager.h"
+#include "game/team/gamemanager.h"
+#include "game/team/player_input.h"
+#include "game/ui/player_controller.h"
+#include "game/ui/ui_manager_common.h"
+#include "game/ui/health_bar.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* kBossTemplate = "FixtureBoss";
+
+class FightSceneTest : public ::testing::Test {
+protected:
+    fs::path folder = fs::temp_directory_path() / ("skyrend-fight-scene-" + std::to_string(::getpid()));
+    std::unique_ptr<sky::Engine> engine;
+
+    void SetUp() override {
+        content::RegisterAll();
+        content::EnemyBodyDesc boss;
+        boss.name = kBossTemplate;
+        boss.boss = true;
+        boss.maxHealth = 300;
+        content::RegisterEnemyTemplate(boss);
+        sky::UserFolders::Override(folder);
+        sky::RunReport::Clear();
+    }
+    void TearDown() override {
+        engine.reset();
+        sky::RunReport::Clear();
+        sky::UserFolders::Override({});
+        fs::remove_all(folder);
+    }
+    // Builds and starts a scene of the roster with the given enemies.
+    void Play(std::vector<std::string> heroes, std::vector<std::string> enemies) {
+        sky::Scenes::Register("FightFixture", [heroes, enemies](sky::Scene& scene) {
+            content::FightSceneDesc desc;
+            desc.name = "FightFixture";
+            desc.heroes = heroes;
+            desc.bossPhase = [](const Enemy&) { return std::optional<int>(2); };
+            content::BuildFightScene(scene, desc);
+            float x = 2;
+            for (const std::string& e : enemies) content::SpawnFightEnemy(e, {x += 2, -0.5f, 0});
+        });
+        engine = std::make_unique<sky::Engine>();
+        engine->Launch("FightFixture");
+        engine->StepFrames(3);
+    }
+    template <class T>
+    size_t Count() const {
+        return engine->FindObjectsOfType<T>(true).size();
+    }
+};
+
+TEST_F(FightSceneTest, TheSceneHoldsOneOfEachServiceAndAFramePerRosterSlot) {
+    Play({"旅行者", "白厄", content::kSampleHeroTemplate}, {});
+    EXPECT_EQ(Count<PlayerInput>(), 1u);
+    EXPECT_EQ(Count<gamemanager>(), 1u);
+    EXPECT_TRUE(PlayerDataManager::instance.Get()) << "a summary can pay and save";
+    gamemanager* manager = gamemanager::instance.Get();
+    ASSERT_TRUE(manager && manager->player.Get());
+    EXPECT_TRUE(manager->BattleSummary.Get()) << "the summary panel waits, hidden";
+    EXPECT_FALSE(manager->BattleSummary->activeSelf());
+    PlayerController* hud = PlayerController::instance.Get();
+    ASSERT_TRUE(hud);
+    ASSERT_EQ(hud->characterFrames.size(), 3u);
+    EXPECT_EQ(hud->characterFrames.back().hero.Get(), manager->player.Get()) << "the last frame is the field hero";
+    UIManagerCommon* ui = UIManagerCommon::instance.Get();
+    ASSERT_TRUE(ui && ui->_BossHealthBar.Get());
+    EXPECT_FALSE(ui->_BossHealthBar->gameObject()->activeSelf()) << "no boss has asked yet";
+}
+
+TEST_F(FightSceneTest, TheBossBarShowsWhenAnEngagedBossAsks) {
+    Play({"旅行者"}, {kBossTemplate});
+    engine->StepFrames(5);
+    UIManagerCommon* ui = UIManagerCommon::instance.Get();
+    ASSERT_TRUE(ui && ui->_BossHealthBar.Get());
+    EXPECT_TRUE(ui->_BossHealthBar->gameObject()->activeSelf());
+    EXPECT_EQ(ui->trackedBoss.Get(), sky::FindObjectByName(std::string(kBossTemplate) + "(Clone)")->GetComponent<Enemy>());
+}
+
+TEST_F(FightSceneTest, TheReportTellsWhoStandsAndWhoFell) {
+    Play({"旅行者"}, {"TrainingEnemy", "TrainingEnemy", kBossTemplate});
+    auto report = sky::RunReport::Fields();
+    ASSERT_EQ(report["heroes"].size(), 1u);
+    EXPECT_EQ(report["heroes"][0]["name"], "旅行者");
+    EXPECT_EQ(report["heroes"][0]["alive"], true);
+    EXPECT_GT(report["heroes"][0]["health"].get<double>(), 0);
+    EXPECT_EQ(report["enemiesAlive"], 3);
+    EXPECT_EQ(report["enemiesFallen"], 0);
+    EXPECT_EQ(report["heroesFallen"], 0);
+    EXPECT_EQ(report["summaryShown"], false);
+    EXPECT_TRUE(report["currency"].is_number_integer());
+    ASSERT_TRUE(report["boss"].is_object());
+    EXPECT_EQ(report["boss"]["name"], kBossTemplate);
+    EXPECT_EQ(report["boss"]["phase"], 2);
+    EXPECT_GT(report["boss"]["maxHealth"].get<double>(), 300) << "a boss's health is raised on its first frame";
+
+    std::vector<sky::SceneObject*> enemies = sky::FindAllWithTag("enemy");
+    for (sky::SceneObject* o : enemies)
+        if (auto* e = o->GetComponent<Enemy>(); e && !e->IsBoss()) {
+            e->getdamage(e->health + 1, Mainbehavier::Element::无);
+            break;
+        }
+    engine->StepFrames(120);  // fallen and removed
+    gamemanager::instance->player->GetComponent<Mainbehavier>()->health = 0;
+    engine->StepFrames(2);
+    report = sky::RunReport::Fields();
+    EXPECT_EQ(report["enemiesFallen"], 1);
+    EXPECT_EQ(report["enemiesAlive"], 2);
+    EXPECT_EQ(report["heroesFallen"], 1);
+    EXPECT_EQ(report["heroes"][0]["alive"], false);
+    EXPECT_EQ(report["heroes"][0]["health"], 0);
+}
+
+// A scene without heroes (a trial of its own combatants) reports no boss,
+// builds no hero HUD and still holds the services.
+TEST_F(FightSceneTest, ASceneWithoutHeroesHasNoBossFieldAndNoTeamFrames) {
+    sky::Scenes::Register("FightTrialFixture", [](sky::Scene& scene) {
+        content::FightSceneDesc desc;
+        desc.name = "FightTrialFixture";
+        desc.committedTeam = false;
+        content::BuildFightScene(scene, desc);
+    });
+    sky::LogCapture log;
+    engine = std::make_unique<sky::Engine>();
+    engine->Launch("FightTrialFixture");
+    engine->StepFrames(2);
+    EXPECT_EQ(Count<PlayerInput>(), 1u);
+    EXPECT_EQ(Count<PlayerController>(), 0u);
+    const auto report = sky::RunReport::Fields();
+    EXPECT_FALSE(report.contains("boss"));
+    EXPECT_EQ(report["heroes"].size(), 0u);
+    EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
+}
+
+}  // namespace
