@@ -11,11 +11,11 @@
 
 namespace {
 
+// Short keys, as in a hand-made file: 100,000 of them stay far inside the size limit.
 std::string SettingsText(int keys) {
     std::string text = "{";
     for (int i = 0; i < keys; ++i)
-        text += (i ? ",\n    \"" : "\n    \"") + std::string("MobileLayout.Canvas/Control") + std::to_string(i) +
-                ".x\": " + std::to_string(i);
+        text += (i ? ",\n    \"" : "\n    \"") + std::string("Key.") + std::to_string(i) + "\": " + std::to_string(i);
     return text + "\n}\n";
 }
 
