@@ -16,13 +16,13 @@
 //   "curves": [{"path": "arm", "property": "rotation.z", "stepped": false, "keys": [[t, v], ...]}]}
 #include <nlohmann/json.hpp>
 
-#include <climits>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/anim/animator_controller.h"
 #include "engine/core/log.h"
+#include "engine/storage/json_io.h"
 
 namespace sky {
 
@@ -36,27 +36,9 @@ using nlohmann::json;
 constexpr double kMaxNumber = 1e9;
 
 std::optional<float> AsFloat(const json& v) {
-    if (!v.is_number()) return std::nullopt;
-    double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > kMaxNumber) return std::nullopt;
-    return static_cast<float>(d);
-}
-
-std::optional<int> AsInt(const json& v) {
-    if (v.is_number_unsigned()) {
-        auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(INT_MAX)) return std::nullopt;
-        return static_cast<int>(u);
-    }
-    if (v.is_number_integer()) {
-        auto i = v.get<std::int64_t>();
-        if (i < INT_MIN || i > INT_MAX) return std::nullopt;
-        return static_cast<int>(i);
-    }
-    if (!v.is_number_float()) return std::nullopt;
-    double d = v.get<double>();
-    if (!std::isfinite(d) || std::trunc(d) != d || d < INT_MIN || d > INT_MAX) return std::nullopt;
-    return static_cast<int>(d);
+    std::optional<double> d = JsonIo::AsNumber(v);
+    if (!d || std::fabs(*d) > kMaxNumber) return std::nullopt;
+    return static_cast<float>(*d);
 }
 
 std::string OutOfRange(const char* key) { return std::string("field \"") + key + "\" is not a number in range"; }
@@ -71,7 +53,7 @@ float ClipNumber(const json& j, const char* key, float fallback) {
 }
 
 int ClipInt(const json& j, const char* key) {
-    std::optional<int> v = AsInt(j.at(key));
+    std::optional<int> v = JsonIo::AsInt(j.at(key));
     if (!v) throw std::runtime_error(std::string("field \"") + key + "\" is not a whole number in range");
     return *v;
 }
