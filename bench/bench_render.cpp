@@ -1,6 +1,7 @@
 // A renderer frame: 1000 alpha-blended 32 x 32 sprites into a 640 x 360 frame,
 // through our software renderer and through SDL2's own software blitter into an
-// SDL surface (the peer). Prints both and their ratio.
+// SDL surface (the peer). Prints both and their ratio (medians with
+// --benchmark_repetitions).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -62,12 +63,18 @@ void BM_SoftwareRenderer(benchmark::State& state) {
 BENCHMARK(BM_SoftwareRenderer)->Unit(benchmark::kMillisecond);
 
 void BM_SdlSoftwareBlit(benchmark::State& state) {
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ABGR8888);
-    SDL_Surface* sprite = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ABGR8888);
+    // ARGB8888 on both surfaces: the format SDL's own fastest alpha blitter takes.
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sprite = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
     const std::vector<sky::Color32> px = SpritePixels();
-    for (int y = 0; y < kSize; ++y)  // surfaces are top row first; ours bottom first
-        std::memcpy(static_cast<uint8_t*>(sprite->pixels) + static_cast<size_t>(kSize - 1 - y) * sprite->pitch,
-                    &px[static_cast<size_t>(y) * kSize], kSize * 4);
+    for (int y = 0; y < kSize; ++y) {  // surfaces are top row first; ours bottom first
+        auto* dst = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(sprite->pixels) +
+                                              static_cast<size_t>(kSize - 1 - y) * sprite->pitch);
+        for (int x = 0; x < kSize; ++x) {
+            const sky::Color32 c = px[static_cast<size_t>(y) * kSize + x];
+            dst[x] = SDL_MapRGBA(sprite->format, c.r, c.g, c.b, c.a);
+        }
+    }
     SDL_SetSurfaceBlendMode(sprite, SDL_BLENDMODE_BLEND);
     const std::vector<sky::Vec2> pos = Positions();
     const Uint32 background = SDL_MapRGBA(frame->format, 48, 76, 120, 255);
@@ -85,14 +92,25 @@ void BM_SdlSoftwareBlit(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlSoftwareBlit)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps each run's time per frame for the ratio.
+// Prints as usual and keeps each benchmark's time per frame for the ratio: the
+// median aggregate when repetitions ran, else the single run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> msPerFrame;
+    struct Times {
+        double real = 0, cpu = 0;
+        bool median = false;
+    };
+    std::map<std::string, Times> perFrame;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.iterations > 0) msPerFrame[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !median) continue;
+            if (r.run_type == Run::RT_Iteration && r.iterations == 0) continue;
+            Times& t = perFrame[r.run_name.function_name];
+            if (t.median && !median) continue;
+            t = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime(), median};
+        }
     }
 };
 
@@ -102,11 +120,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ours = reporter.msPerFrame.find("BM_SoftwareRenderer");
-    const auto peer = reporter.msPerFrame.find("BM_SdlSoftwareBlit");
-    if (ours != reporter.msPerFrame.end() && peer != reporter.msPerFrame.end() && peer->second > 0)
-        std::printf("renderer frame %.3f ms, SDL software blit %.3f ms, ratio %.2f (ours / SDL)\n", ours->second,
-                    peer->second, ours->second / peer->second);
+    const auto ours = reporter.perFrame.find("BM_SoftwareRenderer");
+    const auto peer = reporter.perFrame.find("BM_SdlSoftwareBlit");
+    if (ours != reporter.perFrame.end() && peer != reporter.perFrame.end() && peer->second.real > 0 &&
+        peer->second.cpu > 0) {
+        const char* what = ours->second.median && peer->second.median ? "medians" : "single runs";
+        std::printf("renderer frame %.3f ms, SDL software blit %.3f ms, ratio %.2f (ours / SDL, real time, %s); "
+                    "cpu %.3f / %.3f ms, ratio %.2f\n",
+                    ours->second.real, peer->second.real, ours->second.real / peer->second.real, what,
+                    ours->second.cpu, peer->second.cpu, ours->second.cpu / peer->second.cpu);
+    }
     benchmark::Shutdown();
     return 0;
 }

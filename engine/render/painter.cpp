@@ -52,6 +52,10 @@ Color Blend(const BlendState& s, const Color& src, const Color& dst) {
     return out;
 }
 
+bool SkipsTransparent(const BlendState& b) {
+    return b.src == BlendFactor::SrcAlpha && (b.dst == BlendFactor::One || b.dst == BlendFactor::OneMinusSrcAlpha);
+}
+
 Painter::Painter(RenderTexture& target) : m_target(target) {
     m_target.Create();
     SetPixelSpace();
@@ -111,7 +115,36 @@ Painter::Prepared Painter::Prepare(const DrawState& state) const {
 
 void Painter::DrawTriangles(const DrawVertex* v, size_t vertexCount, const uint32_t* idx, size_t indexCount,
                             const DrawState& state) {
-    RasterAll(v, vertexCount, idx, indexCount, Prepare(state), state.tint);
+    const Prepared p = Prepare(state);
+    if (p.fn || p.lit || !p.direct) return RasterAll(v, vertexCount, idx, indexCount, p, state.tint);
+    // UI panels, images and glyphs are mostly rectangles of one colour: those go
+    // through the blit, which covers the same pixels as their two triangles.
+    for (size_t i = 0; i + 2 < indexCount;) {
+        if (i + 5 < indexCount && IsRectangleQuad(v, vertexCount, idx + i)) {
+            const DrawVertex q[4] = {v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], v[idx[i + 5]]};
+            if (BlitQuad(q, p, state.tint)) {
+                i += 6;
+                continue;
+            }
+        }
+        RasterAll(v, vertexCount, idx + i, 3, p, state.tint);
+        i += 3;
+    }
+}
+
+bool Painter::IsRectangleQuad(const DrawVertex* v, size_t vertexCount, const uint32_t* idx) const {
+    // Two triangles (a, b, c) and (a, c, d) sharing the diagonal a-c.
+    if (idx[3] != idx[0] || idx[4] != idx[2]) return false;
+    for (int k : {0, 1, 2, 5})
+        if (idx[k] >= vertexCount) return false;
+    const DrawVertex &a = v[idx[0]], &b = v[idx[1]], &c = v[idx[2]], &d = v[idx[5]];
+    if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
+    const Vec2 pa = WorldToPixel(a.position), pb = WorldToPixel(b.position), pc = WorldToPixel(c.position),
+               pd = WorldToPixel(d.position);
+    constexpr float kEps = 1e-4f;
+    const auto near = [](float x, float y) { return std::abs(x - y) < kEps; };
+    return near(pc.x, pb.x + pd.x - pa.x) && near(pc.y, pb.y + pd.y - pa.y) &&
+           near(c.uv.x, b.uv.x + d.uv.x - a.uv.x) && near(c.uv.y, b.uv.y + d.uv.y - a.uv.y);
 }
 
 void Painter::RasterAll(const DrawVertex* v, size_t vertexCount, const uint32_t* idx, size_t indexCount,

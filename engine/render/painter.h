@@ -73,6 +73,8 @@ private:
     Prepared Prepare(const DrawState& state) const;
     void RasterAll(const DrawVertex* v, size_t vertexCount, const uint32_t* idx, size_t indexCount, const Prepared& p,
                    const Color& tint);
+    // Indices (a, b, c, a, c, d) of one colour forming a parallelogram in pixels and in uv.
+    bool IsRectangleQuad(const DrawVertex* v, size_t vertexCount, const uint32_t* idx) const;
     // Axis-aligned, plain, untinted-by-program quads: a straight texel copy with blending.
     bool BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& tint);
     void BlitRow(Color* row, int x0, int x1, int64_t fu, int64_t fv, int64_t stepU, int64_t stepV, const Texture& t,
@@ -89,5 +91,7 @@ private:
 
 // Applies a blend state to one pixel: src over dst, floats unclamped.
 Color Blend(const BlendState& s, const Color& src, const Color& dst);
+// Blends in which a fully transparent source leaves the target unchanged, so it is skipped.
+bool SkipsTransparent(const BlendState& b);
 
 }  // namespace sky

@@ -58,10 +58,6 @@ inline void WritePixel(Color& d, const Color& src, bool alphaBlend, const BlendS
     }
 }
 
-bool SkipsTransparent(const BlendState& b) {
-    return b.src == BlendFactor::SrcAlpha && (b.dst == BlendFactor::One || b.dst == BlendFactor::OneMinusSrcAlpha);
-}
-
 }  // namespace
 
 void Painter::Raster(const DrawVertex& va, const DrawVertex& vb0, const DrawVertex& vc0, const Prepared& p) {
@@ -121,66 +117,6 @@ bool Painter::Shade(const Prepared& p, Fragment& f, float cx, float cy, const fl
         src = {src.r * l.r, src.g * l.g, src.b * l.b, src.a};
     }
     return true;
-}
-
-bool Painter::BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& tint) {
-    if (p.fn || p.lit || !p.direct) return false;
-    const Vec2 p0 = WorldToPixel(q[0].position), p1 = WorldToPixel(q[1].position), p3 = WorldToPixel(q[3].position);
-    const Vec2 e1 = p1 - p0, e2 = p3 - p0;
-    constexpr float kEps = 1e-4f;
-    const bool aligned = (std::abs(e1.y) < kEps && std::abs(e2.x) < kEps) || (std::abs(e1.x) < kEps && std::abs(e2.y) < kEps);
-    const float det = e1.x * e2.y - e1.y * e2.x;
-    if (!aligned || !(std::abs(det) >= 1e-6f) || !std::isfinite(det)) return false;
-    // Pixel to uv: uv = uv0 + s (uv1 - uv0) + t (uv3 - uv0) with (s, t) solving p = p0 + s e1 + t e2.
-    const float inv = 1.0f / det;
-    const float sx = e2.y * inv, sy = -e2.x * inv, tx = -e1.y * inv, ty = e1.x * inv;
-    const Vec2 du{q[1].uv.x - q[0].uv.x, q[1].uv.y - q[0].uv.y}, dv{q[3].uv.x - q[0].uv.x, q[3].uv.y - q[0].uv.y};
-    const float dudx = du.x * sx + dv.x * tx, dudy = du.x * sy + dv.x * ty;
-    const float dvdx = du.y * sx + dv.y * tx, dvdy = du.y * sy + dv.y * ty;
-    const Vec2 p2 = p0 + e1 + e2;
-    const float xmin = std::min({p0.x, p1.x, p2.x, p3.x}), xmax = std::max({p0.x, p1.x, p2.x, p3.x});
-    const float ymin = std::min({p0.y, p1.y, p2.y, p3.y}), ymax = std::max({p0.y, p1.y, p2.y, p3.y});
-    // The triangle path's fill rule on a rectangle: left and top edges in, right and bottom out.
-    const int x0 = std::max(PixelCeil((xmin - 0.5f)), PixelFloor(m_clip.x));
-    const int x1 = std::min(PixelCeil((xmax - 0.5f)), PixelFloor(m_clip.xMax()));
-    const int y0 = std::max(PixelFloor((ymin - 0.5f)) + 1, PixelFloor(m_clip.y));
-    const int y1 = std::min(PixelFloor((ymax - 0.5f)) + 1, PixelFloor(m_clip.yMax()));
-    const Color c = q[0].color * tint;
-    const Texture& t = *p.direct;
-    const int tw = t.width(), th = t.height();
-    auto& px = m_target.pixels();
-    const int w = m_target.width();
-    // Texel coordinates step in 16.16 fixed point along a row; one floor per row.
-    const int64_t stepU = static_cast<int64_t>(std::nearbyint(static_cast<double>(dudx) * tw * 65536.0));
-    const int64_t stepV = static_cast<int64_t>(std::nearbyint(static_cast<double>(dvdx) * th * 65536.0));
-    for (int y = y0; y < y1; ++y) {
-        const float cy = static_cast<float>(y) + 0.5f - p0.y;
-        const float cx = static_cast<float>(x0) + 0.5f - p0.x;
-        // Clamped so a wild coordinate cannot overflow the fixed-point step.
-        const double u = std::clamp(static_cast<double>(q[0].uv.x + dudx * cx + dudy * cy) * tw, -1e6, 1e6);
-        const double v = std::clamp(static_cast<double>(q[0].uv.y + dvdx * cx + dvdy * cy) * th, -1e6, 1e6);
-        int64_t fu = static_cast<int64_t>(std::floor(u * 65536.0)), fv = static_cast<int64_t>(std::floor(v * 65536.0));
-        BlitRow(&px[static_cast<size_t>(y) * w], x0, x1, fu, fv, stepU, stepV, t, c, p.blend);
-    }
-    return true;
-}
-
-void Painter::BlitRow(Color* row, int x0, int x1, int64_t fu, int64_t fv, int64_t stepU, int64_t stepV, const Texture& t,
-                      const Color& c, const BlendState& blend) {
-    const int tw = t.width(), th = t.height();
-    const Color32* texels = t.pixels32().data();
-    const float* lut = ByteToFloat();
-    const bool alpha = blend == BlendState::From(BlendMode::Alpha);
-    const bool skipClear = SkipsTransparent(blend);
-    for (int x = x0; x < x1; ++x, fu += stepU, fv += stepV) {
-        int tx = static_cast<int>(fu >> 16), ty = static_cast<int>(fv >> 16);
-        tx = tx < 0 ? 0 : tx >= tw ? tw - 1 : tx;
-        ty = ty < 0 ? 0 : ty >= th ? th - 1 : ty;
-        const Color32 s32 = texels[static_cast<size_t>(ty) * tw + tx];
-        if (skipClear && s32.a == 0) continue;
-        ++m_pixelsShaded;
-        WritePixel(row[x], {lut[s32.r] * c.r, lut[s32.g] * c.g, lut[s32.b] * c.b, lut[s32.a] * c.a}, alpha, blend);
-    }
 }
 
 }  // namespace sky

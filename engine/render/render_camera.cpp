@@ -13,13 +13,17 @@ void RenderModule::RenderCamera(Camera& camera) {
     RenderTexture& target = camera.targetTexture ? *camera.targetTexture : *m_screen;
     target.Create();
     ++m_depth;
+    const bool onScreen = &target == m_screen.get();
+    if (onScreen && !FillsWhole(camera, target)) ClearScreenIfUntouched();
     Ref<Camera> self(&camera);
     Guard(&camera, [&] { m_beginCamera.Raise(camera); });
     if (!self) return (void)--m_depth;
+    if (onScreen && !FillsWhole(camera, target)) ClearScreenIfUntouched();  // a hook changed the camera
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         Painter clear(target);
         Rect r = camera.pixelRect();
         clear.FillRect(r, camera.backgroundColor, BlendMode::Opaque);
+        if (onScreen) m_screenUncleared = false;
     }
     std::vector<RenderPass*> queue;
     if (camera.renderType == CameraRenderType::Base)
@@ -35,6 +39,14 @@ void RenderModule::RenderCamera(Camera& camera) {
     ++camera.renderCount;
     Guard(&camera, [&] { m_endCamera.Raise(camera); });
     --m_depth;
+}
+
+bool RenderModule::FillsWhole(const Camera& camera, const RenderTexture& target) {
+    if (camera.clearFlags != CameraClearFlags::SolidColor) return false;
+    const Rect r = camera.pixelRect();
+    // FillRect covers the pixels whose centres lie inside the rectangle.
+    return r.x <= 0.5f && r.y <= 0.5f && r.xMax() > static_cast<float>(target.width()) - 0.5f &&
+           r.yMax() > static_cast<float>(target.height()) - 0.5f;
 }
 
 void RenderModule::RunPasses(Camera& camera, RenderTexture& target, PassEvent when, const std::vector<RenderPass*>& queue) {

@@ -77,7 +77,9 @@ void RenderModule::PresentPrep(float delta, float unscaledDelta) {
 }
 
 void RenderModule::Render() {
-    m_screen->Clear(Color::Black());
+    // The screen starts each frame black, cleared once: when the first camera drawing
+    // into it fills it whole with its own colour, that fill is the clear.
+    m_screenUncleared = true;
     std::vector<Camera*> base;
     for (Camera* c : cameras())
         if (c->isActiveAndEnabled() && c->renderType == CameraRenderType::Base && !c->gameObject()->IsTemplate())
@@ -87,8 +89,15 @@ void RenderModule::Render() {
         Ref<Camera> keep(c);
         if (keep) RenderCamera(*c);
     }
+    ClearScreenIfUntouched();
     DrawOverlays();
     ++m_framesRendered;
+}
+
+void RenderModule::ClearScreenIfUntouched() {
+    if (!m_screenUncleared) return;
+    m_screenUncleared = false;
+    m_screen->Clear(Color::Black());
 }
 
 void RenderModule::Guard(Object* context, const std::function<void()>& f) {

@@ -99,6 +99,8 @@ private:
                    const std::vector<RenderPass*>& queue);
     void DrawOverlays();
     void PrepareLights();
+    void ClearScreenIfUntouched();
+    static bool FillsWhole(const Camera& camera, const RenderTexture& target);
     void Guard(Object* context, const std::function<void()>& f);
     struct Overlay {
         int token;
@@ -123,6 +125,7 @@ private:
     Event<Camera&> m_endCamera;
     int m_framesRendered = 0;
     int m_depth = 0;  // nesting of camera renders (a request inside a hook)
+    bool m_screenUncleared = false;  // this frame's screen still holds the last frame
 };
 
 // The render module of the current engine.

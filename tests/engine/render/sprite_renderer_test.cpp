@@ -340,3 +340,52 @@ TEST(TextureTest, PointBilinearClampAndRepeatSampling) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rectangles in a triangle mesh (UI panels, images, glyphs) go through the blit:
+// each must cover exactly the pixels, with the texels, that its two triangles do.
+TEST(PainterQuadTest, RectanglesInAMeshMatchTheirTwoTriangles) {
+    Engine engine;
+    auto t = Texture::Create(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) t->SetPixel32(x, y, {uint8_t(60 * x), uint8_t(100 * y), 90, uint8_t(x == 3 ? 0 : 255 - 50 * y)});
+    struct Case {
+        Rect px;   // the rectangle in target pixels
+        Rect uv;   // its texture coordinates
+        Color color;
+    } cases[] = {
+        {{1, 1, 8, 6}, {0, 0, 1, 1}, Color::White()},
+        {{0.5f, 2.25f, 7.3f, 4.6f}, {0.25f, 0, 0.5f, 1}, {1, 0.5f, 0.25f, 0.8f}},
+        {{-2.7f, -1.5f, 9.9f, 13}, {1, 0, -1, 1}, Color::White()},  // mirrored, past the edges
+        {{3.5f, 0.5f, 0.4f, 9}, {0, 0.4f, 1, 0.2f}, {0.3f, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        const Rect r = c.px;
+        DrawVertex v[4] = {{{r.x, r.y, 0}, {c.uv.x, c.uv.y, 0, 0}, c.color},
+                           {{r.xMax(), r.y, 0}, {c.uv.xMax(), c.uv.y, 0, 0}, c.color},
+                           {{r.xMax(), r.yMax(), 0}, {c.uv.xMax(), c.uv.yMax(), 0, 0}, c.color},
+                           {{r.x, r.yMax(), 0}, {c.uv.x, c.uv.yMax(), 0, 0}, c.color}};
+        const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+        DrawState s;
+        s.texture = t.get();
+        s.tint = {1, 1, 0.5f, 0.9f};
+        auto blitted = RenderTexture::Create(12, 10, RenderTextureFormat::RGBAHalf, "blit");
+        auto rastered = RenderTexture::Create(12, 10, RenderTextureFormat::RGBAHalf, "raster");
+        for (auto* rt : {blitted.get(), rastered.get()}) rt->Clear({0.1f, 0.2f, 0.3f, 1});
+        Painter(*blitted).DrawTriangles(v, 4, quad, 6, s);
+        Painter triangles(*rastered);
+        triangles.DrawTriangles(v, 4, quad, 3, s);
+        triangles.DrawTriangles(v, 4, quad + 3, 3, s);
+        const auto& a = blitted->pixels();
+        const auto& b = rastered->pixels();
+        for (size_t i = 0; i < a.size(); ++i) {
+            const bool untouchedA = a[i] == Color{0.1f, 0.2f, 0.3f, 1}, untouchedB = b[i] == Color{0.1f, 0.2f, 0.3f, 1};
+            ASSERT_EQ(untouchedA, untouchedB) << "coverage differs at pixel " << i << ", case " << (&c - cases);
+            for (float d : {a[i].r - b[i].r, a[i].g - b[i].g, a[i].b - b[i].b, a[i].a - b[i].a})
+                ASSERT_NEAR(d, 0.0f, 1e-5f) << "pixel " << i << ", case " << (&c - cases);
+        }
+    }
+}
+
+}  // namespace
