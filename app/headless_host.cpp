@@ -16,8 +16,10 @@ namespace app {
 int RunHeadless(const Options& options) {
     Session session(options);
     if (!session.Start()) return 2;
+    // Frames nobody will see are not drawn, so recorded runs go at simulation speed.
+    if (!options.renderAll) session.RenderOnlyFramesSeen();
     int frames = options.frames < 0 ? 600 : options.frames;
-    for (int i = 0; i < frames; ++i) session.Frame(1.0f / 60.0f);
+    for (int i = 0; i < frames; ++i) session.Frame(1.0f / 60.0f, i == frames - 1);
     session.Finish();
     nlohmann::ordered_json j = session.Summary();
     std::printf("%s\n", j.dump().c_str());

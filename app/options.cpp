@@ -14,7 +14,8 @@ bool ParseNumber(const std::string& s, T& out) {
 
 std::string UsageText() {
     return "usage: skyrend [--headless] [--scene NAME] [--frames N] [--seed S] [--input FILE]\n"
-           "               [--screenshot PATH] [--frames-out DIR --every K] [--data-dir DIR] [--log FILE]\n"
+           "               [--screenshot PATH] [--frames-out DIR --every K] [--render-all]\n"
+           "               [--data-dir DIR] [--log FILE]\n"
            "               [--platform desktop|phone|console]\n";
 }
 
@@ -28,6 +29,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         };
         std::string v;
         if (a == "--headless") o.headless = true;
+        else if (a == "--render-all") o.renderAll = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--scene") { if (!value(o.scene)) return "--scene needs a name"; }
         else if (a == "--frames") {

@@ -15,6 +15,7 @@ struct Options {
     std::string screenshot;
     std::string framesOutDir;
     int every = 1;
+    bool renderAll = false;     // headless: draw every frame, not only those written
     std::string dataDir;
     std::string platform;       // "desktop", "phone" or "console"; empty: the built platform
     std::string logFile;

@@ -20,9 +20,11 @@ namespace app {
 namespace {
 std::shared_ptr<std::ofstream> g_logFile;
 
+bool IsFrameOut(const Options& o, int frame) { return !o.framesOutDir.empty() && o.every >= 1 && frame % o.every == 0; }
+
 // Frames written by --frames-out DIR --every K: DIR/frame_000120.png for frame 120.
 void WriteFrameOut(sky::Engine& engine, const Options& o, int frame) {
-    if (o.framesOutDir.empty() || o.every < 1 || frame % o.every != 0) return;
+    if (!IsFrameOut(o, frame)) return;
     std::error_code ec;
     std::filesystem::create_directories(o.framesOutDir, ec);
     if (!std::filesystem::is_directory(o.framesOutDir, ec)) {
@@ -79,7 +81,10 @@ bool Session::Start() {
     return true;
 }
 
-void Session::Frame(float dt) {
+void Session::RenderOnlyFramesSeen() { m_engine->Module<sky::RenderModule>().SetRenderOnRequest(true); }
+
+void Session::Frame(float dt, bool lastFrame) {
+    if (lastFrame || IsFrameOut(m_options, m_frames + 1)) m_engine->Module<sky::RenderModule>().RequestFrame();
     m_engine->Tick(dt);
     ++m_frames;
     WriteFrameOut(*m_engine, m_options, m_frames);

@@ -17,7 +17,11 @@ public:
     explicit Session(const Options& options);
     ~Session();
     bool Start();
-    void Frame(float unscaledDelta);
+    // lastFrame: the run ends after it (its picture is the screenshot).
+    void Frame(float unscaledDelta, bool lastFrame = false);
+    // Headless: frames are drawn only when written (frames out, the last frame)
+    // or read back by the game.
+    void RenderOnlyFramesSeen();
     void Finish();
     nlohmann::ordered_json Summary() const;
     sky::Engine& engine() { return *m_engine; }

@@ -61,7 +61,10 @@ void RenderModule::SetScreenSize(int width, int height) {
     m_screen->Clear(Color::Black());
 }
 
-std::shared_ptr<Texture> RenderModule::CaptureScreen() const { return m_screen->ToTexture(); }
+std::shared_ptr<Texture> RenderModule::CaptureScreen() {
+    if (m_frameSkipped) DrawFrame();
+    return m_screen->ToTexture();
+}
 
 void RenderModule::RegisterRenderer(Renderer* r) { m_renderers.emplace_back(r); }
 void RenderModule::RegisterCamera(Camera* c) { m_cameras.emplace_back(c); }
@@ -77,6 +80,16 @@ void RenderModule::PresentPrep(float delta, float unscaledDelta) {
 }
 
 void RenderModule::Render() {
+    if (m_renderOnRequest && !m_frameRequested) {
+        m_frameSkipped = true;
+        return;
+    }
+    m_frameRequested = false;
+    DrawFrame();
+}
+
+void RenderModule::DrawFrame() {
+    m_frameSkipped = false;
     // The screen starts each frame black, cleared once: when the first camera drawing
     // into it fills it whole with its own colour, that fill is the clear.
     m_screenUncleared = true;

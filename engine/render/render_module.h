@@ -59,8 +59,13 @@ public:
     const RenderTexturePtr& screenPtr() const { return m_screen; }
     void SetScreenSize(int width, int height);
     // The last presented frame as a CPU texture (taken at end of frame).
-    std::shared_ptr<Texture> CaptureScreen() const;
+    // The screen as a texture; a frame skipped by on-request rendering is drawn first.
+    std::shared_ptr<Texture> CaptureScreen();
     int framesRendered() const { return m_framesRendered; }
+    // Headless runs draw only the frames someone looks at: with this on, a frame
+    // renders only after RequestFrame() (or when the screen is captured).
+    void SetRenderOnRequest(bool on) { m_renderOnRequest = on; }
+    void RequestFrame() { m_frameRequested = true; }
     // For log lines: what draws the frames.
     static const char* DeviceName() { return "software rasteriser"; }
 
@@ -100,6 +105,7 @@ private:
     void DrawOverlays();
     void PrepareLights();
     void ClearScreenIfUntouched();
+    void DrawFrame();
     static bool FillsWhole(const Camera& camera, const RenderTexture& target);
     void Guard(Object* context, const std::function<void()>& f);
     struct Overlay {
@@ -126,6 +132,9 @@ private:
     int m_framesRendered = 0;
     int m_depth = 0;  // nesting of camera renders (a request inside a hook)
     bool m_screenUncleared = false;  // this frame's screen still holds the last frame
+    bool m_renderOnRequest = false;
+    bool m_frameRequested = false;
+    bool m_frameSkipped = false;  // the last frame was not drawn
 };
 
 // The render module of the current engine.
