@@ -15,7 +15,7 @@ using namespace sky;
 
 namespace {
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_lifecycleLog;
 
 class Recorder : public Behaviour {
 public:
@@ -23,14 +23,14 @@ public:
     Recorder() = default;
     explicit Recorder(std::string l) : label(std::move(l)) {}
     std::string label = "r";
-    void CreationStep() override { g_log.push_back(label + ":create"); }
-    void EnabledStep() override { g_log.push_back(label + ":enable"); }
-    void FirstFrameStep() override { g_log.push_back(label + ":first"); }
-    void PhysicsStep() override { g_log.push_back(label + ":physics"); }
-    void FrameStep() override { g_log.push_back(label + ":frame"); }
-    void AfterFrameStep() override { g_log.push_back(label + ":after"); }
-    void DisabledStep() override { g_log.push_back(label + ":disable"); }
-    void DestroyedStep() override { g_log.push_back(label + ":destroyed"); }
+    void CreationStep() override { g_lifecycleLog.push_back(label + ":create"); }
+    void EnabledStep() override { g_lifecycleLog.push_back(label + ":enable"); }
+    void FirstFrameStep() override { g_lifecycleLog.push_back(label + ":first"); }
+    void PhysicsStep() override { g_lifecycleLog.push_back(label + ":physics"); }
+    void FrameStep() override { g_lifecycleLog.push_back(label + ":frame"); }
+    void AfterFrameStep() override { g_lifecycleLog.push_back(label + ":after"); }
+    void DisabledStep() override { g_lifecycleLog.push_back(label + ":disable"); }
+    void DestroyedStep() override { g_lifecycleLog.push_back(label + ":destroyed"); }
 };
 
 class Early : public Recorder {
@@ -42,29 +42,29 @@ public:
 
 struct LifecycleTest : ::testing::Test {
     Engine engine;
-    void SetUp() override { g_log.clear(); }
+    void SetUp() override { g_lifecycleLog.clear(); }
 };
 
 TEST_F(LifecycleTest, OneFrameWithTwoPhysicsStepsRunsStepsInOrder) {
     auto* o = SceneObject::Create("a");
     o->AddComponent<Recorder>("a");
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a:create", "a:enable"}));
-    g_log.clear();
+    EXPECT_EQ(g_lifecycleLog, (std::vector<std::string>{"a:create", "a:enable"}));
+    g_lifecycleLog.clear();
     engine.Tick(0.04f);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a:first", "a:physics", "a:physics", "a:frame", "a:after"}));
+    EXPECT_EQ(g_lifecycleLog, (std::vector<std::string>{"a:first", "a:physics", "a:physics", "a:frame", "a:after"}));
 }
 
 // Records each point of the frame that modules see.
 class RecordingModule : public EngineModule {
 public:
-    void PollInput() override { g_log.push_back("input"); }
-    void PhysicsSimulate(float) override { g_log.push_back("simulate"); }
-    void UIEvents() override { g_log.push_back("ui"); }
-    void Animate(float, float) override { g_log.push_back("animate"); }
-    void CameraDirector(float) override { g_log.push_back("director"); }
-    void PresentPrep(float, float) override { g_log.push_back("present"); }
-    void Render() override { g_log.push_back("render"); }
-    void EndOfFrame() override { g_log.push_back("end"); }
+    void PollInput() override { g_lifecycleLog.push_back("input"); }
+    void PhysicsSimulate(float) override { g_lifecycleLog.push_back("simulate"); }
+    void UIEvents() override { g_lifecycleLog.push_back("ui"); }
+    void Animate(float, float) override { g_lifecycleLog.push_back("animate"); }
+    void CameraDirector(float) override { g_lifecycleLog.push_back("director"); }
+    void PresentPrep(float, float) override { g_lifecycleLog.push_back("present"); }
+    void Render() override { g_lifecycleLog.push_back("render"); }
+    void EndOfFrame() override { g_lifecycleLog.push_back("end"); }
 };
 
 class Full : public Recorder {
@@ -73,8 +73,8 @@ class Full : public Recorder {
 
 public:
     using Recorder::Recorder;
-    void Due() { g_log.push_back(label + ":invoke"); }
-    void LateAfterFrameStep() override { g_log.push_back(label + ":late"); }
+    void Due() { g_lifecycleLog.push_back(label + ":invoke"); }
+    void LateAfterFrameStep() override { g_lifecycleLog.push_back(label + ":late"); }
 };
 SKY_DEFINE_METHODS(Full, Recorder, SKY_METHOD(Full, Due))
 
@@ -85,16 +85,16 @@ TEST_F(LifecycleTest, WholeFrameOrderAcrossModulesRoutinesAndDelayedCalls) {
     f->Invoke("Due", 0.01f);
     f->StartRoutine([]() -> Routine {
         co_await Wait::Frame();
-        g_log.push_back("routine");
+        g_lifecycleLog.push_back("routine");
         co_await Wait::EndOfFrame();
-        g_log.push_back("end-routine");
+        g_lifecycleLog.push_back("end-routine");
     }());
-    g_log.clear();
+    g_lifecycleLog.clear();
     engine.Tick(0.04f);
     std::vector<std::string> expect{"input",    "f:physics", "simulate", "f:physics", "simulate", "ui",
                                     "f:frame",  "routine",   "f:invoke", "animate",   "director", "f:after",
                                     "f:late",   "present",   "render",   "end-routine", "end"};
-    EXPECT_EQ(g_log, expect);
+    EXPECT_EQ(g_lifecycleLog, expect);
 }
 
 TEST_F(LifecycleTest, TimeScaleWrittenInAFrameActsFromTheNextFrame) {
@@ -115,10 +115,10 @@ TEST_F(LifecycleTest, TimeScaleWrittenInAFrameActsFromTheNextFrame) {
 
 TEST_F(LifecycleTest, FrameDeltaIsCappedAndThePhysicsStepsWithIt) {
     SceneObject::Create("a")->AddComponent<Recorder>("a");
-    g_log.clear();
+    g_lifecycleLog.clear();
     engine.Tick(5.0f);
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 1.0f / 3.0f);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "a:physics"), 16);
+    EXPECT_EQ(std::count(g_lifecycleLog.begin(), g_lifecycleLog.end(), "a:physics"), 16);
 }
 
 TEST_F(LifecycleTest, ExecutionOrderRunsLowerFirstAndTiesKeepCreationOrder) {
@@ -126,9 +126,9 @@ TEST_F(LifecycleTest, ExecutionOrderRunsLowerFirstAndTiesKeepCreationOrder) {
     SceneObject::Create("e")->AddComponent<Early>("e");
     SceneObject::Create("b")->AddComponent<Recorder>("b");
     engine.Tick(0.0f);
-    g_log.clear();
+    g_lifecycleLog.clear();
     engine.Tick(0.0f);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"e:frame", "a:frame", "b:frame", "e:after", "a:after", "b:after"}));
+    EXPECT_EQ(g_lifecycleLog, (std::vector<std::string>{"e:frame", "a:frame", "b:frame", "e:after", "a:after", "b:after"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedMidFrameStartsBeforeItsFirstStepAndDestroyedMidFrameStops) {
@@ -147,23 +147,23 @@ TEST_F(LifecycleTest, ObjectCreatedMidFrameStartsBeforeItsFirstStepAndDestroyedM
     victim->AddComponent<Recorder>("v");
     SceneObject::Create("s")->AddComponent<Spawner>()->victim = victim;
     engine.Tick(0.02f);  // frame 1
-    g_log.clear();
+    g_lifecycleLog.clear();
     engine.Tick(0.02f);  // frame 2: spawn and destroy during frame steps
     std::vector<std::string> expect{"v:physics", "v:frame", "late:create", "late:enable", "v:disable", "v:destroyed"};
-    EXPECT_EQ(g_log, expect);
-    g_log.clear();
+    EXPECT_EQ(g_lifecycleLog, expect);
+    g_lifecycleLog.clear();
     engine.Tick(0.02f);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"late:first", "late:physics", "late:frame", "late:after"}));
+    EXPECT_EQ(g_lifecycleLog, (std::vector<std::string>{"late:first", "late:physics", "late:frame", "late:after"}));
 }
 
 TEST_F(LifecycleTest, NoPhysicsStepAtTimeScaleZero) {
     SceneObject::Create("a")->AddComponent<Recorder>("a");
     engine.Tick(0.02f);
     Time::SetTimeScale(0);
-    g_log.clear();
+    g_lifecycleLog.clear();
     engine.StepFrames(5, 0.1f);
-    for (const auto& l : g_log) EXPECT_NE(l, "a:physics");
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "a:frame"), 5);
+    for (const auto& l : g_lifecycleLog) EXPECT_NE(l, "a:physics");
+    EXPECT_EQ(std::count(g_lifecycleLog.begin(), g_lifecycleLog.end(), "a:frame"), 5);
 }
 
 TEST_F(LifecycleTest, CopyUnderInactiveParentInitialisesOnlyWhenActivated) {
@@ -171,20 +171,20 @@ TEST_F(LifecycleTest, CopyUnderInactiveParentInitialisesOnlyWhenActivated) {
     tmpl->AddComponent<Recorder>("t");
     auto* parent = SceneObject::Create("p");
     parent->SetActive(false);
-    g_log.clear();
+    g_lifecycleLog.clear();
     SceneObject* copy = Instantiate(*tmpl, parent->transform());
-    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(g_lifecycleLog.empty());
     EXPECT_EQ(copy->name(), "t(Clone)");
     parent->SetActive(true);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"t:create", "t:enable"}));
+    EXPECT_EQ(g_lifecycleLog, (std::vector<std::string>{"t:create", "t:enable"}));
 }
 
 TEST_F(LifecycleTest, CreationStepRunsInsideInstantiateBeforeItReturns) {
     auto* tmpl = SceneObject::Create("t");
     tmpl->AddComponent<Recorder>("t");
-    g_log.clear();
+    g_lifecycleLog.clear();
     Instantiate(*tmpl, Vec3{1, 2, 0});
-    EXPECT_EQ(g_log, (std::vector<std::string>{"t:create", "t:enable"}));
+    EXPECT_EQ(g_lifecycleLog, (std::vector<std::string>{"t:create", "t:enable"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentCreatesAtFirstEnable) {
@@ -193,9 +193,9 @@ TEST_F(LifecycleTest, DisabledComponentCreatesAtFirstEnable) {
     auto* r = o->AddComponent<Recorder>();
     r->SetEnabled(false);
     o->SetActive(true);
-    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(g_lifecycleLog.empty());
     r->SetEnabled(true);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"r:create", "r:enable"}));
+    EXPECT_EQ(g_lifecycleLog, (std::vector<std::string>{"r:create", "r:enable"}));
 }
 
 TEST_F(LifecycleTest, StaleRefReadsNullButKeepsItsMapEntry) {
@@ -227,7 +227,7 @@ TEST_F(LifecycleTest, DestroyInsideCreationStepStopsLaterSteps) {
     };
     SceneObject::Create("a")->AddComponent<SelfDestroy>("a");
     engine.Tick(0.02f);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a:create", "a:destroyed"}));
+    EXPECT_EQ(g_lifecycleLog, (std::vector<std::string>{"a:create", "a:destroyed"}));
 }
 
 }  // namespace
@@ -243,9 +243,9 @@ TEST(ModuleTest, ModuleThatThrowsLosesOnlyItsOwnPartOfTheFrame) {
     LogCapture log;
     engine.Module<Broken>();
     auto* r = SceneObject::Create("a")->AddComponent<Recorder>("a");
-    g_log.clear();
+    g_lifecycleLog.clear();
     engine.Tick(0.02f);
-    EXPECT_EQ(g_log.back(), "a:after");
+    EXPECT_EQ(g_lifecycleLog.back(), "a:after");
     EXPECT_TRUE(log.Contains("animator broke"));
     (void)r;
 }
@@ -255,17 +255,17 @@ TEST(ModuleTest, ModuleThatThrowsLosesOnlyItsOwnPartOfTheFrame) {
 namespace {
 
 TEST(TeardownTest, EndingAContextRunsTheEndStepsOfWhatIsStillAlive) {
-    g_log.clear();
+    g_lifecycleLog.clear();
     {
         Engine engine;
         auto* kept = SceneObject::Create("kept");
         kept->AddComponent<Recorder>("kept");
         Scenes::DontDestroyOnLoad(kept);
         SceneObject::Create("plain")->AddComponent<Recorder>("plain");
-        g_log.clear();
+        g_lifecycleLog.clear();
     }
     std::vector<std::string> expect{"plain:disable", "kept:disable", "plain:destroyed", "kept:destroyed"};
-    EXPECT_EQ(g_log, expect);
+    EXPECT_EQ(g_lifecycleLog, expect);
 }
 
 }  // namespace

@@ -13,24 +13,24 @@ using namespace sky;
 
 namespace {
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_objectsLog;
 
-class Probe : public Behaviour {
+class ObjectsProbe : public Behaviour {
 public:
-    SKY_COMPONENT(Probe)
+    SKY_COMPONENT(ObjectsProbe)
     bool throwInFrame = false;
     void FrameStep() override {
-        g_log.push_back(name() + ":frame");
+        g_objectsLog.push_back(name() + ":frame");
         if (throwInFrame) throw std::runtime_error("frame broke");
     }
-    void AfterFrameStep() override { g_log.push_back(name() + ":after"); }
-    void DisabledStep() override { g_log.push_back(name() + ":disable"); }
-    void DestroyedStep() override { g_log.push_back(name() + ":destroyed"); }
+    void AfterFrameStep() override { g_objectsLog.push_back(name() + ":after"); }
+    void DisabledStep() override { g_objectsLog.push_back(name() + ":disable"); }
+    void DestroyedStep() override { g_objectsLog.push_back(name() + ":destroyed"); }
 };
 
 struct ObjectsTest : ::testing::Test {
     Engine engine;
-    void SetUp() override { g_log.clear(); }
+    void SetUp() override { g_objectsLog.clear(); }
 };
 
 TEST_F(ObjectsTest, FindByTagSeesActiveObjectsOnlyInCreationOrder) {
@@ -90,12 +90,12 @@ TEST_F(ObjectsTest, SiblingIndexMovesAChildAmongItsSiblings) {
 
 TEST_F(ObjectsTest, HandlesHashAndCompareByIdentityEvenAfterDestroy) {
     auto* a = SceneObject::Create("a");
-    auto* p = a->AddComponent<Probe>();
+    auto* p = a->AddComponent<ObjectsProbe>();
     Ref<SceneObject> ra(a);
-    Ref<Probe> rp(p);
+    Ref<ObjectsProbe> rp(p);
     Ref<Component> asBase = rp;
     EXPECT_EQ(asBase.Id(), rp.Id());
-    std::unordered_set<Ref<Probe>> hits{rp};
+    std::unordered_set<Ref<ObjectsProbe>> hits{rp};
     EXPECT_NE(a->GetInstanceID(), p->GetInstanceID());
     Destroy(a);
     EXPECT_FALSE(rp.Alive());
@@ -103,30 +103,30 @@ TEST_F(ObjectsTest, HandlesHashAndCompareByIdentityEvenAfterDestroy) {
     engine.Tick(0);
     EXPECT_EQ(rp.GetEvenIfDestroyed(), nullptr);
     EXPECT_TRUE(hits.count(rp));
-    EXPECT_EQ(rp, Ref<Probe>(rp));
+    EXPECT_EQ(rp, Ref<ObjectsProbe>(rp));
     EXPECT_TRUE(rp == nullptr);
-    Ref<Probe> null;
+    Ref<ObjectsProbe> null;
     EXPECT_FALSE(null.IsSet());
     EXPECT_NE(null, rp);
 }
 
 TEST_F(ObjectsTest, ExceptionInAStepIsLoggedAndAbandonsOnlyThatCallback) {
     LogCapture log;
-    auto* bad = SceneObject::Create("bad")->AddComponent<Probe>();
+    auto* bad = SceneObject::Create("bad")->AddComponent<ObjectsProbe>();
     bad->throwInFrame = true;
-    SceneObject::Create("good")->AddComponent<Probe>();
+    SceneObject::Create("good")->AddComponent<ObjectsProbe>();
     engine.StepFrames(2, 0.02f);
     std::vector<std::string> expect{"bad:frame", "good:frame", "bad:after", "good:after",
                                     "bad:frame", "good:frame", "bad:after", "good:after"};
-    EXPECT_EQ(g_log, expect);
+    EXPECT_EQ(g_objectsLog, expect);
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
-    EXPECT_TRUE(log.Contains("frame broke (Probe on bad)"));
+    EXPECT_TRUE(log.Contains("frame broke (ObjectsProbe on bad)"));
 }
 
 TEST_F(ObjectsTest, DestroyImmediateInsideAPhysicsCallbackActsAsDestroy) {
     LogCapture log;
     auto* victim = SceneObject::Create("victim");
-    victim->AddComponent<Probe>();
+    victim->AddComponent<ObjectsProbe>();
     Ref<SceneObject> ref(victim);
     engine.EnterPhysicsCallback();
     DestroyImmediate(victim);
@@ -148,23 +148,23 @@ TEST_F(ObjectsTest, DestroyImmediateDuringAStepRunsTheEndStepsOnce) {
         void FrameStep() override { DestroyImmediate(victim.Get()); }
     };
     auto* victim = SceneObject::Create("v");
-    victim->AddComponent<Probe>();
+    victim->AddComponent<ObjectsProbe>();
     SceneObject::Create("k")->AddComponent<Killer>()->victim = victim;
     engine.StepFrames(2, 0.02f);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "v:destroyed"), 1);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "v:disable"), 1);
+    EXPECT_EQ(std::count(g_objectsLog.begin(), g_objectsLog.end(), "v:destroyed"), 1);
+    EXPECT_EQ(std::count(g_objectsLog.begin(), g_objectsLog.end(), "v:disable"), 1);
 }
 
 TEST_F(ObjectsTest, DestroyIsIdempotentAndTakesTheChildrenFirst) {
     auto* parent = SceneObject::Create("parent");
-    parent->AddComponent<Probe>();
-    SceneObject::Create("child", parent->transform())->AddComponent<Probe>();
+    parent->AddComponent<ObjectsProbe>();
+    SceneObject::Create("child", parent->transform())->AddComponent<ObjectsProbe>();
     Destroy(parent);
     Destroy(parent);
     Destroy(parent, 1.0f);
     engine.StepFrames(80, 0.02f);
     std::vector<std::string> expect{"parent:disable", "child:disable", "child:destroyed", "parent:destroyed"};
-    EXPECT_EQ(g_log, expect);
+    EXPECT_EQ(g_objectsLog, expect);
 }
 
 TEST_F(ObjectsTest, DelayedDestroyCountsScaledSeconds) {
@@ -181,19 +181,19 @@ TEST_F(ObjectsTest, LookupsAcrossTheTreeAndAllObjects) {
     auto* root = SceneObject::Create("root");
     auto* mid = SceneObject::Create("mid", root->transform());
     auto* leaf = SceneObject::Create("leaf", mid->transform());
-    auto* pm = mid->AddComponent<Probe>();
-    auto* pl = leaf->AddComponent<Probe>();
-    EXPECT_EQ(leaf->GetComponentInParent<Probe>(), pl);
-    EXPECT_EQ(root->GetComponentInChildren<Probe>(), pm);
-    EXPECT_EQ(mid->GetComponentInChildren<Probe>(false, false), pl);
+    auto* pm = mid->AddComponent<ObjectsProbe>();
+    auto* pl = leaf->AddComponent<ObjectsProbe>();
+    EXPECT_EQ(leaf->GetComponentInParent<ObjectsProbe>(), pl);
+    EXPECT_EQ(root->GetComponentInChildren<ObjectsProbe>(), pm);
+    EXPECT_EQ(mid->GetComponentInChildren<ObjectsProbe>(false, false), pl);
     mid->SetActive(false);
-    EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
-    EXPECT_EQ(root->GetComponentInChildren<Probe>(true), pm);
-    EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 2u);
-    EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);
-    EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 2u);
-    Probe* added = root->GetOrAddComponent<Probe>();
-    EXPECT_EQ(root->GetOrAddComponent<Probe>(), added);
+    EXPECT_EQ(root->GetComponentInChildren<ObjectsProbe>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<ObjectsProbe>(true), pm);
+    EXPECT_EQ(root->GetComponentsInChildren<ObjectsProbe>(true).size(), 2u);
+    EXPECT_EQ(FindObjectOfType<ObjectsProbe>(), nullptr);
+    EXPECT_EQ(FindObjectsOfType<ObjectsProbe>(true).size(), 2u);
+    ObjectsProbe* added = root->GetOrAddComponent<ObjectsProbe>();
+    EXPECT_EQ(root->GetOrAddComponent<ObjectsProbe>(), added);
 }
 
 }  // namespace

@@ -15,21 +15,21 @@ using namespace sky;
 
 namespace {
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_routineLog;
 
 class Host : public Behaviour {
 public:
     SKY_COMPONENT(Host)
-    void FrameStep() override { g_log.push_back("frame"); }
-    void AfterFrameStep() override { g_log.push_back("after"); }
-    void PhysicsStep() override { g_log.push_back("physics"); }
+    void FrameStep() override { g_routineLog.push_back("frame"); }
+    void AfterFrameStep() override { g_routineLog.push_back("after"); }
+    void PhysicsStep() override { g_routineLog.push_back("physics"); }
 };
 
 struct RoutineTest : ::testing::Test {
     Engine engine;
     SceneObject* obj = SceneObject::Create("host");
     Host* host = obj->AddComponent<Host>();
-    void SetUp() override { g_log.clear(); }
+    void SetUp() override { g_routineLog.clear(); }
     // Frames run until the routine ends; returns how many it took.
     int FramesUntilDone(const RoutineHandle& h, float dt, int limit = 200) {
         for (int i = 1; i <= limit; ++i) {
@@ -41,9 +41,9 @@ struct RoutineTest : ::testing::Test {
 };
 
 Routine Mark(std::string label, WaitAwaiter wait) {
-    g_log.push_back(label + ":start");
+    g_routineLog.push_back(label + ":start");
     co_await wait;
-    g_log.push_back(label + ":resume");
+    g_routineLog.push_back(label + ":resume");
 }
 
 TEST_F(RoutineTest, EachWaitKindResumesWhenItsConditionHolds) {
@@ -95,25 +95,25 @@ TEST_F(RoutineTest, ScaledSecondsFreezeAtTimeScaleZero) {
 
 TEST_F(RoutineTest, WaitsResumeAtTheirPointOfTheFrame) {
     engine.Tick(0.02f);  // past the first-frame step
-    g_log.clear();
+    g_routineLog.clear();
     host->StartRoutine(Mark("end", Wait::EndOfFrame()));
     host->StartRoutine(Mark("phys", Wait::PhysicsStep()));
     host->StartRoutine(Mark("next", Wait::Frame()));
-    g_log.clear();
+    g_routineLog.clear();
     engine.Tick(0.02f);
     std::vector<std::string> expect{"physics", "phys:resume", "frame", "next:resume", "after", "end:resume"};
-    EXPECT_EQ(g_log, expect);
+    EXPECT_EQ(g_routineLog, expect);
 }
 
 TEST_F(RoutineTest, FirstPassRunsInsideStartAndResumeKeepsStartOrder) {
     host->StartRoutine(Mark("a", Wait::Frame()));
     host->StartRoutine(Mark("b", Wait::Frame()));
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a:start", "b:start"}));
-    g_log.clear();
+    EXPECT_EQ(g_routineLog, (std::vector<std::string>{"a:start", "b:start"}));
+    g_routineLog.clear();
     engine.Tick(0.0f);
-    std::erase(g_log, "frame");
-    std::erase(g_log, "after");
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a:resume", "b:resume"}));
+    std::erase(g_routineLog, "frame");
+    std::erase(g_routineLog, "after");
+    EXPECT_EQ(g_routineLog, (std::vector<std::string>{"a:resume", "b:resume"}));
 }
 
 Routine Inner(int& steps) {
@@ -143,7 +143,7 @@ TEST_F(RoutineTest, WaitDoneAndWaitLoadFollowTheirTarget) {
     RoutineHandle slow = host->StartRoutine(Mark("slow", Wait::Frames(3)));
     RoutineHandle after = host->StartRoutine([](RoutineHandle other) -> Routine {
         co_await Wait::Done(other);
-        g_log.push_back("after-slow");
+        g_routineLog.push_back("after-slow");
     }(slow));
     engine.StepFrames(2, 0);
     EXPECT_TRUE(after.IsRunning());
@@ -188,7 +188,7 @@ TEST_F(RoutineTest, RoutineOnAnotherObjectOutlivesItsCaller) {
     EXPECT_TRUE(r.IsRunning());
     engine.Tick(0);
     EXPECT_FALSE(r.IsRunning());
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "rain:resume"), 1);
+    EXPECT_EQ(std::count(g_routineLog.begin(), g_routineLog.end(), "rain:resume"), 1);
 }
 
 TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutines) {
@@ -196,7 +196,7 @@ TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutines) {
     Destroy(obj);
     engine.StepFrames(3, 0);
     EXPECT_FALSE(r.IsRunning());
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "a:resume"), 0);
+    EXPECT_EQ(std::count(g_routineLog.begin(), g_routineLog.end(), "a:resume"), 0);
 }
 
 Routine Throws(bool inner) {
@@ -214,7 +214,7 @@ TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutineAndIsLoggedWithItsComponent) {
     EXPECT_FALSE(bad.IsRunning());
     EXPECT_FALSE(badNested.IsRunning());
     EXPECT_FALSE(good.IsRunning());
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "good:resume"), 1);
+    EXPECT_EQ(std::count(g_routineLog.begin(), g_routineLog.end(), "good:resume"), 1);
     EXPECT_TRUE(log.Contains("broke (Host on host)"));
     EXPECT_TRUE(log.Contains("inner broke"));
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
@@ -233,7 +233,7 @@ TEST_F(RoutineTest, StartOnAnInactiveObjectIsRefusedWithAWarning) {
     obj->SetActive(false);
     RoutineHandle r = host->StartRoutine(Mark("x", Wait::Frame()));
     EXPECT_FALSE(r.IsRunning());
-    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(g_routineLog.empty());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 

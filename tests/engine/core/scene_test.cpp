@@ -15,29 +15,29 @@ using namespace sky;
 
 namespace {
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_sceneLog;
 
-class Probe : public Behaviour {
+class SceneProbe : public Behaviour {
 public:
-    SKY_COMPONENT(Probe)
-    void CreationStep() override { g_log.push_back(name() + ":create"); }
-    void EnabledStep() override { g_log.push_back(name() + ":enable"); }
-    void FirstFrameStep() override { g_log.push_back(name() + ":first"); }
-    void DestroyedStep() override { g_log.push_back(name() + ":destroyed"); }
+    SKY_COMPONENT(SceneProbe)
+    void CreationStep() override { g_sceneLog.push_back(name() + ":create"); }
+    void EnabledStep() override { g_sceneLog.push_back(name() + ":enable"); }
+    void FirstFrameStep() override { g_sceneLog.push_back(name() + ":first"); }
+    void DestroyedStep() override { g_sceneLog.push_back(name() + ":destroyed"); }
 };
 
 struct SceneTest : ::testing::Test {
     Engine engine;
     void SetUp() override {
-        g_log.clear();
-        Scenes::Register("SceneA", [](Scene&) { SceneObject::Create("a")->AddComponent<Probe>(); });
+        g_sceneLog.clear();
+        Scenes::Register("SceneA", [](Scene&) { SceneObject::Create("a")->AddComponent<SceneProbe>(); });
         Scenes::Register("SceneB", [](Scene&) {
             auto* root = SceneObject::Create("b");
-            root->AddComponent<Probe>();
-            SceneObject::Create("b-child", root->transform())->AddComponent<Probe>();
+            root->AddComponent<SceneProbe>();
+            SceneObject::Create("b-child", root->transform())->AddComponent<SceneProbe>();
         }, "Assets/Stages/SceneB.scene");
         Scenes::Load("SceneA");
-        g_log.clear();
+        g_sceneLog.clear();
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F(SceneTest, HeldActivationStopsAtNinetyPercentUntilAllowed) {
     EXPECT_EQ(Scenes::ActiveName(), "SceneB");
     EXPECT_FALSE(Scenes::IsLoading());
     std::vector<std::string> expect{"a:first", "a:destroyed", "b:create", "b:enable", "b-child:create", "b-child:enable"};
-    EXPECT_EQ(g_log, expect);
+    EXPECT_EQ(g_sceneLog, expect);
 }
 
 TEST_F(SceneTest, LoadThatCannotStartEndsAtOnceWithAnError) {
@@ -83,16 +83,16 @@ TEST_F(SceneTest, SceneLoadedRaisedAfterCreationBeforeFirstFrameAndHandlersFailA
     LogCapture log;
     std::vector<std::string> seen;
     auto t1 = Scenes::Loaded().Connect([&](Scene& s, LoadMode) {
-        g_log.push_back("loaded " + s.name());
+        g_sceneLog.push_back("loaded " + s.name());
         throw std::runtime_error("handler broke");
     });
     auto t2 = Scenes::Loaded().Connect([&](Scene& s, LoadMode) { seen.push_back(s.name()); });
     Scenes::Load("SceneB");
-    EXPECT_EQ(g_log.back(), "loaded SceneB");
+    EXPECT_EQ(g_sceneLog.back(), "loaded SceneB");
     EXPECT_EQ(seen, (std::vector<std::string>{"SceneB"}));
     EXPECT_TRUE(log.Contains("handler broke"));
     engine.Tick(0.02f);
-    EXPECT_EQ(g_log.back(), "b-child:first");
+    EXPECT_EQ(g_sceneLog.back(), "b-child:first");
     Scenes::Loaded().Disconnect(t1);
     Scenes::Loaded().Disconnect(t2);
 }
@@ -110,7 +110,7 @@ TEST_F(SceneTest, PersistentObjectsSurviveLoadsAndStayFindable) {
     EXPECT_EQ(FindObjectByName("a"), nullptr);
     EXPECT_TRUE(keeper->IsPersistent());
     Scenes::Load("SceneB");
-    EXPECT_EQ(FindObjectOfType<Probe>()->name(), "b");
+    EXPECT_EQ(FindObjectOfType<SceneProbe>()->name(), "b");
 }
 
 TEST_F(SceneTest, BuildListLooksUpByNamePathAndFileName) {
@@ -129,7 +129,7 @@ TEST_F(SceneTest, BuildListLooksUpByNamePathAndFileName) {
 TEST_F(SceneTest, BuilderThatThrowsStillEndsTheLoad) {
     LogCapture log;
     Scenes::Register("Broken", [](Scene&) {
-        SceneObject::Create("half")->AddComponent<Probe>();
+        SceneObject::Create("half")->AddComponent<SceneProbe>();
         throw std::runtime_error("builder broke");
     });
     auto op = Scenes::LoadAsync("Broken");
@@ -171,15 +171,15 @@ TEST(SceneLoadInsideStepTest, LoadCalledFromAFrameStepReplacesTheSceneSafely) {
     Engine engine;
     Scenes::Register("InsideA", [](Scene&) {
         SceneObject::Create("loader")->AddComponent<Loader>();
-        SceneObject::Create("other")->AddComponent<Probe>();
+        SceneObject::Create("other")->AddComponent<SceneProbe>();
     });
-    Scenes::Register("InsideB", [](Scene&) { SceneObject::Create("b")->AddComponent<Probe>(); });
+    Scenes::Register("InsideB", [](Scene&) { SceneObject::Create("b")->AddComponent<SceneProbe>(); });
     Scenes::Load("InsideA");
-    g_log.clear();
+    g_sceneLog.clear();
     engine.StepFrames(3, 0.02f);
     EXPECT_EQ(Scenes::ActiveName(), "InsideB");
     EXPECT_EQ(FindObjectByName("loader"), nullptr);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "other:destroyed"), 1);
+    EXPECT_EQ(std::count(g_sceneLog.begin(), g_sceneLog.end(), "other:destroyed"), 1);
     EXPECT_EQ(engine.AliveObjectCount(), 1);
 }
 

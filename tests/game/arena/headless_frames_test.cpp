@@ -24,7 +24,7 @@ struct HeadlessRun {
     std::vector<std::string> pictures;  // frames out in frame order, then the screenshot
 };
 
-std::string ReadAll(const fs::path& p) {
+std::string ReadFileBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -54,7 +54,7 @@ HeadlessRun Play(bool renderAll) {
     for (const auto& e : fs::directory_iterator(o.framesOutDir)) files.push_back(e.path());
     std::sort(files.begin(), files.end());
     files.push_back(o.screenshot);
-    for (const fs::path& p : files) r.pictures.push_back(ReadAll(p));
+    for (const fs::path& p : files) r.pictures.push_back(ReadFileBytes(p));
     sky::UserFolders::Override({});
     fs::remove_all(folder);
     return r;
