@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/transform_changes.h"
 
 namespace sky {
+
+namespace {
+uint64_t g_transformChanges = 0;
+}  // namespace
+
+uint64_t TransformChangeCount() { return g_transformChanges; }
 
 Transform::Transform(const Transform& o)
     : Component(o), m_localPosition(o.m_localPosition), m_localRotation(o.m_localRotation),
@@ -13,6 +20,7 @@ Transform::Transform(const Transform& o)
 void Transform::MarkDirty() {
     m_worldDirty = true;
     ++m_version;
+    ++g_transformChanges;
     for (Transform* c : m_children) c->MarkDirty();
 }
 

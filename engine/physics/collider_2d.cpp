@@ -24,6 +24,7 @@ void Collider2D::DisabledStep() {
 void Collider2D::MarkShapeDirty() {
     if (!m_link.p) return;
     m_link.p->dirty = true;
+    m_link.p->world->syncedChanges = detail::WorldState::kNeverSynced;
     m_link.p->world->SyncCollider(*m_link.p);
 }
 
@@ -94,9 +95,10 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
 
 bool Collider2D::IsTouchingLayers(uint32_t mask) const {
     if (!m_link.p) return false;
-    int id = GetInstanceID();
-    for (const auto& p : m_link.p->world->pairs) {
-        if (p.a.Id() != id && p.b.Id() != id) continue;
+    const int id = GetInstanceID();
+    detail::WorldState& w = *m_link.p->world;
+    for (const auto& [self, index] : w.PairsOf(id)) {
+        const detail::ContactPair& p = w.pairs[index];
         Collider2D* o = (p.a.Id() == id ? p.b : p.a).GetEvenIfDestroyed();
         if (o && o->gameObject() && (mask & (1u << o->gameObject()->layer()))) return true;
     }
@@ -105,9 +107,11 @@ bool Collider2D::IsTouchingLayers(uint32_t mask) const {
 
 int Collider2D::GetContacts(std::span<ContactPoint2D> out) const {
     if (!m_link.p) return 0;
-    int id = GetInstanceID(), n = 0;
-    for (const auto& p : m_link.p->world->pairs) {
-        if (p.a.Id() != id && p.b.Id() != id) continue;
+    const int id = GetInstanceID();
+    int n = 0;
+    detail::WorldState& w = *m_link.p->world;
+    for (const auto& [self, index] : w.PairsOf(id)) {
+        const detail::ContactPair& p = w.pairs[index];
         bool selfIsA = p.a.Id() == id;
         Collider2D* o = (selfIsA ? p.b : p.a).GetEvenIfDestroyed();
         int count = std::max(p.pointCount, 1);

@@ -221,6 +221,23 @@ void WorldState::DiffPairs() {
         }
     }
     pairs.swap(cur);
+    pairsIndexStale = true;
+}
+
+std::span<const std::pair<int, uint32_t>> WorldState::PairsOf(int id) {
+    if (pairsIndexStale) {
+        pairsByCollider.clear();
+        for (uint32_t i = 0; i < pairs.size(); ++i) {
+            pairsByCollider.emplace_back(pairs[i].a.Id(), i);
+            pairsByCollider.emplace_back(pairs[i].b.Id(), i);
+        }
+        std::sort(pairsByCollider.begin(), pairsByCollider.end());
+        pairsIndexStale = false;
+    }
+    const auto lo = std::lower_bound(pairsByCollider.begin(), pairsByCollider.end(), std::pair<int, uint32_t>{id, 0});
+    auto hi = lo;
+    while (hi != pairsByCollider.end() && hi->first == id) ++hi;
+    return {lo, hi};
 }
 
 void WorldState::ExitPairsOf(const Collider2D& c) {
@@ -233,6 +250,7 @@ void WorldState::ExitPairsOf(const Collider2D& c) {
         return false;
     });
     std::erase_if(pairs, [&](const ContactPair& p) { return p.a.Id() == id || p.b.Id() == id; });
+    pairsIndexStale = true;
     if (any) Dispatch();
 }
 

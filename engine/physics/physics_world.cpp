@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/transform_changes.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/detail/world_state.h"
 #include "engine/physics/rigid_body_2d.h"
@@ -113,6 +114,7 @@ detail::WorldState::~WorldState() {
 }
 
 void detail::WorldState::Attach(ColliderLink& link) {
+    syncedChanges = kNeverSynced;
     link.carrier = CarrierFor(*link.owner);
     link.parentSeen = link.owner->transform()->parent();
     if (link.carrier) {
@@ -133,6 +135,7 @@ void detail::WorldState::Attach(ColliderLink& link) {
 }
 
 void detail::WorldState::Detach(ColliderLink& link) {
+    syncedChanges = kNeverSynced;
     if (!link.body) return;
     for (b2Fixture* f : link.fixtures) link.body->DestroyFixture(f);
     link.fixtures.clear();
@@ -183,6 +186,7 @@ void detail::WorldState::DropCollider(ColliderLink& link) {
 }
 
 void detail::WorldState::DropBody(BodyLink& link, bool rehome) {
+    syncedChanges = kNeverSynced;
     std::vector<ColliderLink*> carried = link.carried;
     for (ColliderLink* c : carried) Detach(*c);
     world.DestroyBody(link.body);
@@ -265,6 +269,7 @@ uint64_t PhysicsWorld::stepCount() const { return m_state->steps; }
 void PhysicsWorld::AddBody(RigidBody2D& rb) {
     if (rb.m_link.p) return;
     WorldState& s = *m_state;
+    s.syncedChanges = WorldState::kNeverSynced;
     Pose p = PoseOf(*rb.transform());
     b2BodyDef def;
     def.type = ToB2(rb.m_type);
@@ -276,7 +281,7 @@ void PhysicsWorld::AddBody(RigidBody2D& rb) {
     def.angularDamping = rb.m_angularDamping;
     def.gravityScale = rb.m_gravityScale;
     def.fixedRotation = rb.freezeRotation();
-    def.bullet = rb.m_detection == CollisionDetection::Continuous;
+    def.bullet = rb.m_bullet;
     def.enabled = rb.m_simulated;
     auto* link = new BodyLink;
     link->world = &s;
@@ -323,8 +328,13 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool sendExits) {
     if (sendExits) m_state->ExitPairsOf(c);
 }
 
+// Every query and step starts here, so it returns at once when no transform has
+// moved since the last full pass; otherwise it compares each body and collider
+// with its transform's version.
 void PhysicsWorld::SyncTransforms() {
     WorldState& s = *m_state;
+    const uint64_t changes = TransformChangeCount();
+    if (s.syncedChanges == changes) return;
     for (BodyLink* b : s.bodies) {
         if (b->xform->version() == b->version) continue;
         ReadPose(*b);
@@ -341,8 +351,13 @@ void PhysicsWorld::SyncTransforms() {
             if (b->body->GetType() != b2_staticBody) b->body->SetAwake(true);
         }
     }
-    for (ColliderLink* l : s.colliders)
+    bool settled = true;
+    for (ColliderLink* l : s.colliders) {
         if (l->dirty || l->xform->version() != l->version) s.SyncCollider(*l);
+        settled = settled && !l->dirty;
+    }
+    // A collider left dirty (a shape that could not be built) is tried again next time.
+    s.syncedChanges = settled && TransformChangeCount() == changes ? changes : WorldState::kNeverSynced;
 }
 
 void detail::WorldState::SyncCollider(ColliderLink& link) {

@@ -95,9 +95,9 @@ void RigidBody2D::SetFreezeRotation(bool f) {
                      : (m_constraints & ~BodyConstraints::kFreezeRotation));
 }
 
-void RigidBody2D::SetCollisionDetection(CollisionDetection d) {
-    m_detection = d;
-    if (b2Body* b = BodyOf(m_link)) b->SetBullet(d == CollisionDetection::Continuous);
+void RigidBody2D::SetBullet(bool on) {
+    m_bullet = on;
+    if (b2Body* b = BodyOf(m_link)) b->SetBullet(on);
 }
 
 void RigidBody2D::SetSimulated(bool s) {

@@ -53,8 +53,14 @@ class RigidBody2D final : public Component {
     bool freezeRotation() const { return (m_constraints & BodyConstraints::kFreezeRotation) != 0; }
     void SetFreezeRotation(bool f);
 
+    // Continuous: a fast body does not pass through static and kinematic colliders
+    // (Box2D sweeps every dynamic body against those anyway).
     CollisionDetection collisionDetection() const { return m_detection; }
-    void SetCollisionDetection(CollisionDetection d);
+    void SetCollisionDetection(CollisionDetection d) { m_detection = d; }
+    // Also swept against other dynamic bodies, for the few fast bodies that need
+    // it; costly when many bodies touch, so off unless asked for.
+    bool bullet() const { return m_bullet; }
+    void SetBullet(bool b);
     Interpolation interpolation() const { return m_interpolation; }
     void SetInterpolation(Interpolation i) { m_interpolation = i; }
 
@@ -109,6 +115,7 @@ private:
     uint32_t m_constraints = 0;
     uint32_t m_excludeLayers = 0;
     CollisionDetection m_detection = CollisionDetection::Discrete;
+    bool m_bullet = false;
     Interpolation m_interpolation = Interpolation::None;
     bool m_simulated = true;
     Vec2 m_pendingVelocity;

@@ -126,6 +126,11 @@ struct WorldState {
     std::vector<BodyLink*> bodies;
     std::vector<ColliderLink*> colliders;
     std::vector<ContactPair> pairs;  // touching after the last step, sorted by key
+    // Each collider's pairs as (collider id, index into pairs), sorted; rebuilt
+    // on the first question after `pairs` changed, so touch tests cost a
+    // collider's own contacts rather than the whole world's.
+    std::vector<std::pair<int, uint32_t>> pairsByCollider;
+    bool pairsIndexStale = true;
     std::vector<ContactPair> scratchPairs;
     std::vector<ContactPair> sortedPairs;
     struct SweepEntry {
@@ -142,6 +147,10 @@ struct WorldState {
     std::unordered_set<b2Contact*> passingContacts;  // one-way platform pass-through
     std::vector<ShapePiece> scratchShapes;
     uint64_t steps = 0;
+    // TransformChangeCount() when every body and collider last matched its
+    // transform; kNeverSynced after the registry changed.
+    static constexpr uint64_t kNeverSynced = ~0ull;
+    uint64_t syncedChanges = kNeverSynced;
 
     // Registry (physics_world.cpp).
     BodyLink* CarrierFor(const Collider2D& c);
@@ -160,6 +169,8 @@ struct WorldState {
     void ExitPairsOf(const Collider2D& c);
     void Dispatch();
     bool Touching(int idA, int idB) const;
+    // The indices into `pairs` of the pairs one collider is in, in pair order.
+    std::span<const std::pair<int, uint32_t>> PairsOf(int id);
     const ContactPair* FindPair(int idA, int idB) const;
 };
 

@@ -258,3 +258,27 @@ TEST_F(PhysicsTest, MouseUpReachesTheCollidersObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// Continuous detection: a body far faster than its own size per step stops on a
+// thin static or kinematic collider instead of passing through it.
+TEST_F(PhysicsTest, AFastContinuousBodyDoesNotPassThroughThinColliders) {
+    for (BodyType wallType : {BodyType::Static, BodyType::Kinematic}) {
+        SceneObject* wall = Object("wall", {0, 0});
+        if (wallType != BodyType::Static) Body(wall, wallType, 0);
+        Box(wall, {10, 0.1f});
+        SceneObject* o = Object("fast", {0, 5});
+        RigidBody2D* rb = Body(o, BodyType::Dynamic, 0);
+        rb->SetCollisionDetection(CollisionDetection::Continuous);
+        Circle(o, 0.2f);
+        rb->SetVelocity({0, -400});  // 8 units a step
+        Step(3);
+        EXPECT_GT(o->transform()->position().y, 0) << "through a " << (wallType == BodyType::Static ? "static" : "kinematic") << " wall";
+        Destroy(o);
+        Destroy(wall);
+        Step();
+    }
+}
+
+}  // namespace
