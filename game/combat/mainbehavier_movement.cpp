@@ -122,17 +122,34 @@ struct SearchWindow {
 };
 }  // namespace
 
+static bool InSearchWindow(const Mainbehavier& self, const sky::SceneObject* o, const sky::Vec3& here, SearchWindow w) {
+    if (o == self.gameObject() || !self.IsWithinTargetTrackingRange(o)) return false;
+    const sky::Vec3 p = o->transform()->position();
+    if (w.inFront && !((self.direction == 1 && p.x > here.x) || (self.direction == -1 && p.x < here.x))) return false;
+    return std::fabs(p.y - here.y) < w.dy && std::fabs(p.x - here.x) < w.dx;
+}
+
+// The nearest tagged object inside the window: the first of the candidates in
+// CompareDistance's order that passes. One pass finds it; only when several
+// pass at the very same distance does the full ordering decide between them.
 static sky::SceneObject* Search(Mainbehavier& self, const std::string& tag, SearchWindow w) {
     if (tag.empty()) return nullptr;
     std::vector<sky::SceneObject*> found = sky::Engine::Current().FindAllWithTag(tag);
-    self.CompareDistance(found);
     const sky::Vec3 here = self.transform()->position();
+    sky::SceneObject* best = nullptr;
+    float bestDistance = 0;
+    bool tie = false;
     for (sky::SceneObject* o : found) {
-        if (o == self.gameObject() || !self.IsWithinTargetTrackingRange(o)) continue;
-        const sky::Vec3 p = o->transform()->position();
-        if (w.inFront && !((self.direction == 1 && p.x > here.x) || (self.direction == -1 && p.x < here.x))) continue;
-        if (std::fabs(p.y - here.y) < w.dy && std::fabs(p.x - here.x) < w.dx) return o;
+        if (!InSearchWindow(self, o, here, w)) continue;
+        const sky::Vec3 d = o->transform()->position() - here;
+        const float distance = d.x * d.x + d.y * d.y + d.z * d.z;
+        if (!best || distance < bestDistance) best = o, bestDistance = distance, tie = false;
+        else if (distance == bestDistance) tie = true;
     }
+    if (!tie) return best;
+    self.CompareDistance(found);
+    for (sky::SceneObject* o : found)
+        if (InSearchWindow(self, o, here, w)) return o;
     return nullptr;
 }
 

@@ -229,6 +229,35 @@ std::vector<sky::SceneObject*>& BulletCode::CompareDistance(std::vector<sky::Sce
     return x;
 }
 
+namespace {
+// The foes (tagged, alive, active) with a collider of their own touching the
+// hit area, from the area's contacts rather than a look at every foe.
+std::vector<sky::SceneObject*> TouchingFoes(const sky::Collider2D* area, const std::string& tag) {
+    std::vector<sky::SceneObject*> out;
+    if (!area || !area->enabled()) return out;
+    std::vector<sky::ContactPoint2D> contacts(32);
+    int n = 0;
+    while ((n = area->GetContacts(contacts)) == static_cast<int>(contacts.size())) contacts.resize(contacts.size() * 4);
+    for (int i = 0; i < n; ++i) {
+        const sky::Collider2D* c = contacts[static_cast<size_t>(i)].otherCollider;
+        if (!c || c->IsDestroyed()) continue;
+        sky::SceneObject* o = c->gameObject();
+        if (!o || o->IsDestroyed() || o->IsTemplate() || !o->activeInHierarchy() || !o->CompareTag(tag)) continue;
+        if (std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
+    }
+    return out;
+}
+
+bool HasEqualDistances(const std::vector<sky::SceneObject*>& x, sky::Vec2 here) {
+    for (size_t i = 0; i < x.size(); ++i)
+        for (size_t j = i + 1; j < x.size(); ++j) {
+            const sky::Vec3 a = x[i]->transform()->position(), b = x[j]->transform()->position();
+            if (sky::Vec2::Distance(here, {a.x, a.y}) == sky::Vec2::Distance(here, {b.x, b.y})) return true;
+        }
+    return false;
+}
+}  // namespace
+
 sky::SceneObject* BulletCode::ReturnNearestFacingTarget(std::vector<sky::SceneObject*> x, float distance) const {
     sky::Vec2 here = Position2();
     sky::SceneObject* best = nullptr;
@@ -283,8 +312,16 @@ bool BulletCode::HitCreatures(const std::vector<sky::SceneObject*>& foes) {
 
 bool BulletCode::attack() {
     if (visualOnly || enemytag.empty()) return false;
-    std::vector<sky::SceneObject*> foes = sky::FindAllWithTag(enemytag);
-    CompareDistance(foes);
+    // Only foes touching the hit area can be struck. Ordered alone by distance
+    // they keep the order the whole list would give them, unless two of them
+    // are equally far: then the whole list is ordered, as it always was.
+    std::vector<sky::SceneObject*> foes = TouchingFoes(HitArea(), enemytag);
+    if (HasEqualDistances(foes, Position2())) {
+        foes = sky::FindAllWithTag(enemytag);
+        CompareDistance(foes);
+    } else {
+        CompareDistance(foes);
+    }
     bool legs = HitLegsFirst(foes);
     bool creatures = HitCreatures(foes);
     return legs || creatures;
