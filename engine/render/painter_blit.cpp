@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/render/painter.h"
 
@@ -24,6 +26,7 @@ inline int ClampIndex(int i, int n) { return i < 0 ? 0 : i >= n ? n - 1 : i; }
 
 // Texel by texel along one row, in 16.16 fixed point, clamped to the texture.
 struct TexelWalk {
+    const Texture* texture;
     const Color32* texels;
     int tw, th;
     int64_t fu, fv, stepU, stepV;
@@ -59,6 +62,61 @@ inline void OverScalar(Color& d, Color32 s32, const Color& c, bool tinted) {
     if (tinted) src = {src.r * c.r, src.g * c.g, src.b * c.b, src.a * c.a};
     const float sa = src.a, ia = 1 - sa;
     d = {src.r * sa + d.r * ia, src.g * sa + d.g * ia, src.b * sa + d.b * ia, sa + d.a * ia};
+}
+
+// Premultiplied float texels, (r a, g a, b a, a): the very floats the blend
+// makes first, for textures blitted unscaled and untinted (most sprites), with
+// the bytes each row was made from. A span is used only while its bytes still
+// match the texture's, so a texture changed in any way is converted again.
+class PremultipliedTexels {
+public:
+    // The converted texels tx .. tx + n - 1 of row ty, or null for a texture too big to keep.
+    const float* Span(const Texture& t, int ty, int tx, int n) {
+        const int w = t.width(), h = t.height();
+        const size_t texels = static_cast<size_t>(w) * static_cast<size_t>(h);
+        if (texels > kMaxTexels / 4) return nullptr;
+        auto it = m_entries.find(&t);
+        if (it == m_entries.end() || it->second.width != w || it->second.height != h) {
+            if (it != m_entries.end()) m_texels -= it->second.bytes.size(), m_entries.erase(it);
+            if (m_texels + texels > kMaxTexels) m_entries.clear(), m_texels = 0;  // textures come and go: start over
+            it = m_entries.emplace(&t, Entry{w, h, std::vector<Color32>(texels), std::vector<float>(texels * 4),
+                                             std::vector<bool>(static_cast<size_t>(h))}).first;
+            m_texels += texels;
+        }
+        Entry& e = it->second;
+        const size_t row = static_cast<size_t>(ty) * static_cast<size_t>(w);
+        const Color32* src = t.pixels32().data() + row;
+        if (!e.rowReady[static_cast<size_t>(ty)] ||
+            std::memcmp(&e.bytes[row + static_cast<size_t>(tx)], src + tx, static_cast<size_t>(n) * sizeof(Color32)) != 0)
+            ConvertRow(e, src, row, w, ty);
+        return &e.pre[(row + static_cast<size_t>(tx)) * 4];
+    }
+
+private:
+    struct Entry {
+        int width = 0, height = 0;
+        std::vector<Color32> bytes;
+        std::vector<float> pre;
+        std::vector<bool> rowReady;
+    };
+    static constexpr size_t kMaxTexels = size_t{1} << 20;
+    static void ConvertRow(Entry& e, const Color32* src, size_t row, int w, int ty) {
+        std::memcpy(&e.bytes[row], src, static_cast<size_t>(w) * sizeof(Color32));
+        for (int x = 0; x < w; ++x) {
+            const Color32 c = src[x];
+            const float a = Channel(c.a);
+            float* p = &e.pre[(row + static_cast<size_t>(x)) * 4];
+            p[0] = Channel(c.r) * a, p[1] = Channel(c.g) * a, p[2] = Channel(c.b) * a, p[3] = a * 1.0f;
+        }
+        e.rowReady[static_cast<size_t>(ty)] = true;
+    }
+    std::unordered_map<const Texture*, Entry> m_entries;
+    size_t m_texels = 0;
+};
+
+PremultipliedTexels& Premultiplied() {
+    static PremultipliedTexels cache;
+    return cache;
 }
 
 #if defined(SKY_BLIT_X86)
@@ -119,7 +177,28 @@ __attribute__((target("avx2"))) uint64_t OverRowAvx2(Color* d, int n, TexelWalk 
     constexpr uint64_t kAlphas = 0xFF000000FF000000ull;
     uint64_t shaded = 0;
     int i = 0;
-    if (const Color32* run = walk.Run(n)) {
+    const Color32* run = walk.Run(n);
+    const float* pre = run && !tinted ? Premultiplied().Span(*walk.texture, static_cast<int>(walk.fv >> 16),
+                                                             static_cast<int>(walk.fu >> 16), n)
+                                      : nullptr;
+    if (pre) {
+        const __m256 one = _mm256_set1_ps(1.0f);
+        for (; i + 2 <= n; i += 2) {
+            uint64_t pair;
+            std::memcpy(&pair, run + i, sizeof pair);
+            if ((pair & kAlphas) == 0) continue;
+            const bool in0 = (pair & 0xFF000000ull) != 0, in1 = (pair >> 56) != 0;
+            shaded += static_cast<uint64_t>(in0) + static_cast<uint64_t>(in1);
+            float* p = &d[i].r;
+            const __m256 src = _mm256_loadu_ps(pre + 4 * i);  // already src * (a, a, a, 1)
+            const __m256 dst = _mm256_loadu_ps(p);
+            const __m256 ia = _mm256_sub_ps(one, _mm256_permute_ps(src, _MM_SHUFFLE(3, 3, 3, 3)));
+            __m256 out = _mm256_add_ps(src, _mm256_mul_ps(dst, ia));
+            if (!(in0 && in1)) out = in0 ? _mm256_blend_ps(out, dst, 0xF0) : _mm256_blend_ps(out, dst, 0x0F);
+            _mm256_storeu_ps(p, out);
+        }
+        walk.fu += static_cast<int64_t>(i) * walk.stepU;
+    } else if (run) {
         for (; i + 2 <= n; i += 2) {
             uint64_t pair;
             std::memcpy(&pair, run + i, sizeof pair);
@@ -199,7 +278,7 @@ bool Painter::BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& ti
 void Painter::BlitRow(Color* row, int x0, int x1, int64_t fu, int64_t fv, int64_t stepU, int64_t stepV, const Texture& t,
                       const Color& c, const BlendState& blend) {
     if (x1 <= x0) return;
-    TexelWalk walk{t.pixels32().data(), t.width(), t.height(), fu, fv, stepU, stepV};
+    TexelWalk walk{&t, t.pixels32().data(), t.width(), t.height(), fu, fv, stepU, stepV};
     if (!(blend == BlendState::From(BlendMode::Alpha))) {
         const bool skipClear = SkipsTransparent(blend);
         for (int x = x0; x < x1; ++x) {

@@ -389,3 +389,18 @@ TEST(PainterQuadTest, RectanglesInAMeshMatchTheirTwoTriangles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The blit keeps converted texels between frames; a texel written straight into
+// the texture's pixels (no Apply) still shows in the next frame.
+TEST_F(SpriteFrameTest, ATexelChangedInPlaceShowsInTheNextFrame) {
+    auto t = Texture::Create(2, 2);
+    t->Fill({255, 0, 0, 255});
+    AddSprite("s", Sprite::CreateNormalized(t, {0, 0, 2, 2}, {0.5f, 0.5f}, 1), {0, 0});
+    EXPECT_EQ(ToColor32(Frame().Texel(3, 3)), (Color32{255, 0, 0, 255}));
+    t->pixels32()[0] = {0, 0, 255, 255};
+    EXPECT_EQ(ToColor32(Frame().Texel(3, 3)), (Color32{0, 0, 255, 255}));
+}
+
+}  // namespace
