@@ -24,6 +24,12 @@ namespace {
 
 inline int ClampIndex(int i, int n) { return i < 0 ? 0 : i >= n ? n - 1 : i; }
 
+// std::floor for the clamped texel coordinates (well inside int64), without a library call.
+inline int64_t FloorToInt64(double v) {
+    const int64_t t = static_cast<int64_t>(v);
+    return static_cast<double>(t) > v ? t - 1 : t;
+}
+
 // Texel by texel along one row, in 16.16 fixed point, clamped to the texture.
 struct TexelWalk {
     const Texture* texture;
@@ -75,21 +81,18 @@ public:
         const int w = t.width(), h = t.height();
         const size_t texels = static_cast<size_t>(w) * static_cast<size_t>(h);
         if (texels > kMaxTexels / 4) return nullptr;
+        if (m_last && m_lastTexture == &t && m_last->width == w && m_last->height == h) return Rows(*m_last, t, ty, tx, n);
         auto it = m_entries.find(&t);
         if (it == m_entries.end() || it->second.width != w || it->second.height != h) {
             if (it != m_entries.end()) m_texels -= it->second.bytes.size(), m_entries.erase(it);
             if (m_texels + texels > kMaxTexels) m_entries.clear(), m_texels = 0;  // textures come and go: start over
+            m_last = nullptr;
             it = m_entries.emplace(&t, Entry{w, h, std::vector<Color32>(texels), std::vector<float>(texels * 4),
                                              std::vector<bool>(static_cast<size_t>(h))}).first;
             m_texels += texels;
         }
-        Entry& e = it->second;
-        const size_t row = static_cast<size_t>(ty) * static_cast<size_t>(w);
-        const Color32* src = t.pixels32().data() + row;
-        if (!e.rowReady[static_cast<size_t>(ty)] ||
-            std::memcmp(&e.bytes[row + static_cast<size_t>(tx)], src + tx, static_cast<size_t>(n) * sizeof(Color32)) != 0)
-            ConvertRow(e, src, row, w, ty);
-        return &e.pre[(row + static_cast<size_t>(tx)) * 4];
+        m_last = &it->second, m_lastTexture = &t;
+        return Rows(it->second, t, ty, tx, n);
     }
 
 private:
@@ -99,6 +102,15 @@ private:
         std::vector<float> pre;
         std::vector<bool> rowReady;
     };
+    const float* Rows(Entry& e, const Texture& t, int ty, int tx, int n) {
+        const int w = e.width;
+        const size_t row = static_cast<size_t>(ty) * static_cast<size_t>(w);
+        const Color32* src = t.pixels32().data() + row;
+        if (!e.rowReady[static_cast<size_t>(ty)] ||
+            std::memcmp(&e.bytes[row + static_cast<size_t>(tx)], src + tx, static_cast<size_t>(n) * sizeof(Color32)) != 0)
+            ConvertRow(e, src, row, w, ty);
+        return &e.pre[(row + static_cast<size_t>(tx)) * 4];
+    }
     static constexpr size_t kMaxTexels = size_t{1} << 20;
     static void ConvertRow(Entry& e, const Color32* src, size_t row, int w, int ty) {
         std::memcpy(&e.bytes[row], src, static_cast<size_t>(w) * sizeof(Color32));
@@ -112,6 +124,8 @@ private:
     }
     std::unordered_map<const Texture*, Entry> m_entries;
     size_t m_texels = 0;
+    Entry* m_last = nullptr;  // the entry of the texture asked for last (rows come in runs)
+    const Texture* m_lastTexture = nullptr;
 };
 
 PremultipliedTexels& Premultiplied() {
@@ -269,7 +283,9 @@ bool Painter::BlitQuad(const DrawVertex q[4], const Prepared& p, const Color& ti
         // Clamped so a wild coordinate cannot overflow the fixed-point step.
         const double u = std::clamp(static_cast<double>(q[0].uv.x + dudx * cx + dudy * cy) * tw, -1e6, 1e6);
         const double v = std::clamp(static_cast<double>(q[0].uv.y + dvdx * cx + dvdy * cy) * th, -1e6, 1e6);
-        int64_t fu = static_cast<int64_t>(std::floor(u * 65536.0)), fv = static_cast<int64_t>(std::floor(v * 65536.0));
+        const int64_t fu = FloorToInt64(u * 65536.0), fv = FloorToInt64(v * 65536.0);
+        if (y + 1 < y1)  // the next row's pixels are on their way while this one blends
+            for (int x = x0; x < x1; x += 4) __builtin_prefetch(&px[static_cast<size_t>(y + 1) * w + static_cast<size_t>(x)], 1);
         BlitRow(&px[static_cast<size_t>(y) * w], x0, x1, fu, fv, stepU, stepV, t, c, p.blend);
     }
     return true;
