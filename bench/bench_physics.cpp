@@ -6,8 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/physics/physics.h"
@@ -160,8 +163,34 @@ void BM_OverlapCircle(benchmark::State& state) {
     benchmark::DoNotOptimize(total);
 }
 
+// Prints as usual and keeps each benchmark's time (the median with repetitions) for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !median) continue;
+            if (median || !ms.count(r.run_name.function_name)) ms[r.run_name.function_name] = r.GetAdjustedRealTime();
+        }
+    }
+};
+
 }  // namespace
 
 BENCHMARK(BM_OverlapCircle)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawBox2D)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnginePhysics)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto ours = reporter.ms.find("BM_EnginePhysics"), peer = reporter.ms.find("BM_RawBox2D");
+    if (ours != reporter.ms.end() && peer != reporter.ms.end() && peer->second > 0)
+        std::printf("engine physics %.2f ms, raw Box2D %.2f ms, ratio %.3f (engine / Box2D)\n", ours->second,
+                    peer->second, ours->second / peer->second);
+    benchmark::Shutdown();
+    return 0;
+}
