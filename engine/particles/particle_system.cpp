@@ -56,8 +56,18 @@ void ParticleSystem::DoPlay() {
         m_delayLeft = std::max(main.startDelay, 0.0f);
         m_burstsDone.assign(emission.bursts.size(), 0);
     }
+    const bool fresh = !m_playing && m_particles.empty();
     m_playing = true;
     m_emitting = true;
+    if (fresh && main.prewarm && main.loop) {
+        // Fixed sub-steps, as Simulate takes them.
+        float left = std::max(main.duration, 0.0f);
+        while (left > 0) {
+            const float dt = std::min(left, 1.0f / 30.0f);
+            Advance(dt);
+            left -= dt;
+        }
+    }
 }
 
 void ParticleSystem::DoPause() {
@@ -124,11 +134,41 @@ int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
     return static_cast<int>(out.size());
 }
 
-void ParticleSystem::SetParticles(const std::vector<Particle>& in) {
+void ParticleSystem::SetParticles(const std::vector<Particle>& in, KeepTrails keep) {
+    std::vector<Particle> old = std::move(m_particles);
+    std::vector<std::vector<TrailPoint>> oldTrails = std::move(m_trails);
     m_particles = in;
     if (static_cast<int>(m_particles.size()) > main.maxParticles) m_particles.resize(static_cast<size_t>(std::max(0, main.maxParticles)));
     std::erase_if(m_particles, [](const Particle& p) { return p.remainingLifetime <= 0; });
     m_trails.assign(m_particles.size(), {});
+    if (keep == KeepTrails::No) return;
+    for (size_t i = 0; i < m_particles.size(); ++i) {
+        // Usually the same order: try the same index before searching.
+        size_t j = i < old.size() && old[i].randomSeed == m_particles[i].randomSeed ? i : old.size();
+        if (j == old.size())
+            for (size_t k = 0; k < old.size(); ++k)
+                if (old[k].randomSeed == m_particles[i].randomSeed) {
+                    j = k;
+                    break;
+                }
+        if (j < oldTrails.size()) m_trails[i] = std::move(oldTrails[j]);
+    }
+}
+
+void ParticleSystem::EmitByDistance() {
+    Transform* tr = transform();
+    if (!tr || !emission.enabled) return;
+    const Vec3 here = tr->position();
+    if (m_hasLastPosition) {
+        const float rate = std::max(0.0f, emission.rateOverDistance.Evaluate(0, Rand01(m_rng)));
+        m_distanceAccumulator += Vec3::Distance(here, m_lastPosition) * rate;
+        while (m_distanceAccumulator >= 1) {
+            EmitOne();
+            m_distanceAccumulator -= 1;
+        }
+    }
+    m_lastPosition = here;
+    m_hasLastPosition = true;
 }
 
 std::vector<ParticleSystem*> ParticleSystem::FindAll(SceneObject& obj) {
@@ -144,6 +184,7 @@ void ParticleSystem::Advance(float dt) {
     if (dt <= 0) return;
     AdvanceParticles(dt);
     if (m_emitting) AdvanceEmission(dt);
+    if (m_emitting) EmitByDistance();
     if (!m_emitting && m_particles.empty()) m_playing = false;
 }
 

@@ -11,11 +11,20 @@
 //     (constant, curve, random between two curves), colour over lifetime, size over
 //     lifetime, rotation over lifetime, noise, texture-sheet animation (grid and
 //     sprite list), per-particle trails, play/pause/stop/clear/simulate (with children),
-//     Emit, reading and writing live particles, a per-system seed
+//     Emit, reading and writing live particles (optionally keeping the trails of the
+//     particles written back), a per-system seed
+//   - prewarm: a looping prewarmed system starts as if it had run one duration
+//   - emission by distance the system's object travels
+//   - trails: width with or without the particle's size, a trail material of the
+//     renderer's own (tinted by its "_Color"); the property block's "_Color" tints
+//     the particles
 //   - the particles module steps every system in the frame's animation phase
 //
 // Not yet:
 //   - collision, sub-emitters, mesh particles
+//   - the shape's random and spherical direction switches, colour by speed, force
+//     over lifetime, velocity limit, the trails' texture mode and trail space: the
+//     settings are stored, only their off state is simulated
 #include <cstdint>
 #include <vector>
 
@@ -91,6 +100,7 @@ public:
         int maxParticles = 1000;
         bool useUnscaledTime = false;
         float simulationSpeed = 1;
+        bool prewarm = false;  // a looping system starts as if it had run one duration
     } main;
     struct Burst {
         float time = 0;
@@ -101,6 +111,7 @@ public:
     struct EmissionModule {
         bool enabled = true;
         MinMaxCurve rateOverTime{10.0f};
+        MinMaxCurve rateOverDistance{0.0f};  // per world unit the system's object moves
         std::vector<Burst> bursts;
     } emission;
     struct ShapeModule {
@@ -113,6 +124,7 @@ public:
         Vec3 position;
         Vec3 rotation;              // degrees
         float radiusThickness = 1;  // 0: edge only
+        bool randomDirection = false, sphericalDirection = false;  // stored; off is simulated
         Ref<Renderer> spriteRenderer;  // for ShapeType::SpriteRenderer
     } shape;
     struct VelocityOverLifetimeModule {
@@ -120,6 +132,18 @@ public:
         MinMaxCurve x, y, z;
         SimulationSpace space = SimulationSpace::Local;
     } velocityOverLifetime;
+    // Stored only: the off state is what is simulated.
+    struct ColorBySpeedModule {
+        bool enabled = false;
+    } colorBySpeed;
+    struct ForceOverLifetimeModule {
+        bool enabled = false;
+        MinMaxCurve x, y, z;
+    } forceOverLifetime;
+    struct LimitVelocityOverLifetimeModule {
+        bool enabled = false;
+        MinMaxCurve limit{1.0f};
+    } limitVelocityOverLifetime;
     struct ColorOverLifetimeModule {
         bool enabled = false;
         MinMaxGradient color;
@@ -155,7 +179,12 @@ public:
         MinMaxGradient colorOverTrail;
         bool dieWithParticles = true;
         bool inheritParticleColor = true;
+        bool sizeAffectsWidth = true;  // widths times the particle's start size
+        enum class TextureMode { Stretch, Tile } textureMode = TextureMode::Stretch;  // stored
+        SimulationSpace space = SimulationSpace::Local;                               // stored
     } trails;
+    // The trails' own material; none: the system's material with a white texture.
+    MaterialPtr trailMaterial;
     // The renderer module: billboards, or quads stretched along the velocity.
     enum class RenderMode { Billboard, Stretch };
     RenderMode renderMode = RenderMode::Billboard;
@@ -181,7 +210,10 @@ public:
     float time() const { return m_time; }
     int particleCount() const { return static_cast<int>(m_particles.size()); }
     int GetParticles(std::vector<Particle>& out) const;
-    void SetParticles(const std::vector<Particle>& in);
+    // Writes the live particles back. With KeepTrails::Yes a particle written back
+    // (the same random seed) keeps its trail; otherwise every trail starts over.
+    enum class KeepTrails { No, Yes };
+    void SetParticles(const std::vector<Particle>& in, KeepTrails keep = KeepTrails::No);
     // Every system on obj and below it, inactive included.
     static std::vector<ParticleSystem*> FindAll(SceneObject& obj);
 
@@ -226,6 +258,10 @@ private:
     bool m_paused = false;
     bool m_emitting = false;
     bool m_seeded = false;
+    bool m_hasLastPosition = false;
+    Vec3 m_lastPosition;
+    float m_distanceAccumulator = 0;
+    void EmitByDistance();
 };
 
 // Steps every particle system once per frame, in creation order, after the

@@ -182,6 +182,8 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     const float sizeScale = world ? 1.0f : std::max(std::abs(scale.x), std::abs(scale.y));
     DrawState s = BaseState(ctx);
     s.texture = ChooseTexture();
+    if (HasPropertyBlock() && propertyBlock().sheet().Has(Shader::PropertyToID("_Color")))
+        s.tint = propertyBlock().GetColor("_Color");
     const TextureBase* base = s.texture;
     std::vector<DrawVertex> v;
     std::vector<uint32_t> idx;
@@ -247,6 +249,11 @@ void ParticleSystem::DrawTrails(DrawContext& ctx) {
     const Mat4& m = transform()->localToWorldMatrix();
     DrawState s = BaseState(ctx);
     s.texture = Texture::White().get();
+    if (trailMaterial) {
+        s.material = trailMaterial.get();
+        s.block = nullptr;
+        if (trailMaterial->sheet().Has(Shader::PropertyToID("_Color"))) s.tint = trailMaterial->GetColor("_Color");
+    }
     for (size_t i = 0; i < m_trails.size() && i < m_particles.size(); ++i) {
         if (ParticleRandom(m_particles[i].randomSeed, 9) >= trails.ratio) continue;
         const auto& tp = m_trails[i];
@@ -260,7 +267,7 @@ void ParticleSystem::DrawTrails(DrawContext& ctx) {
             const Vec3 w = world ? it->position : m.MultiplyPoint(it->position);
             pts.push_back({w.x, w.y});
             const float u = std::clamp(it->age / life, 0.0f, 1.0f);
-            widths.push_back(trails.widthOverTrail.Evaluate(u, 0.5f) * p.startSize);
+            widths.push_back(trails.widthOverTrail.Evaluate(u, 0.5f) * (trails.sizeAffectsWidth ? p.startSize : 1.0f));
             Color c = trails.colorOverTrail.Evaluate(u, 0.5f) * trails.colorOverLifetime.Evaluate(p.normalizedAge(), 0.5f);
             if (trails.inheritParticleColor) c = c * p.startColor;
             colors.push_back(c);

@@ -9,6 +9,7 @@
 namespace sky {
 
 enum class LineAlignment { View, TransformZ };
+enum class LineTextureMode { Stretch, Tile };
 
 class LineRenderer : public Renderer {
 public:

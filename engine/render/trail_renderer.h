@@ -5,6 +5,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/gradient.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 
 namespace sky {
@@ -20,6 +21,10 @@ public:
     float widthMultiplier = 1;
     ColorGradient colorGradient;
     int numCapVertices = 0;
+    // The strip is always drawn stretched and facing the view; these are kept
+    // for the callers that write them.
+    LineTextureMode textureMode = LineTextureMode::Stretch;
+    LineAlignment alignment = LineAlignment::View;
 
     void Clear() { m_points.clear(); }
     int positionCount() const { return static_cast<int>(m_points.size()); }

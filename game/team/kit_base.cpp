@@ -77,12 +77,12 @@ void 角色基础代码::DestroyedStep() {
     }
 }
 
-void 角色基础代码::EnsureResourceUI() {
-    sky::SceneObject* widgetTemplate = m_resourceTemplate.Get();
+void 角色基础代码::EnsureResourceUI(sky::SceneObject* widgetTemplate, const std::string& name) {
+    if (!widgetTemplate) widgetTemplate = m_resourceTemplate.Get();
     if (!GetOrCreateCharacterResource || !widgetTemplate) return;
     if (OwnsUIObject && OwnsUIObject(Resource.Get())) return;
-    if (sky::SceneObject* widget = GetOrCreateCharacterResource(widgetTemplate, widgetTemplate->name() + "(Clone)"))
-        Resource = widget;
+    const std::string widgetName = name.empty() ? widgetTemplate->name() + "(Clone)" : name;
+    if (sky::SceneObject* widget = GetOrCreateCharacterResource(widgetTemplate, widgetName)) Resource = widget;
 }
 
 bool 角色基础代码::CanUpdateCombatUI() const {

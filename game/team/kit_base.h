@@ -115,7 +115,9 @@ public:
     virtual void onreset();
     virtual void setactivefalse();
     bool CanUpdateCombatUI() const;
-    void EnsureResourceUI();
+    // The HUD's copy of the widget template (the base's own template when none is
+    // given), named after the template unless a name is given.
+    void EnsureResourceUI(sky::SceneObject* widgetTemplate = nullptr, const std::string& name = {});
 
     // The state machine.
     virtual void ChangeState(State newState);
