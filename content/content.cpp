@@ -4,6 +4,7 @@
 #include "content/heroes/traveler_content.h"
 #include "content/effects/reaction_effects.h"
 #include "content/heroes/phainon_content.h"
+#include "content/heroes/duz_content.h"
 #include "content/prefabs/camera_rig.h"
 #include "content/prefabs/combat_prefabs.h"
 #include "content/prefabs/presentation_services.h"
@@ -45,6 +46,7 @@ void RegisterAll() {
     RegisterElementFightScene();
     RegisterTravelerContent();
     RegisterPhainonContent();
+    RegisterDuzContent();
     RegisterArenaScene();
 }
 

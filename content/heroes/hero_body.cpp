@@ -209,7 +209,9 @@ void BuildHeroBody(sky::SceneObject& root, const HeroBodyDesc& desc) {
     sky::SceneObject::Create("CMP", root.transform())->transform()->SetLocalPosition({0, 1, 0});
 
     auto skin = DrawHeroSkin(desc.look, desc.name + ".Normal");
-    root.AddComponent<sky::SpriteRenderer>()->SetSprite(skin->GetSprite(kHeroSkinCategory, "Stand"));
+    auto* renderer = root.AddComponent<sky::SpriteRenderer>();
+    renderer->SetSprite(skin->GetSprite(kHeroSkinCategory, "Stand"));
+    if (!desc.sortingLayer.empty()) renderer->SetSortingLayerName(desc.sortingLayer);
     root.AddComponent<sky::SpriteLibrary>()->SetSpriteLibraryAsset(skin);
     root.AddComponent<sky::SpriteResolver>()->SetCategoryAndLabel(kHeroSkinCategory, "Stand");
     root.AddComponent<sky::BoxCollider2D>()->SetSize(desc.bodySize);

@@ -6,6 +6,7 @@
 
 #include "engine/core/time.h"
 #include "game/combat/mainbehavier.h"
+#include "game/heroes/duz/duz.h"
 #include "game/heroes/phainon/phainon.h"
 #include "game/render/cameramain.h"
 #include "game/team/character_action_exit.h"
@@ -53,6 +54,9 @@ void gamemanager::adjustplayer(int index, std::optional<sky::Vec3> spawnPosition
     if (characterindex >= 1 && characterindex <= static_cast<int>(characterdatas.size()))
         characterdatas[static_cast<size_t>(characterindex - 1)].lastchangetime = sky::Time::GameTime();
     characterindex = index;
+    // A transformed sword hero in the air slams down before it lets go.
+    if (outgoing)
+        if (auto* sword = outgoing->GetComponent<duz>()) sword->PlayMieBeforeSwitchOut();
     if (outgoing && !CharacterActionExit::TryBegin(outgoing))
         if (PlayerScript* script = ScriptOf(outgoing)) script->returntoIdle();
     CharacterActionExit::ExitAllBackground(incoming);
