@@ -171,7 +171,7 @@ void duz::ChangeState(State newState) {
 
 bool duz::CanBufferTransformHold() const {
     const Controlable* body = Body();
-    return kTransformationAvailable && !isClone && !isTransformed && !endingTransformation && body &&
+    return transformationAvailable && !isClone && !isTransformed && !endingTransformation && body &&
            body->health > 0 && CanUpdateCombatUI() && PlayerKeyBindings::GameplayInputAllowed() &&
            transformCounter >= maxTransformCounter && !isCharging;
 }
@@ -257,7 +257,7 @@ bool duz::CheckUlting() {
         return true;
     }
     // The ultimate enters the Mingxin form, which is not available yet.
-    if (!kTransformationAvailable || ult_energy < ultTransformEnergyCost) return false;
+    if (!transformationAvailable || ult_energy < ultTransformEnergyCost) return false;
     ChangeUltEnergy(-ultTransformEnergyCost);
     EnterTransformState(true);
     return true;

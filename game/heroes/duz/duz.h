@@ -7,7 +7,7 @@
 // front of the parried enemy, and the thrown swords, blades, blasts and
 // sword-flow streams its clips call. The Mingxin transformation is entered
 // through `EnterTransformState`; until its states exist the switch
-// `kTransformationAvailable` keeps the attack hold from buffering.
+// `transformationAvailable` keeps the attack hold from buffering.
 #include <array>
 #include <string>
 #include <vector>
@@ -61,8 +61,9 @@ public:
     static constexpr const char* kTransformBuffId = "YeShunguang.Transform";
 
     // The transformation's states and branches come with the Mingxin form;
-    // until then a held attack with six pips is an ordinary attack.
-    static constexpr bool kTransformationAvailable = false;
+    // until then a held attack with six pips is an ordinary attack and the
+    // ultimate does nothing. The one switch that opens the attack hold.
+    static inline bool transformationAvailable = false;
 
     static constexpr int kParryCounterIndex = 10;
     static constexpr int kDropIndex = 4;
