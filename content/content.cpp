@@ -19,6 +19,7 @@
 #include "game/enemies/small/small_enemy_launch_resets.h"
 #include "game/team/gamemanager_launch_resets.h"
 #include "game/team/team_launch_resets.h"
+#include "game/ui/in_game_ui.h"
 #include "game/ui/ui_launch_resets.h"
 
 namespace content {
@@ -34,6 +35,7 @@ void RegisterAll() {
     RegisterReactionEffectHooks();
     RegisterUiLaunchResets();
     RegisterSmallEnemyLaunchResets();
+    RegisterInGameUiLinks();
     RegisterStageFlowScenes();  // first: the menu is the first scene of the build list
     RegisterDemoScene();
     RegisterCombatTrialScene();

@@ -45,6 +45,8 @@ void 角色基础代码::ResetLinks() {
     GetOrCreateCharacterResource = nullptr;
     OwnsUIObject = nullptr;
     SetEbar = nullptr;
+    GetEbarSprite = nullptr;
+    SetPortrait = nullptr;
 }
 
 void 角色基础代码::RemapRefs(sky::RefRemap& remap) {

@@ -19,6 +19,7 @@
 #include "engine/core/methods.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/sprite.h"
 #include "game/combat/attackdata.h"
 #include "game/team/team_interfaces.h"
 
@@ -59,8 +60,11 @@ public:
     static inline std::function<sky::SceneObject*(sky::SceneObject* widgetTemplate, const std::string& name)>
         GetOrCreateCharacterResource;
     static inline std::function<bool(sky::SceneObject* widget)> OwnsUIObject;
-    // The HUD's energy-bar sprite by index.
+    // The HUD's energy-bar sprite by index: shown, and looked up.
     static inline std::function<void(int index)> SetEbar;
+    static inline std::function<sky::SpritePtr(int index)> GetEbarSprite;
+    // The HUD's portrait by index.
+    static inline std::function<void(int index)> SetPortrait;
     static void ResetLinks();
 
     角色基础代码();

@@ -1,5 +1,8 @@
 #include "game/ui/player_controller.h"
 
+#include "game/ui/hero_info.h"
+#include "game/ui/in_game_ui.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -285,7 +288,13 @@ float PlayerController::GetDefaultEnergyRatio(sky::SceneObject* hero) {
 }
 
 // The HUD canvas that holds the energy-bar sprites is not part of the game yet.
-sky::SpritePtr PlayerController::GetDefaultEnergySprite(sky::SceneObject*) { return nullptr; }
+// The HUD's sprite at the hero's own energy-bar index, once both exist.
+sky::SpritePtr PlayerController::GetDefaultEnergySprite(sky::SceneObject* hero) {
+    auto* body = hero ? hero->GetComponent<Mainbehavier>() : nullptr;
+    const HeroInfo* info = body ? body->Info.get() : nullptr;
+    InGameUI* hud = InGameUI::instance.Get();
+    return info && hud ? hud->GetEbarSprite(info->energyBarSpriteIndex) : nullptr;
+}
 
 sky::Transform* PlayerController::FindChildRecursive(sky::Transform* root, std::string_view name) {
     return root ? root->FindDeep(name) : nullptr;
