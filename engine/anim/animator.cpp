@@ -175,6 +175,12 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return InfoOf(layer, m_layers[static_cast<size_t>(layer)].current);
 }
 
+std::string Animator::GetCurrentStateName(int layer) const {
+    if (layer < 0 || layer >= static_cast<int>(m_layers.size())) return {};
+    const AnimatorState* s = StateOf(layer, m_layers[static_cast<size_t>(layer)].current);
+    return s ? s->name : std::string();
+}
+
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     SKY_FAIL_IF(layer < 0 || layer >= static_cast<int>(m_layers.size()), AnimatorStateInfo{});
     const LayerRuntime& l = m_layers[static_cast<size_t>(layer)];

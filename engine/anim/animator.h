@@ -10,7 +10,7 @@
 //     offset; any-state transitions; state behaviours (enter, update, exit)
 //   - play by name or hash at a normalised time (restart) or plainly (switch only
 //     when not already current), cross-fades, state and clip info per layer,
-//     speed (0 freezes), disabled holds the pose, evaluate with a zero step,
+//     speed (0 freezes), the current state's name, disabled holds the pose, evaluate with a zero step,
 //     rebind, controllers handed between animators, scaled or unscaled update
 //   - clip curves on the object and its children (position, rotation, scale,
 //     active, sprite-renderer tint and enabled flag, sprite frames, sprite-library
@@ -90,6 +90,8 @@ public:
     void CrossFadeInFixedTime(int stateHash, float seconds, int layer = -1, float normalizedOffset = 0);
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // The name of the layer's current state; empty without a controller or state.
+    std::string GetCurrentStateName(int layer) const;
     // The destination of a running transition; empty info when none runs.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;

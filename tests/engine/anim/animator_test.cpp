@@ -73,6 +73,8 @@ TEST_F(AnimatorTest, StartsInDefaultStateAndReportsHashesAndLength) {
     EXPECT_FALSE(anim->HasState(3, StringToHash("Idle")));
     EXPECT_EQ(anim->layerCount(), 1);
     EXPECT_FLOAT_EQ(anim->ClipLength("attack"), 0.5f);
+    EXPECT_EQ(anim->GetCurrentStateName(0), "Idle");
+    EXPECT_EQ(anim->GetCurrentStateName(3), "");
 }
 
 TEST_F(AnimatorTest, LoopingStateRunsAboveOneAndWrapsThePose) {
