@@ -62,10 +62,11 @@ TEST_F(InGameUITest, EnergyBarSpritesAndPortraitsByIndexAndTheNewestTakesOver) {
     EXPECT_FALSE(a->activeSelf());
     EXPECT_TRUE(b->activeSelf());
 
+    sky::Ref<InGameUI> older = hud;
     InGameUI* newer = sky::SceneObject::Create("HUD2")->AddComponent<InGameUI>();
     EXPECT_EQ(InGameUI::instance.Get(), newer);
     engine.Tick(0.02f);
-    EXPECT_FALSE(sky::Ref<InGameUI>(hud));  // the older copy is gone
+    EXPECT_FALSE(older);  // the older copy is gone
 }
 
 }  // namespace
