@@ -9,6 +9,7 @@
 #include "content/prefabs/combat_prefabs.h"
 #include "content/prefabs/presentation_services.h"
 #include "content/scenes/arena_scene.h"
+#include "content/scenes/trial_duz_scene.h"
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/element_fight_scene.h"
@@ -50,6 +51,7 @@ void RegisterAll() {
     RegisterPhainonContent();
     RegisterDuzContent();
     RegisterArenaScene();
+    RegisterTrialDuzScene();
 }
 
 }  // namespace content

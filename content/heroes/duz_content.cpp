@@ -42,8 +42,9 @@ constexpr int kPipCount = 6;
 // Shared by every sword trail and stream of the hero: fading one fades them all.
 const sky::MaterialPtr& SwordLightMaterial() {
     static const sky::MaterialPtr material = [] {
-        auto m = sky::Material::Create(sky::Material::DefaultSprite()->shader(), "duz.SwordLight");
-        m->SetColor("_Color", {0.75f, 0.92f, 1, 1});
+        // A tinted shader: the colour, and the streams' fading alpha, reach the strips.
+        auto m = sky::Material::Create(sky::shaders::kUnlitParticle, "duz.SwordLight");
+        m->SetColor("_Color", {0.7f, 0.9f, 1, 0.8f});
         return m;
     }();
     return material;
@@ -101,6 +102,8 @@ sky::SceneObject* BuildStream(sky::Transform* parent, const char* name, float an
     sky::SceneObject* o = sky::SceneObject::Create(name, parent);
     auto* ps = o->AddComponent<sky::ParticleSystem>();
     ps->texture = art.streamSword->texture();
+    // The stream's own tinted material: its property block's "_Color" fades the swords.
+    ps->SetSharedMaterial(sky::Material::Create(sky::shaders::kUnlitParticle, std::string(name) + ".Swords"));
     ps->SetSortingLayerName(kEntityLayer);
     ps->sortingOrder = kEffectOrder + 1;
     auto* stream = o->AddComponent<叶瞬光剑气特效>();

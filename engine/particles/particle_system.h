@@ -16,8 +16,7 @@
 //   - prewarm: a looping prewarmed system starts as if it had run one duration
 //   - emission by distance the system's object travels
 //   - trails: width with or without the particle's size, a trail material of the
-//     renderer's own (tinted by its "_Color"); the property block's "_Color" tints
-//     the particles
+//     renderer's own
 //   - the particles module steps every system in the frame's animation phase
 //
 // Not yet:

@@ -182,8 +182,6 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     const float sizeScale = world ? 1.0f : std::max(std::abs(scale.x), std::abs(scale.y));
     DrawState s = BaseState(ctx);
     s.texture = ChooseTexture();
-    if (HasPropertyBlock() && propertyBlock().sheet().Has(Shader::PropertyToID("_Color")))
-        s.tint = propertyBlock().GetColor("_Color");
     const TextureBase* base = s.texture;
     std::vector<DrawVertex> v;
     std::vector<uint32_t> idx;
@@ -252,7 +250,6 @@ void ParticleSystem::DrawTrails(DrawContext& ctx) {
     if (trailMaterial) {
         s.material = trailMaterial.get();
         s.block = nullptr;
-        if (trailMaterial->sheet().Has(Shader::PropertyToID("_Color"))) s.tint = trailMaterial->GetColor("_Color");
     }
     for (size_t i = 0; i < m_trails.size() && i < m_particles.size(); ++i) {
         if (ParticleRandom(m_particles[i].randomSeed, 9) >= trails.ratio) continue;

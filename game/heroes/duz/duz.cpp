@@ -29,7 +29,7 @@ SKY_DEFINE_METHODS(duz, 角色基础代码, SKY_METHOD(duz, PlayFx), SKY_METHOD(
                    SKY_METHOD(duz, IncreaseTransformCounter), SKY_METHOD(duz, ResetAlternativeSkillTracking),
                    SKY_METHOD(duz, ResetNormalSkillDodgeTracking), SKY_METHOD(duz, BeginNormalSkillDodgeTracking),
                    SKY_METHOD(duz, BeginDropLanding), SKY_METHOD(duz, StateAnimTrigger),
-                   SKY_METHOD(duz, setResourceSliderUI));
+                   SKY_METHOD(duz, setResourceSliderUI), ::sky::MakeMethod<duz>("Blade", &duz::BladeEvent));
 
 duz::duz() {
     auto step = [](const char* animation, int next, float gravity, bool enterAir = false, bool exitAir = false,

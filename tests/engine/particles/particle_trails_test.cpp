@@ -46,7 +46,7 @@ struct ParticleTrailTest : skytest::RenderFixture {
 
 TEST_F(ParticleTrailTest, TrailsDrawWithTheirOwnMaterialAtTheirOwnWidth) {
     ParticleSystem* ps = Streak();
-    auto green = Material::Create(Material::DefaultSprite()->shader(), "trail");
+    auto green = Material::Create(shaders::kUnlitParticle, "trail");
     green->SetColor("_Color", Color::Green());
     ps->trailMaterial = green;
     engine.StepFrames(60, 1.0f / 60);  // six units to the right

@@ -195,7 +195,7 @@ TEST(Arena, TheHeroOnTheFieldIsBoundToTheHud) {
     PlayerController* hud = PlayerController::instance.Get();
     ASSERT_TRUE(hud && hud->healthbar.Get());
     EXPECT_EQ(hud->healthbar->maxHealth(), body->MaxHealth);
-    ASSERT_EQ(hud->characterFrames.size(), 2u);
+    ASSERT_EQ(hud->characterFrames.size(), content::ArenaHeroNames().size());
     EXPECT_EQ(hud->characterFrames.back().hero.Get(), manager->player.Get())
         << "the last frame is the field hero";
     EXPECT_TRUE(hud->characterFrames.front().hero.Get()) << "the benched hero has the other frame";

@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
+#include "game/combat/attackdata.h"
 #include "game/combat/combat_hooks.h"
 #include "game/combat/mainbehavier.h"
 #include "game/team/controlable.h"
@@ -93,6 +94,14 @@ protected:
         m->MaxHealth = m->health = 1e7f;
         m->toughnessmax = 0;
         return m;
+    }
+
+    // A light hit from the foe (none: anonymous), as its attack would send it.
+    static Attackdata HitFrom(Mainbehavier* foe, float damage = 10) {
+        Attackdata a;
+        a.setdata(damage, 1, 1, -1, false, Mainbehavier::hitmode::q轻击, Mainbehavier::Element::无);
+        a.setFrom(foe);
+        return a;
     }
 
     void Key(Action a, bool down) { sky::Input::InjectKey(PlayerKeyBindings::GetKeyCode(a), down); }

@@ -79,12 +79,6 @@ protected:
         m->ignoreHitImpulse = true;
         return m;
     }
-    static Attackdata HitFrom(Mainbehavier* foe, float damage = 10) {
-        Attackdata a;
-        a.setdata(damage, 1, 1, -1, false, Mainbehavier::hitmode::q轻击, Mainbehavier::Element::无);
-        a.setFrom(foe);
-        return a;
-    }
 
     int FramesUntil(State s, int limit = 400) {
         for (int i = 0; i < limit; ++i) {

@@ -42,13 +42,6 @@ protected:
 
     // A sturdy enemy at x whose behaviours the transformation freezes.
     Mainbehavier* Foe(float x) { return MakeFoe(x, 1); }
-    // A hit from the foe, as its attack would send it.
-    static Attackdata HitFrom(Mainbehavier* foe, float damage = 10) {
-        Attackdata a;
-        a.setdata(damage, 1, 1, -1, false, Mainbehavier::hitmode::q轻击, Mainbehavier::Element::无);
-        a.setFrom(foe);
-        return a;
-    }
 
     // Steps until the kit is in the state, at most `limit` frames; the frames taken or -1.
     int FramesUntil(State s, int limit = 400) {

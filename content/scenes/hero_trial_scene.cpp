@@ -1,0 +1,113 @@
+#include "content/scenes/hero_trial_scene.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/effects/pixel_art.h"
+#include "content/prefabs/enemy_builder.h"
+#include "content/prefabs/fight_scene.h"
+#include "content/scenes/trial_recorder.h"
+#include "content/ui/hud_box.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/ui/in_game_ui.h"
+#include "game/ui/ui_manager_common.h"
+
+namespace content {
+namespace {
+
+constexpr float kGroundTop = -2;
+constexpr int kEnergyBarSprites = 6, kPortraits = 4;
+constexpr float kRadToDeg = 57.2957795f;
+
+// A solid block of the ground, drawn as stone.
+void GroundBlock(const char* name, sky::Vec2 centre, sky::Vec2 size, float angleDeg) {
+    sky::SceneObject* o = sky::SceneObject::Create(name);
+    o->SetLayer(sky::Layers::NameToLayer("Ground"));
+    o->transform()->SetPosition({centre.x, centre.y, 0});
+    o->transform()->SetEulerAngles({0, 0, angleDeg});
+    o->AddComponent<sky::BoxCollider2D>()->SetSize(size);
+    auto* look = o->AddComponent<sky::SpriteRenderer>();
+    look->SetSprite(BlockSprite(std::string(name) + ".Look", static_cast<int>(size.x * 16), static_cast<int>(size.y * 16),
+                                {92, 86, 108, 255}));
+    look->SetSortingLayerName("ground");
+}
+
+void StepAndSlope(const HeroTrialDesc& d) {
+    GroundBlock("Step", {d.step.x, kGroundTop + d.step.y / 2}, {d.stepWidth, d.step.y}, 0);
+    const sky::Vec2 a{d.slopeFrom.x, kGroundTop + d.slopeFrom.y}, b{d.slopeTo.x, kGroundTop + d.slopeTo.y};
+    const float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
+    const float thick = 0.5f;
+    // The slab's top edge runs from a to b; its centre sits half a thickness below.
+    const float nx = dy / length, ny = -dx / length;
+    GroundBlock("Slope", {(a.x + b.x) / 2 + nx * thick / 2, (a.y + b.y) / 2 - std::fabs(ny) * thick / 2},
+                {length, thick}, std::atan2(dy, dx) * kRadToDeg);
+}
+
+// The HUD canvas the kits reach: energy-bar sprites in six colours, four
+// portraits (one shown), the energy bar beside the hero's bar and the
+// ultimate label over the "Q" button.
+void TrialHud(sky::SceneObject& hud) {
+    auto* ui = hud.AddComponent<InGameUI>();
+    const sky::Color32 colours[kEnergyBarSprites] = {{110, 190, 255, 255}, {255, 120, 90, 255}, {255, 220, 90, 255},
+                                                     {120, 255, 160, 255}, {200, 140, 255, 255}, {240, 250, 255, 255}};
+    for (int i = 0; i < kEnergyBarSprites; ++i)
+        ui->EBarimage.push_back(BlockSprite("Ebar" + std::to_string(i), 4, 4, colours[i]));
+    auto* bar = HudBox("Ebar", hud.transform(), {0, 0}, {120, 4}, {8, 2})->gameObject()->AddComponent<sky::Image>();
+    bar->sprite = ui->EBarimage[0];
+    bar->raycastTarget = false;
+    ui->Ebar = bar;
+    for (int i = 0; i < kPortraits; ++i) {
+        sky::RectTransform* p = HudBox("Portrait" + std::to_string(i), hud.transform(), {1, 1}, {16, 16}, {-6, -6});
+        p->gameObject()->AddComponent<sky::Image>()->raycastTarget = false;
+        p->gameObject()->SetActive(i == 0);
+        ui->Portraits.push_back(p->gameObject());
+    }
+    auto* label = HudBox("UltLabel", hud.transform(), {1, 0}, {40, 12}, {-8, 40})->gameObject()->AddComponent<sky::RichLabel>();
+    label->fontSize = 10;
+    label->alignment = sky::TextAlignmentOptions::Center;
+    label->text = "0000";
+    if (UIManagerCommon* manager = UIManagerCommon::instance.Get()) manager->InventoryText = label;
+}
+
+// The game manager reads the mouse through a camera tagged "Camera": a
+// non-drawing twin of the main camera.
+void CameraTwin(sky::SceneObject* mainCamera) {
+    auto* main = mainCamera ? mainCamera->GetComponent<sky::Camera>() : nullptr;
+    if (!main) return;
+    sky::SceneObject* twin = sky::SceneObject::Create("MouseCamera", mainCamera->transform());
+    twin->SetTag("Camera");
+    auto* camera = twin->AddComponent<sky::Camera>();
+    camera->orthographicSize = main->orthographicSize;
+    camera->SetEnabled(false);
+}
+
+}  // namespace
+
+void BuildHeroTrialScene(sky::Scene& scene, const HeroTrialDesc& d) {
+    FightSceneDesc fight;
+    fight.name = d.name;
+    fight.groundTop = kGroundTop;
+    fight.heroes = d.heroes;
+    fight.committedTeam = false;
+    fight.heroStart = {-6, kGroundTop + 1.5f, 0};
+    FightScene built = BuildFightScene(scene, fight);
+    StepAndSlope(d);
+    if (built.hud) TrialHud(*built.hud);
+    CameraTwin(built.mainCamera);
+    for (size_t i = 0; i < d.enemyX.size(); ++i)
+        SpawnFightEnemy("TrainingEnemy", {d.enemyX[i], kGroundTop + 1, 0}, "敌人" + std::to_string(i + 1));
+    sky::SceneObject* recorderObject = sky::SceneObject::Create("TrialRecorder");
+    auto* recorder = recorderObject->AddComponent<TrialRecorder>();
+    recorder->hero = d.heroes.empty() ? std::string() : d.heroes.front();
+    recorder->kitCounters = d.kitCounters;
+}
+
+}  // namespace content

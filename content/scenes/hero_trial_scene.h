@@ -1,0 +1,34 @@
+#pragma once
+// The shared builder of a hero's trial scene, on the fight-scene builder: the
+// roster, a step and a slope on the ground, three training enemies (one close
+// by attacks on a fixed rhythm with parryable strikes), the HUD pieces the
+// kits write (`InGameUI` with its energy-bar sprites and portraits, the
+// ultimate label) and the trial recorder that reports into the run report.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.h"
+
+namespace sky {
+class Scene;
+class SceneObject;
+}  // namespace sky
+
+namespace content {
+
+struct HeroTrialDesc {
+    std::string name;                 // the scene's name and log voice
+    std::vector<std::string> heroes;  // the roster; the first is the hero on trial
+    std::vector<float> enemyX{3, 9, 13};
+    sky::Vec2 step{5.5f, 1};           // centre x and height of the step
+    float stepWidth = 2;
+    sky::Vec2 slopeFrom{-14, 0}, slopeTo{-9, 1.5f};  // rising from the floor
+    std::function<void(sky::SceneObject& hero, nlohmann::ordered_json& trial)> kitCounters;
+};
+
+void BuildHeroTrialScene(sky::Scene& scene, const HeroTrialDesc& desc);
+
+}  // namespace content
