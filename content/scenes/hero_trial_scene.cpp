@@ -17,6 +17,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/combat/enemy.h"
 #include "game/ui/in_game_ui.h"
 #include "game/ui/ui_manager_common.h"
 
@@ -26,6 +27,7 @@ namespace {
 constexpr float kGroundTop = -2;
 constexpr int kEnergyBarSprites = 6, kPortraits = 4;
 constexpr float kRadToDeg = 57.2957795f;
+constexpr float kSparringHealth = 1e6f;
 
 // A solid block of the ground, drawn as stone.
 void GroundBlock(const char* name, sky::Vec2 centre, sky::Vec2 size, float angleDeg) {
@@ -102,8 +104,12 @@ void BuildHeroTrialScene(sky::Scene& scene, const HeroTrialDesc& d) {
     StepAndSlope(d);
     if (built.hud) TrialHud(*built.hud);
     CameraTwin(built.mainCamera);
-    for (size_t i = 0; i < d.enemyX.size(); ++i)
-        SpawnFightEnemy("TrainingEnemy", {d.enemyX[i], kGroundTop + 1, 0}, "敌人" + std::to_string(i + 1));
+    for (size_t i = 0; i < d.enemyX.size(); ++i) {
+        Enemy* e = SpawnFightEnemy("TrainingEnemy", {d.enemyX[i], kGroundTop + 1, 0}, "敌人" + std::to_string(i + 1));
+        // The first is the sparring partner: it outlasts the whole trial, so its
+        // parryable strikes keep coming after the others have fallen.
+        if (e && i == 0) e->MaxHealth = e->health = kSparringHealth;
+    }
     sky::SceneObject* recorderObject = sky::SceneObject::Create("TrialRecorder");
     auto* recorder = recorderObject->AddComponent<TrialRecorder>();
     recorder->hero = d.heroes.empty() ? std::string() : d.heroes.front();
