@@ -84,11 +84,11 @@ void BuildDashTrail(sky::SceneObject& root) {
     ps->main.playOnAwake = false;
     ps->main.startLifetime = sky::MinMaxCurve::Between(0.18f, 0.32f);
     ps->main.startSpeed = sky::MinMaxCurve{0.0f};
-    ps->main.startSize = sky::MinMaxCurve::Between(0.15f, 0.3f);
+    ps->main.startSize = sky::MinMaxCurve::Between(0.35f, 0.6f);
     ps->main.startColor = sky::MinMaxGradient::Between({0.75f, 0.9f, 1, 0.9f}, {1, 1, 1, 0.9f});
     ps->main.simulationSpace = sky::SimulationSpace::World;
     ps->main.maxParticles = 48;
-    ps->emission.rateOverTime = sky::MinMaxCurve{90.0f};
+    ps->emission.rateOverTime = sky::MinMaxCurve{110.0f};
     ps->shape.shapeType = sky::ShapeType::Box;
     ps->shape.scale = {0.3f, 1.0f, 0};
     ps->colorOverLifetime.enabled = true;
