@@ -1,10 +1,10 @@
 #include "content/content.h"
 
-#include "content/heroes/sample_kit.h"
-#include "content/heroes/traveler_content.h"
 #include "content/effects/reaction_effects.h"
 #include "content/heroes/phainon_content.h"
 #include "content/heroes/duz_content.h"
+#include "content/heroes/sample_kit.h"
+#include "content/heroes/traveler_content.h"
 #include "content/prefabs/camera_rig.h"
 #include "content/prefabs/combat_prefabs.h"
 #include "content/prefabs/presentation_services.h"
@@ -17,7 +17,9 @@
 #include "content/ui/combat_ui_content.h"
 #include "game/combat/element/element_launch_resets.h"
 #include "game/combat/element/reaction_effect_hooks.h"
+#include "game/combat/enemy.h"
 #include "game/enemies/small/small_enemy_launch_resets.h"
+#include "game/render/render_launch_resets.h"
 #include "game/team/gamemanager_launch_resets.h"
 #include "game/team/team_launch_resets.h"
 #include "game/ui/in_game_ui.h"
@@ -33,8 +35,10 @@ void RegisterAll() {
     RegisterTeamLaunchResets();
     RegisterGameManagerLaunchResets();
     RegisterElementLaunchResets();
+    Enemy::RegisterHooks(); // the enemy body and boss type tests of every combatant
     RegisterReactionEffectHooks();
     RegisterUiLaunchResets();
+    RegisterRenderLaunchResets();
     RegisterSmallEnemyLaunchResets();
     RegisterInGameUiLinks();
     RegisterStageFlowScenes();  // first: the menu is the first scene of the build list

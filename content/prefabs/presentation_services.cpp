@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -68,6 +69,34 @@ const std::vector<EffectRow>& Rows() {
     return rows;
 }
 
+constexpr const char* kDashTrailRow = "Running";
+constexpr const char* kDashTrailTemplate = "FxRunning";
+
+// The dash trail a hero without its own trail template leaves: pale streaks shed
+// in world space, so they stay behind the running hero and fade.
+void BuildDashTrail(sky::SceneObject& root) {
+    root.SetName(kDashTrailTemplate);
+    sky::SceneObject* streaks = sky::SceneObject::Create("Streaks", root.transform());
+    auto* ps = streaks->AddComponent<sky::ParticleSystem>();
+    ps->SetSortingLayerName("Entity");
+    ps->sortingOrder = kEffectSortingOrder;
+    ps->main.loop = true;
+    ps->main.playOnAwake = false;
+    ps->main.startLifetime = sky::MinMaxCurve::Between(0.18f, 0.32f);
+    ps->main.startSpeed = sky::MinMaxCurve{0.0f};
+    ps->main.startSize = sky::MinMaxCurve::Between(0.35f, 0.6f);
+    ps->main.startColor = sky::MinMaxGradient::Between({0.75f, 0.9f, 1, 0.9f}, {1, 1, 1, 0.9f});
+    ps->main.simulationSpace = sky::SimulationSpace::World;
+    ps->main.maxParticles = 48;
+    ps->emission.rateOverTime = sky::MinMaxCurve{110.0f};
+    ps->shape.shapeType = sky::ShapeType::Box;
+    ps->shape.scale = {0.3f, 1.0f, 0};
+    ps->colorOverLifetime.enabled = true;
+    ps->colorOverLifetime.color.mode = sky::MinMaxGradient::Mode::Gradient;
+    ps->colorOverLifetime.color.gradient.SetKeys({{{1, 1, 1, 1}, 0}, {{0.6f, 0.8f, 1, 1}, 1}},
+                                                 {{0.9f, 0}, {0, 1}});
+}
+
 void BuildNumber(sky::SceneObject& root) {
     root.SetName("DamageNumber");
     auto* text = root.AddComponent<sky::WorldText>();
@@ -94,6 +123,8 @@ void RegisterEffect(const EffectRow& row) {
 void RegisterPresentationServices() {
     if (!sky::Templates::Has("DamageNumber")) sky::Templates::Register("DamageNumber", BuildNumber);
     for (const EffectRow& row : Rows()) RegisterEffect(row);
+    if (!sky::Templates::Has(kDashTrailTemplate))
+        sky::Templates::Register(kDashTrailTemplate, BuildDashTrail);
     NumberPool::RegisterHook();
     FXManager::RegisterHook();
     // The services' static instances start empty at every launch.
@@ -113,6 +144,7 @@ void AddPresentationServices(sky::Transform* parent) {
     sky::SceneObject* effects = sky::SceneObject::Create("FXManager", parent);
     auto* manager = effects->AddComponent<FXManager>();
     for (const EffectRow& row : Rows()) manager->Fxlist.push_back({row.rowName, sky::Templates::Get(row.templateName)});
+    manager->Fxlist.push_back({kDashTrailRow, sky::Templates::Get(kDashTrailTemplate)});
 }
 
 }  // namespace content

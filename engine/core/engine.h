@@ -15,7 +15,8 @@
 //   - scenes: build list, sync and async loads with held activation, persistent
 //     objects, the scene-loaded event, launch and shutdown hooks
 //   - routines with every wait kind, delayed calls, calls by name (method tables)
-//   - Event<...>, Delegate<...>, named Hooks for classes built later
+//   - Event<...>, Delegate<...>, named Hooks for classes built later, link slots
+//     (LinkSlot<Sig>: a std::function listed by name, so a test can check each is filled)
 //   - Time, Random and seeded generators, Log with capture and once-only lines
 //   - helpers: mathf.h, curve.h, gradient.h, colour.h, format.h, parse.h,
 //     enum_text.h, checked.h

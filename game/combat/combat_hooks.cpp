@@ -1,21 +1,24 @@
 #include "game/combat/combat_hooks.h"
 
-std::function<bool(const Mainbehavier&)> CombatHooks::IsEnemyBody;
-std::function<bool(const Mainbehavier&)> CombatHooks::IsBossBody;
-std::function<bool(Mainbehavier&)> CombatHooks::HasDefeatBrain;
-std::function<bool(Mainbehavier&)> CombatHooks::TryPlayDefeat;
-std::function<bool(Mainbehavier&)> CombatHooks::DefeatPlaying;
-std::function<void(Mainbehavier&)> CombatHooks::AgentDead;
-std::function<Mainbehavier*(Mainbehavier&)> CombatHooks::SummonOwner;
-std::function<bool(Mainbehavier&)> CombatHooks::TryStartSwitchDodge;
-std::function<bool(Mainbehavier&)> CombatHooks::HasSelectedElement;
-std::function<float(Mainbehavier&, int, bool)> CombatHooks::FireGroupBonus;
-std::function<float(Mainbehavier&, int)> CombatHooks::FireGroupFactor;
-std::function<void(const Attackdata*, Mainbehavier&, float)> CombatHooks::ReportAttackLanded;
-std::function<void(sky::Vec3, const std::string&, sky::Color, float, float)> CombatHooks::ShowNumber;
-std::function<void(int, sky::Vec3)> CombatHooks::PlayFX;
-std::function<bool()> CombatHooks::RoomMapRunning;
-std::function<void(float)> CombatHooks::AddRoomMoney;
+sky::LinkSlot<bool(const Mainbehavier&)> CombatHooks::IsEnemyBody{"CombatHooks.IsEnemyBody"};
+sky::LinkSlot<bool(const Mainbehavier&)> CombatHooks::IsBossBody{"CombatHooks.IsBossBody"};
+sky::LinkSlot<bool(Mainbehavier&)> CombatHooks::HasDefeatBrain{"CombatHooks.HasDefeatBrain"};
+sky::LinkSlot<bool(Mainbehavier&)> CombatHooks::TryPlayDefeat{"CombatHooks.TryPlayDefeat"};
+sky::LinkSlot<bool(Mainbehavier&)> CombatHooks::DefeatPlaying{"CombatHooks.DefeatPlaying"};
+sky::LinkSlot<void(Mainbehavier&)> CombatHooks::AgentDead{"CombatHooks.AgentDead"};
+sky::LinkSlot<Mainbehavier*(Mainbehavier&)> CombatHooks::SummonOwner{"CombatHooks.SummonOwner"};
+sky::LinkSlot<bool(Mainbehavier&)> CombatHooks::TryStartSwitchDodge{"CombatHooks.TryStartSwitchDodge"};
+sky::LinkSlot<bool(Mainbehavier&)> CombatHooks::HasSelectedElement{"CombatHooks.HasSelectedElement"};
+sky::LinkSlot<float(Mainbehavier&, int, bool)> CombatHooks::FireGroupBonus{"CombatHooks.FireGroupBonus"};
+sky::LinkSlot<float(Mainbehavier&, int)> CombatHooks::FireGroupFactor{"CombatHooks.FireGroupFactor"};
+sky::LinkSlot<void(const Attackdata*, Mainbehavier&, float)> CombatHooks::ReportAttackLanded{
+    "CombatHooks.ReportAttackLanded"};
+sky::LinkSlot<void(sky::Vec3, const std::string&, sky::Color, float, float)> CombatHooks::ShowNumber{
+    "CombatHooks.ShowNumber"};
+sky::LinkSlot<void(int, sky::Vec3)> CombatHooks::PlayFX{"CombatHooks.PlayFX"};
+sky::LinkSlot<void(int, sky::Vec3, sky::SceneObject*)> CombatHooks::PlayOwnedFX{"CombatHooks.PlayOwnedFX"};
+sky::LinkSlot<bool()> CombatHooks::RoomMapRunning{"CombatHooks.RoomMapRunning"};
+sky::LinkSlot<void(float)> CombatHooks::AddRoomMoney{"CombatHooks.AddRoomMoney"};
 
 void CombatHooks::Reset() {
     IsEnemyBody = nullptr;
@@ -32,6 +35,7 @@ void CombatHooks::Reset() {
     ReportAttackLanded = nullptr;
     ShowNumber = nullptr;
     PlayFX = nullptr;
+    PlayOwnedFX = nullptr;
     RoomMapRunning = nullptr;
     AddRoomMoney = nullptr;
 }

@@ -4,7 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "game/combat/combat_hooks.h"
+#include "game/combat/projectiles/projectile_effects.h"
 #include "game/render/fx.h"
+#include "game/render/presentation_links.h"
 
 sky::Ref<FXManager> FXManager::instance;
 
@@ -73,5 +75,25 @@ sky::SceneObject* FXManager::PlayFX(FX* fxTemplate, sky::Vec3 position, sky::Sce
 void FXManager::RegisterHook() {
     CombatHooks::PlayFX = [](int effect, sky::Vec3 position) {
         if (FXManager* m = instance.Get()) m->PlayFX(effect, position);
+    };
+    CombatHooks::PlayOwnedFX = [](int effect, sky::Vec3 position, sky::SceneObject* owner) {
+        if (FXManager* m = instance.Get()) m->PlayFX(effect, position, owner);
+    };
+    PresentationLinks::PlayFX = [](int effect, sky::Vec3 position) -> sky::SceneObject* {
+        FXManager* m = instance.Get();
+        return m ? m->PlayFX(effect, position) : nullptr;
+    };
+    PresentationLinks::EffectTemplate = [](std::string_view name) -> sky::SceneObject* {
+        FXManager* m = instance.Get();
+        if (!m) return nullptr;
+        for (const FX2& row : m->Fxlist)
+            if (row.name == name) return row.gameObject.Get();
+        return nullptr;
+    };
+    // A named effect copy is timed by the caller, whatever the effect's own behaviour does.
+    ProjectileEffects::PlayNamed = [](const std::string& name, sky::Vec3 at, float lifetime) {
+        FXManager* m = instance.Get();
+        if (!m) return;
+        if (sky::SceneObject* copy = m->PlayFX(name, at)) sky::Destroy(copy, lifetime);
     };
 }

@@ -42,7 +42,7 @@ public:
 
     static bool ShouldSkipInCurrentScene(const sky::SceneObject* fxTemplate);
 
-    // Registers PlayFX by index as the combatant's effect hook.
+    // Fills the combatant's, the presentation's and the projectiles' effect links.
     static void RegisterHook();
 
 private:

@@ -13,6 +13,7 @@
 #include "game/combat/element/element_combat_runtime.h"
 #include "game/combat/particle_parts.h"
 #include "game/combat/shield.h"
+#include "game/render/character_dash_fx.h"
 #include "game/render/simple_flash.h"
 #include "game/stages/scenes_manager.h"
 #include "game/team/gamemanager.h"
@@ -82,6 +83,9 @@ void Mainbehavier::Initialize() {
     newreactionConsumed = 0;
     newreaction = ElementReact();
     Initialized = 1;
+    // Every hero body leaves a trail when it dashes; the trail waits for its first dash.
+    if (IsHeroBody() && !gameObject()->GetComponent<CharacterDashFx>())
+        gameObject()->AddComponent<CharacterDashFx>();
     colliders = {0, 0, 0};
     if (ScenesManager* scenes = ScenesManager::Instance.Get()) scenes->SetShadow(transform());
     GameController = sky::FindWithTag("GameController");

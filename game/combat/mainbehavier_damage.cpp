@@ -157,11 +157,13 @@ void Mainbehavier::PlayHitEffect(Element e, hitmode hm) {
 }
 
 void Mainbehavier::ApplyKnockback(float dir, float str, float stry, const Attackdata* from) {
-    float k = dir * str / (restriction + 1);
+    const float divisor = restriction + 1;
+    if (!(divisor > 0)) return; // a restriction of -1 or below would divide by zero or pull
+    float k = dir * str / divisor;
     Force = k;
     sky::RigidBody2D* body = rb.Get();
     sky::Vec2 current = body ? body->velocity() : velocity;
-    float vertical = from && from->PreserveVerticalMomentum ? current.y : stry / ((restriction + 1) / 1.5f);
+    float vertical = from && from->PreserveVerticalMomentum ? current.y : stry / (divisor / 1.5f);
     velocity = {current.x + k, vertical};
     if (body) body->SetVelocity(velocity);
 }

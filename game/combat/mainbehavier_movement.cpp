@@ -21,7 +21,9 @@
 #include "game/render/miliastra_swing_audio.h"
 
 void Mainbehavier::getgather(float angle, float strength) {
-    const float s = strength / (restriction + 1);
+    const float divisor = restriction + 1;
+    if (!(divisor > 0)) return; // as the knockback: no pull at a restriction of -1 or below
+    const float s = strength / divisor;
     const sky::Vec2 pull{std::cos(angle) * s, std::sin(angle) * s};
     sky::RigidBody2D* body = rb.Get();
     const sky::Vec2 current = body ? body->velocity() : velocity;

@@ -7,6 +7,7 @@
 // and the application's focus.
 #include <functional>
 
+#include "engine/core/link_slot.h"
 
 class GameplayPanelInputLock {
 public:
@@ -29,7 +30,7 @@ public:
     static bool CursorShouldBeLocked();
 
     // Whether the manager's play has begun; empty: begun once it has a player.
-    static inline std::function<bool()> PlayHasBegun;
+    static inline sky::LinkSlot<bool()> PlayHasBegun{"GameplayPanelInputLock.PlayHasBegun"};
 
 private:
     static void TakeControl();

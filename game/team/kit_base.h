@@ -15,6 +15,7 @@
 #include "engine/anim/sprite_library.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/core/link_slot.h"
 #include "engine/core/math.h"
 #include "engine/core/methods.h"
 #include "engine/core/ref.h"
@@ -57,14 +58,14 @@ public:
 
     // Links to HUD services that live elsewhere; empty reads as "no HUD".
     // The HUD's widget for a kit: one per name, parented in the HUD.
-    static inline std::function<sky::SceneObject*(sky::SceneObject* widgetTemplate, const std::string& name)>
-        GetOrCreateCharacterResource;
-    static inline std::function<bool(sky::SceneObject* widget)> OwnsUIObject;
+    static inline sky::LinkSlot<sky::SceneObject*(sky::SceneObject* widgetTemplate, const std::string& name)>
+        GetOrCreateCharacterResource{"角色基础代码.GetOrCreateCharacterResource"};
+    static inline sky::LinkSlot<bool(sky::SceneObject* widget)> OwnsUIObject{"角色基础代码.OwnsUIObject"};
     // The HUD's energy-bar sprite by index: shown, and looked up.
-    static inline std::function<void(int index)> SetEbar;
-    static inline std::function<sky::SpritePtr(int index)> GetEbarSprite;
+    static inline sky::LinkSlot<void(int index)> SetEbar{"角色基础代码.SetEbar"};
+    static inline sky::LinkSlot<sky::SpritePtr(int index)> GetEbarSprite{"角色基础代码.GetEbarSprite"};
     // The HUD's portrait by index.
-    static inline std::function<void(int index)> SetPortrait;
+    static inline sky::LinkSlot<void(int index)> SetPortrait{"角色基础代码.SetPortrait"};
     static void ResetLinks();
 
     角色基础代码();

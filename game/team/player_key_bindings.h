@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/link_slot.h"
 #include "engine/input/key_code.h"
 
 class PlayerKeyBindings {
@@ -27,8 +28,10 @@ public:
     static sky::KeyCode DefaultKey(Action action);
 
     // Links to classes outside this folder; empty reads as "no".
-    static inline std::function<bool()> IsTeamDefeated;   // the hero team is defeated
-    static inline std::function<bool()> DialogueRunning;  // a dialogue controller runs a dialogue
+    static inline sky::LinkSlot<bool()> IsTeamDefeated{
+        "PlayerKeyBindings.IsTeamDefeated"}; // the hero team is defeated
+    static inline sky::LinkSlot<bool()> DialogueRunning{
+        "PlayerKeyBindings.DialogueRunning"}; // a dialogue controller runs a dialogue
 
     static bool GameplayInputAllowed();
     static bool IsActionAllowed(Action action);

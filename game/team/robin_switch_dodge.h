@@ -2,6 +2,8 @@
 // The Robin kits' switch-in dodge: the perfect-dodge test and the start of the dodge.
 #include <functional>
 
+#include "engine/core/link_slot.h"
+
 namespace sky {
 class SceneObject;
 }
@@ -13,12 +15,12 @@ public:
 
     // The Robin kits register how one of theirs on the actor starts its switch
     // dodge; empty, or answering false: the actor carries none.
-    static inline std::function<bool(sky::SceneObject&)> StartKitDodge;
+    static inline sky::LinkSlot<bool(sky::SceneObject&)> StartKitDodge{"RobinSwitchDodge.StartKitDodge"};
 
     // The hit-feedback service's bullet time on a dodger and its recovering slow
     // motion (answering false when a bullet time already runs); empty: no service.
-    static inline std::function<void(Mainbehavier& unit)> PlayBulletTime;
-    static inline std::function<bool()> PlayRecoveringSlowMotion;
+    static inline sky::LinkSlot<void(Mainbehavier& unit)> PlayBulletTime{"RobinSwitchDodge.PlayBulletTime"};
+    static inline sky::LinkSlot<bool()> PlayRecoveringSlowMotion{"RobinSwitchDodge.PlayRecoveringSlowMotion"};
 
     static bool CheckPerfectDodge(Mainbehavier* unit);
     static bool TryStart(sky::SceneObject* actor);

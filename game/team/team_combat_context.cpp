@@ -135,6 +135,8 @@ void TeamCombatContext::Reset() {
 }
 
 void TeamCombatContext::InstallCombatHooks() {
+    // The foe a hero's own strike marked last (its body fills it when it deals damage).
+    CurrentTargetOf = [](Mainbehavier& hero) { return hero.CurrentTarget.Get(); };
     CombatHooks::ReportAttackLanded = [](const Attackdata* from, Mainbehavier& target, float actual) {
         ReportAttackLanded(from, &target, actual);
     };

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/event.h"
+#include "engine/core/link_slot.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -24,8 +25,9 @@ public:
     static sky::Event<Mainbehavier*, Mainbehavier*> AttackLanded;
 
     // Links to classes outside this folder; empty reads as "none" / "no".
-    static inline std::function<sky::SceneObject*(Mainbehavier&)> CurrentTargetOf;
-    static inline std::function<bool(const Mainbehavier&)> IsSummonedBird;
+    static inline sky::LinkSlot<sky::SceneObject*(Mainbehavier&)> CurrentTargetOf{
+        "TeamCombatContext.CurrentTargetOf"};
+    static inline sky::LinkSlot<bool(const Mainbehavier&)> IsSummonedBird{"TeamCombatContext.IsSummonedBird"};
 
     static Mainbehavier* CurrentCharacter();
     static void ReportAbilityUsed(Mainbehavier* source, AbilityKind kind);

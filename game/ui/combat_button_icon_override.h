@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/core/link_slot.h"
 #include "engine/core/ref.h"
 #include "engine/render/sprite.h"
 
@@ -17,7 +18,8 @@ class CombatButtonIconOverride : public sky::Behaviour {
 
 public:
     // Replaces the owner's own answer (a hero body's CanUpdateCombatUI, else alive).
-    static inline std::function<bool(const Mainbehavier&)> CanUpdateCombatUI;
+    static inline sky::LinkSlot<bool(const Mainbehavier&)> CanUpdateCombatUI{
+        "CombatButtonIconOverride.CanUpdateCombatUI"};
 
     sky::Ref<Mainbehavier> owner;
     sky::Ref<sky::Image> image;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/core/link_slot.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -23,7 +24,8 @@ public:
     static inline int _index = 0;
     // The older hero code's weapon change on the hero on the field; empty: no
     // such hero in this scene, nothing is equipped.
-    static inline std::function<void(sky::SceneObject& hero, const ItemData& item)> ChangeWeapon;
+    static inline sky::LinkSlot<void(sky::SceneObject& hero, const ItemData& item)> ChangeWeapon{
+        "物品栏.ChangeWeapon"};
 
     std::shared_ptr<ItemData> Item;
     sky::Ref<sky::SceneObject> itemframe;

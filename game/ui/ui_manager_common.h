@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/link_slot.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -30,7 +31,8 @@ public:
     static constexpr float kInventoryCloseSeconds = 0.7f;
     static sky::Ref<UIManagerCommon> instance;
     // The menu pause of the game manager; empty: the inventory only shows itself.
-    static inline std::function<void()> PauseGame, ResumeGame;
+    static inline sky::LinkSlot<void()> PauseGame{"UIManagerCommon.PauseGame"};
+    static inline sky::LinkSlot<void()> ResumeGame{"UIManagerCommon.ResumeGame"};
 
     BossHealth _BossHealth;
     sky::Ref<HealthBar> _BossHealthBar;

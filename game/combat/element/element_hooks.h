@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/link_slot.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -14,30 +15,32 @@
 struct ElementHooks {
     using Element = Mainbehavier::Element;
     // The reaction's effect by its shown name; answers the spawned effect (or none).
-    static std::function<sky::Ref<sky::SceneObject>(const std::string& reaction, sky::Vec3 position,
+    static sky::LinkSlot<sky::Ref<sky::SceneObject>(const std::string& reaction, sky::Vec3 position,
                                                     Element element, Mainbehavier* actor)>
         PlayReactionFx;
     // The electro-charged beam from the creature to a neighbour it reached.
-    static std::function<void(Mainbehavier& owner, Mainbehavier& target)> PlayElectroLink;
+    static sky::LinkSlot<void(Mainbehavier& owner, Mainbehavier& target)> PlayElectroLink;
     // True once a spawned effect has been handed back (its particles released).
-    static std::function<bool(sky::SceneObject& effect)> FxReleased;
+    static sky::LinkSlot<bool(sky::SceneObject& effect)> FxReleased;
     // The freeze visual found in a spawned freeze effect (none when it has none),
     // and its release when the freeze ends.
-    static std::function<sky::Ref<sky::SceneObject>(sky::SceneObject& effect)> FindFreezeVisual;
-    static std::function<void(sky::SceneObject& visual)> ReleaseFreezeVisual;
+    static sky::LinkSlot<sky::Ref<sky::SceneObject>(sky::SceneObject& effect)> FindFreezeVisual;
+    static sky::LinkSlot<void(sky::SceneObject& visual)> ReleaseFreezeVisual;
     // Dendro cores and crystal pickups.
-    static std::function<void(sky::Vec3 position, Mainbehavier* source, const std::string& hurtsTag, float damage)>
+    static sky::LinkSlot<void(sky::Vec3 position, Mainbehavier* source, const std::string& hurtsTag,
+                              float damage)>
         SpawnBloomCore;
-    static std::function<void(sky::Vec3 position, Mainbehavier* source, Element element)> BloomReactNearby;
-    static std::function<void(sky::Vec3 position, Mainbehavier* source, Element element, float shieldAmount)>
+    static sky::LinkSlot<void(sky::Vec3 position, Mainbehavier* source, Element element)> BloomReactNearby;
+    static sky::LinkSlot<void(sky::Vec3 position, Mainbehavier* source, Element element, float shieldAmount)>
         SpawnCrystal;
     // A reaction on an enemy lets the hero found in the source recover resources.
-    static std::function<void(Mainbehavier& source)> RecoverResourceFromReaction;
+    static sky::LinkSlot<void(Mainbehavier& source)> RecoverResourceFromReaction;
     // The element a slime carries by nature (as a Mainbehavier::Element); -1 for
     // a creature that is no slime.
-    static std::function<int(const Mainbehavier& creature)> NativeElement;
+    static sky::LinkSlot<int(const Mainbehavier& creature)> NativeElement;
     // The older path's electro beam: a placed copy aimed from its owner at a target.
-    static std::function<void(sky::SceneObject& beam, sky::SceneObject& target, Mainbehavier& owner)> AimElectroBeam;
+    static sky::LinkSlot<void(sky::SceneObject& beam, sky::SceneObject& target, Mainbehavier& owner)>
+        AimElectroBeam;
 
     static void Reset();
 };

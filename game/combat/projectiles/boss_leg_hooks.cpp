@@ -2,10 +2,12 @@
 
 #include "engine/core/scene.h"
 
-std::function<bool(const Mainbehavier&)> BossLegHooks::IsLeg;
-std::function<bool(const Mainbehavier&)> BossLegHooks::CanReceiveProjectile;
-std::function<Mainbehavier*(const Mainbehavier&)> BossLegHooks::DamageOwner;
-std::function<Mainbehavier*(Mainbehavier&, sky::Collider2D&)> BossLegHooks::FindTouchedLeg;
+sky::LinkSlot<bool(const Mainbehavier&)> BossLegHooks::IsLeg{"BossLegHooks.IsLeg"};
+sky::LinkSlot<bool(const Mainbehavier&)> BossLegHooks::CanReceiveProjectile{
+    "BossLegHooks.CanReceiveProjectile"};
+sky::LinkSlot<Mainbehavier*(const Mainbehavier&)> BossLegHooks::DamageOwner{"BossLegHooks.DamageOwner"};
+sky::LinkSlot<Mainbehavier*(Mainbehavier&, sky::Collider2D&)> BossLegHooks::FindTouchedLeg{
+    "BossLegHooks.FindTouchedLeg"};
 
 void BossLegHooks::Reset() {
     IsLeg = nullptr;

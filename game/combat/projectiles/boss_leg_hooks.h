@@ -5,6 +5,8 @@
 // boss in this build, every creature is an ordinary one.
 #include <functional>
 
+#include "engine/core/link_slot.h"
+
 namespace sky {
 class Collider2D;
 }
@@ -12,13 +14,13 @@ class Mainbehavier;
 
 struct BossLegHooks {
     // Is this creature a leg (exactly the leg class)?
-    static std::function<bool(const Mainbehavier&)> IsLeg;
-    static std::function<bool(const Mainbehavier&)> CanReceiveProjectile;
+    static sky::LinkSlot<bool(const Mainbehavier&)> IsLeg;
+    static sky::LinkSlot<bool(const Mainbehavier&)> CanReceiveProjectile;
     // The boss body owning the leg; null without an owner.
-    static std::function<Mainbehavier*(const Mainbehavier&)> DamageOwner;
+    static sky::LinkSlot<Mainbehavier*(const Mainbehavier&)> DamageOwner;
     // When the creature is a composite boss body: the leg that the projectile
     // collider touches and that can take projectiles, else null.
-    static std::function<Mainbehavier*(Mainbehavier& body, sky::Collider2D& projectile)> FindTouchedLeg;
+    static sky::LinkSlot<Mainbehavier*(Mainbehavier& body, sky::Collider2D& projectile)> FindTouchedLeg;
 
     static bool Leg(const Mainbehavier& m) { return IsLeg && IsLeg(m); }
     static void Reset();

@@ -53,7 +53,7 @@ void 射弹移动轨迹::FirstFrameStep() {
     if (auto* sprite = gameObject()->GetComponent<sky::SpriteRenderer>())
         sprite->color = Mainbehavier::getcolorcode(CurrentElement);
     if (tags == "ChargeWindBullet") {
-        if (CombatHooks::PlayFX) CombatHooks::PlayFX(3, transform()->position());
+        if (CombatHooks::PlayOwnedFX) CombatHooks::PlayOwnedFX(3, transform()->position(), gameObject());
         // At scale zero the collider leaves the physics world until the bullet grows.
         transform()->SetLocalScale({0, 0, 0});
     }

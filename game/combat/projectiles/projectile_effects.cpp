@@ -1,3 +1,4 @@
 #include "game/combat/projectiles/projectile_effects.h"
 
-std::function<void(const std::string&, sky::Vec3, float)> ProjectileEffects::PlayNamed;
+sky::LinkSlot<void(const std::string&, sky::Vec3, float)> ProjectileEffects::PlayNamed{
+    "ProjectileEffects.PlayNamed"};

@@ -4,11 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/link_slot.h"
 #include "engine/core/math.h"
 
 struct ProjectileEffects {
     // Plays the named effect at a point and removes it after `lifetime` seconds.
-    static std::function<void(const std::string& name, sky::Vec3 at, float lifetime)> PlayNamed;
+    static sky::LinkSlot<void(const std::string& name, sky::Vec3 at, float lifetime)> PlayNamed;
     static constexpr float kGroundEffectLifetime = 3;
 
     static void Play(const std::string& name, sky::Vec3 at) {

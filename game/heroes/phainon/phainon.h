@@ -17,6 +17,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/link_slot.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -103,7 +104,7 @@ public:
 
     // The HUD's portrait by index; empty: no portrait is switched. The widget copy
     // and the energy-bar sprite go through the kit base's HUD links.
-    static inline std::function<void(int)> SetPortrait;
+    static inline sky::LinkSlot<void(int)> SetPortrait{"白厄.SetPortrait"};
 
     白厄() = default;
     白厄(const 白厄& other);

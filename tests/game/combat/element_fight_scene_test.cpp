@@ -48,14 +48,14 @@ protected:
         content::RegisterEnemyPrefabs();
         RegisterReactionEffectHooks();
         content::RegisterPresentationServices();
-        auto play = ElementHooks::PlayReactionFx;
+        auto play = ElementHooks::PlayReactionFx.function();
         ElementHooks::PlayReactionFx = [this, play](const std::string& r, sky::Vec3 p, Mainbehavier::Element e,
                                                     Mainbehavier* actor) {
             sky::Ref<sky::SceneObject> root = play(r, p, e, actor);
             played.push_back({r, root && root->transform()->childCount() > 0});
             return root;
         };
-        auto show = CombatHooks::ShowNumber;
+        auto show = CombatHooks::ShowNumber.function();
         CombatHooks::ShowNumber = [this, show](sky::Vec3 p, const std::string& text, sky::Color c, float d, float s) {
             numbers.push_back(text);
             if (show) show(p, text, c, d, s);

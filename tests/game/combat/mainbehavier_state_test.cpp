@@ -1,6 +1,7 @@
 // State around the pipeline: the health bar, the AI gate, game modes, the frame-freeze ramp, the body.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "combat_fixture.h"
@@ -182,4 +183,30 @@ TEST_F(StateTest, CopyHasItsOwnCrystalShieldAndReplacingItLeavesTheOriginalAlone
     auto* late = sky::Instantiate(*m, sky::Vec3{2, 0, 0});
     EXPECT_EQ(late->crystallizeShield, nullptr);
     EXPECT_EQ(late->AllShield.size(), 1u);
+}
+
+// No bound is set on restriction: at -1 the divisor is zero, below it the push
+// would turn round. Either way the body must keep a finite velocity.
+TEST_F(StateTest, KnockbackStaysFiniteForEveryRestriction) {
+    struct Row {
+        float restriction;
+        float force; // expected horizontal push of one hit
+    };
+    for (Row row : {Row{-1, 0}, Row{-3, 0}, Row{0, -8}, Row{3, -2}}) {
+        sky::SceneObject* o = sky::SceneObject::Create("Body");
+        o->AddComponent<sky::RigidBody2D>();
+        auto* m = o->AddComponent<Mainbehavier>();
+        m->MaxHealth = 1000;
+        m->restriction = row.restriction;
+        engine.Tick(0);
+        Attackdata hit = Hit(10);
+        hit.setdata(10, 8, 6, -1, true, Mainbehavier::hitmode::q轻击, Mainbehavier::Element::无);
+        m->gethit(hit);
+        m->getgather(0, 5);
+        sky::Vec2 v = m->rb->velocity();
+        EXPECT_TRUE(std::isfinite(m->Force) && std::isfinite(v.x) && std::isfinite(v.y)) << row.restriction;
+        if (row.force != 0)
+            EXPECT_FLOAT_EQ(m->Force, row.force + 5 / (row.restriction + 1)) << row.restriction;
+        sky::Destroy(o);
+    }
 }

@@ -1,0 +1,91 @@
+// The game's own set-up (the registration and launch hooks the executable runs)
+// fills every link slot whose class exists. A slot may stay empty only while the
+// class it waits for is not built; that class is named here, and the entry goes
+// when the class lands.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/link_slot.h"
+#include "tests/game/wiring/real_setup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Slot -> the class it waits for.
+const std::map<std::string_view, std::string_view>& Awaiting() {
+    static const std::map<std::string_view, std::string_view> awaiting = {
+        {"BossLegHooks.CanReceiveProjectile", "the composite monster boss's legs"},
+        {"BossLegHooks.DamageOwner", "the composite monster boss's legs"},
+        {"BossLegHooks.FindTouchedLeg", "the composite monster boss's legs"},
+        {"BossLegHooks.IsLeg", "the composite monster boss's legs"},
+        {"CombatButtonIconOverride.CanUpdateCombatUI",
+         "Player and 玩家主要代码 (hero bodies besides Controlable)"},
+        {"CombatHooks.AddRoomMoney", "the room map run"},
+        {"CombatHooks.AgentDead", "CombatAgent"},
+        {"CombatHooks.DefeatPlaying", "RonovaBoss (its defeat cinematic)"},
+        {"CombatHooks.FireGroupBonus", "西琳"},
+        {"CombatHooks.FireGroupFactor", "西琳"},
+        {"CombatHooks.HasDefeatBrain", "RonovaBoss (its defeat cinematic)"},
+        {"CombatHooks.HasSelectedElement", "ZhuJue (the older hero driver)"},
+        {"CombatHooks.RoomMapRunning", "the room map run"},
+        {"CombatHooks.SummonOwner", "RobinSummonedBird"},
+        {"CombatHooks.TryPlayDefeat", "RonovaBoss (its defeat cinematic)"},
+        {"ElementHooks.RecoverResourceFromReaction", "Player (the state-machine hero)"},
+        {"PlayerKeyBindings.DialogueRunning", "the dialogue controller"},
+        {"PresentationLinks.UsesSirinPivot", "西琳"},
+        {"RobinSwitchDodge.StartKitDodge", "知更鸟 and 知更鸟原"},
+        {"TeamCombatContext.IsSummonedBird", "RobinSummonedBird"},
+        {"角色基础代码.GetOrCreateCharacterResource", "InGameUI"},
+        {"角色基础代码.OwnsUIObject", "InGameUI"},
+        {"角色基础代码.SetEbar", "InGameUI"},
+        {"白厄.SetPortrait", "InGameUI"},
+    };
+    return awaiting;
+}
+
+TEST(Wiring, EverySlotIsFilledOrWaitsForAClassNotYetBuilt) {
+    // Checked before the first frame: a slot is filled at registration or launch,
+    // not when a scene happens to hold its class.
+    wiring::RealSetup game({}, 0);
+    std::set<std::string_view> seen;
+    std::string unfilled, stale;
+    for (const sky::LinkSlotBase* slot : sky::LinkSlotBase::All()) {
+        seen.insert(slot->SlotName());
+        const bool listed = Awaiting().count(slot->SlotName()) > 0;
+        if (!slot->Filled() && !listed) unfilled += "\n  " + std::string(slot->SlotName());
+        if (slot->Filled() && listed)
+            stale += "\n  " + std::string(slot->SlotName()) + " (filled: take it off the list)";
+    }
+    for (const auto& [name, waitsFor] : Awaiting())
+        if (!seen.count(name)) stale += "\n  " + std::string(name) + " (no such slot)";
+    EXPECT_TRUE(unfilled.empty()) << "empty slots the game's set-up should fill:" << unfilled;
+    EXPECT_TRUE(stale.empty()) << "stale entries of the waiting list:" << stale;
+}
+
+// A slot declared as a bare std::function would escape the check above.
+TEST(Wiring, EveryStaticFunctionSlotOfTheGameIsALinkSlot) {
+    const char* root = std::getenv("SKY_SOURCE_DIR");
+    ASSERT_TRUE(root) << "the test runs with SKY_SOURCE_DIR set by CTest";
+    const std::regex bare(R"(static\s+(inline\s+)?std::function<)");
+    std::string found;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(root) / "game")) {
+        if (entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n)
+            if (std::regex_search(line, bare))
+                found += "\n  " + entry.path().lexically_relative(root).string() + ":" + std::to_string(n);
+    }
+    EXPECT_TRUE(found.empty()) << "declare these as sky::LinkSlot:" << found;
+}
+
+} // namespace
