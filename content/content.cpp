@@ -13,6 +13,7 @@
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/element_fight_scene.h"
+#include "content/scenes/flame_reaver_arena.h"
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/ui/combat_ui_content.h"
 #include "game/combat/element/element_launch_resets.h"
@@ -56,6 +57,7 @@ void RegisterAll() {
     RegisterDuzContent();
     RegisterArenaScene();
     RegisterTrialDuzScene();
+    RegisterFlameReaverArena();
 }
 
 }  // namespace content
