@@ -88,7 +88,7 @@ void InstallInGameUiLinks() {
         InGameUI* hud = InGameUI::instance.Get();
         return hud ? hud->GetEbarSprite(index) : nullptr;
     };
-    白厄::SetPortrait = 角色基础代码::SetPortrait;
+    白厄::SetPortrait = 角色基础代码::SetPortrait.function();
 }
 
 }  // namespace
