@@ -100,7 +100,7 @@ TEST_F(RealServices, APerfectSwitchDodgePlaysBothBulletTimeEffects) {
 // In the arena as the executable starts it: the field hero carries the trail and
 // a dash sheds particles; a struck foe pulls the camera's follow point.
 TEST(RealArena, TheFieldHeroLeavesADashTrailAndTheCameraFollowsTheMidpointToItsTarget) {
-    wiring::RealSetup game({}, 30);
+    wiring::RealSetup game("Arena", 30);
     ASSERT_TRUE(game.started());
     gamemanager* manager = gamemanager::instance.Get();
     ASSERT_TRUE(manager && manager->player);

@@ -44,10 +44,6 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
         {"PresentationLinks.UsesSirinPivot", "西琳"},
         {"RobinSwitchDodge.StartKitDodge", "知更鸟 and 知更鸟原"},
         {"TeamCombatContext.IsSummonedBird", "RobinSummonedBird"},
-        {"角色基础代码.GetOrCreateCharacterResource", "InGameUI"},
-        {"角色基础代码.OwnsUIObject", "InGameUI"},
-        {"角色基础代码.SetEbar", "InGameUI"},
-        {"白厄.SetPortrait", "InGameUI"},
     };
     return awaiting;
 }
