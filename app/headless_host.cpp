@@ -1,7 +1,6 @@
 // The headless host: a fixed frame time of 1/60 s, no devices, a JSON summary at exit.
+#include <csignal>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -13,19 +12,48 @@
 
 namespace app {
 
+namespace {
+volatile std::sig_atomic_t g_stopRequested = 0;
+
+extern "C" void OnStopSignal(int) { g_stopRequested = 1; }
+
+// Ctrl-C or a kill ends a long recorded run with its summary instead of nothing.
+void InstallStopHandlers() {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+}
+
+void RestoreDefaultHandlers() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+}  // namespace
+
+void RequestStop() { g_stopRequested = 1; }
+
 int RunHeadless(const Options& options) {
     Session session(options);
     if (!session.Start()) return 2;
     // Frames nobody will see are not drawn, so recorded runs go at simulation speed.
     if (!options.renderAll) session.RenderOnlyFramesSeen();
-    int frames = options.frames < 0 ? 600 : options.frames;
-    for (int i = 0; i < frames; ++i) session.Frame(1.0f / 60.0f, i == frames - 1);
-    session.Finish();
+    InstallStopHandlers();
+    const int frames = options.frames < 0 ? 600 : options.frames;
+    bool interrupted = false;
+    for (int i = 0; i < frames && !interrupted; ++i) {
+        // A stop asked for during a frame makes the next one the last: it is drawn, for the screenshot.
+        interrupted = g_stopRequested != 0;
+        session.Frame(1.0f / 60.0f, interrupted || i == frames - 1);
+    }
+    interrupted = interrupted || g_stopRequested != 0;
+    g_stopRequested = 0;
+    RestoreDefaultHandlers();
+    const bool screenshotWritten = session.Finish();
     nlohmann::ordered_json j = session.Summary();
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
-    // A screenshot that was asked for and not written fails the run.
-    if (!options.screenshot.empty() && !std::filesystem::exists(options.screenshot)) {
+    if (interrupted) return kInterruptedExitCode;
+    // A screenshot that was asked for and not written (a folder, a missing folder) fails the run.
+    if (!screenshotWritten) {
         std::fprintf(stderr, "screenshot %s was not written\n", options.screenshot.c_str());
         return 1;
     }

@@ -22,8 +22,12 @@ std::string UsageText() {
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // An empty value or one that is itself an option is refused: "--log --headless"
+        // must not make a file named --headless, nor "--data-dir ''" fall back to the real folders.
         auto value = [&](std::string& dst) -> bool {
             if (i + 1 >= args.size()) return false;
+            const std::string& next = args[i + 1];
+            if (next.empty() || next.rfind("--", 0) == 0) return false;
             dst = args[++i];
             return true;
         };

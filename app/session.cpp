@@ -69,6 +69,7 @@ bool Session::Start() {
     if (!PrepareUserFolders(m_options)) return false;
     std::optional<sky::InputScript> inputScript;
     if (!LoadInputScript(m_options, inputScript)) return false;
+    if (inputScript) m_uncountedWarnings = inputScript->unloggedBadLines();
     content::RegisterAll();
     sky::Random::Seed(m_options.seed);
     m_engine = std::make_unique<sky::Engine>();
@@ -91,8 +92,9 @@ void Session::Frame(float dt, bool lastFrame) {
 }
 
 // The screenshot is the last rendered frame; a failure is logged and counted in the summary.
-void Session::Finish() {
-    if (!m_options.screenshot.empty()) m_engine->Module<sky::RenderModule>().screen().WritePng(m_options.screenshot);
+bool Session::Finish() {
+    if (m_options.screenshot.empty()) return true;
+    return m_engine->Module<sky::RenderModule>().screen().WritePng(m_options.screenshot);
 }
 
 nlohmann::ordered_json Session::Summary() const {
@@ -102,7 +104,7 @@ nlohmann::ordered_json Session::Summary() const {
     j["gameTime"] = m_engine->time().gameTime;
     j["objectsAlive"] = m_engine->AliveObjectCount();
     j["errors"] = sky::Log::ErrorCount();
-    j["warnings"] = sky::Log::WarningCount();
+    j["warnings"] = sky::Log::WarningCount() + m_uncountedWarnings;
     // What the scene reports comes after the fixed fields, which keep their names.
     const nlohmann::ordered_json fields = sky::RunReport::Fields();
     for (auto it = fields.begin(); it != fields.end(); ++it)

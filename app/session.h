@@ -22,7 +22,8 @@ public:
     // Headless: frames are drawn only when written (frames out, the last frame)
     // or read back by the game.
     void RenderOnlyFramesSeen();
-    void Finish();
+    // False when a screenshot was asked for and not written.
+    bool Finish();
     nlohmann::ordered_json Summary() const;
     sky::Engine& engine() { return *m_engine; }
     int frames() const { return m_frames; }
@@ -31,6 +32,7 @@ private:
     Options m_options;
     std::unique_ptr<sky::Engine> m_engine;
     int m_frames = 0;
+    int m_uncountedWarnings = 0;  // bad input lines past those logged
 };
 
 }  // namespace app

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/host.h"
@@ -35,6 +37,12 @@ struct Window {
 
 bool Open(Window& w, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // SDL falls back to its offscreen driver without a display: an invisible window running forever.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!IsRealVideoDriver(driver)) {
+        SDL_SetError("video driver %s", driver ? driver : "none");
+        return false;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     w.window = SDL_CreateWindow("skyrend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * kWindowScale,
                                 height * kWindowScale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -82,14 +90,22 @@ bool PumpEvents() {
 
 }  // namespace
 
+bool IsRealVideoDriver(const char* name) {
+    if (!name || !*name) return false;
+    const std::string_view n(name);
+    return n != "offscreen" && n != "dummy";
+}
+
 int RunWindowed(const Options& options) {
-    Window w;
-    if (!Open(w, sky::kInternalWidth, sky::kInternalHeight)) {
+    auto window = std::make_unique<Window>();
+    if (!Open(*window, sky::kInternalWidth, sky::kInternalHeight)) {
         std::fprintf(stderr, "no display (%s); running headless\n", SDL_GetError());
+        window.reset();  // the video subsystem is shut before the headless run
         Options o = options;
         o.headless = true;
         return RunHeadless(o);
     }
+    Window& w = *window;
     Session session(options);
     if (!session.Start()) return 2;
     // Sound plays through the device when one opens; otherwise the null device keeps mixing.
@@ -107,8 +123,8 @@ int RunWindowed(const Options& options) {
         sky::SdlInput::ApplyCursorState(w.window);
         Present(w, session.engine().Module<sky::RenderModule>().screen(), bytes);
     }
-    session.Finish();
-    return 0;
+    // A screenshot that was asked for and not written fails the run.
+    return session.Finish() ? 0 : 1;
 }
 
 }  // namespace app

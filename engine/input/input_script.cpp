@@ -74,7 +74,12 @@ std::string ParseKey(const Words& t, ScriptedInput& e) {
     e.kind = Kind::Key;
     if (auto err = Expect(t, 4, "key down|up KEY"); !err.empty()) return err;
     if (!ParseUpDown(t[2], e.on)) return "key needs down or up";
-    auto key = KeyCodes::Parse(t[3]);
+    // A lone digit names the digit key ("2" is Alpha2), not the key number 2.
+    std::optional<KeyCode> key;
+    if (t[3].size() == 1 && t[3][0] >= '0' && t[3][0] <= '9')
+        key = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (t[3][0] - '0'));
+    else
+        key = KeyCodes::Parse(t[3]);
     if (!key || *key == KeyCode::None) return "no key named \"" + std::string(t[3]) + "\"";
     e.key = *key;
     return {};
@@ -152,6 +157,9 @@ bool InputScript::ParseLine(std::string_view line, int lineNumber, std::string& 
 
 InputScript InputScript::Parse(std::string_view text, std::string_view source) {
     InputScript script;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -165,6 +173,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
         }
         pos = end + 1;
     }
+    script.m_unlogged = std::max(0, script.m_skipped - kMaxLoggedBadLines);
     if (script.m_skipped > kMaxLoggedBadLines)
         Log::Warning(std::string(source) + ": " + std::to_string(script.m_skipped) + " bad lines skipped in all");
     std::stable_sort(script.m_events.begin(), script.m_events.end(),

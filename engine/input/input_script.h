@@ -57,11 +57,14 @@ public:
     // Sorted by frame, file order kept within a frame.
     const std::vector<ScriptedInput>& events() const { return m_events; }
     int skippedLines() const { return m_skipped; }
+    // Bad lines past the logged ones: counted as warnings by whoever reports the run.
+    int unloggedBadLines() const { return m_unlogged; }
 
 private:
     bool ParseLine(std::string_view line, int lineNumber, std::string& error);
     std::vector<ScriptedInput> m_events;
     int m_skipped = 0;
+    int m_unlogged = 0;
 };
 
 // Plays a script into the current engine's Input, one frame per input poll.

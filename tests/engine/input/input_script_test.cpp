@@ -59,7 +59,7 @@ TEST(InputScript, BadLinesAreLoggedWithTheirNumberAndSkipped) {
     const char* bad[] = {
         "key down A",            "-1 key down A",         "x key down A",        "3",
         "3 jump",                "3 key press A",         "3 key down Shift",    "3 key down 65",
-        "3 key down 0",          "3 key down A extra",    "3 mouse move 1",      "3 mouse move nan 2",
+        "3 key down 00",         "3 key down A extra",    "3 mouse move 1",      "3 mouse move nan 2",
         "3 mouse move 1e9 2",    "3 mouse down 7",        "3 mouse click 0",     "3 wheel",
         "3 wheel up",            "3 touch begin -1 0 0",  "3 touch tap 1 0 0",   "3 touch begin 1 0",
         "3 focus yes",           "3 pause",               "99999999999 key down A", "\xff\xfe key",
@@ -82,6 +82,21 @@ TEST(InputScript, ManyBadLinesAreSummedUpInsteadOfFloodingTheLog) {
     EXPECT_EQ(s.skippedLines(), 50);
     EXPECT_EQ(log.Lines().size(), 21u);
     EXPECT_TRUE(log.Contains("50 bad lines"));
+    EXPECT_EQ(s.unloggedBadLines(), 30);
+}
+
+TEST(InputScript, DigitNamesAreTheDigitKeysAndAByteOrderMarkIsSkipped) {
+    LogCapture log;
+    InputScript s = InputScript::Parse("\xEF\xBB\xBF" "0 key down 2\n1 key up 0\n2 key down 9\n3 key down Alpha5\n");
+    ASSERT_EQ(s.events().size(), 4u);
+    EXPECT_EQ(s.skippedLines(), 0);
+    EXPECT_EQ(s.events()[0].key, KeyCode::Alpha2);
+    EXPECT_EQ(s.events()[1].key, KeyCode::Alpha0);
+    EXPECT_EQ(s.events()[2].key, KeyCode::Alpha9);
+    EXPECT_EQ(s.events()[3].key, KeyCode::Alpha5);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    // Only at the very start: a mark further on is a bad line like any other.
+    EXPECT_EQ(InputScript::Parse("0 key down A\n\xEF\xBB\xBF" "1 key down B\n").skippedLines(), 1);
 }
 
 TEST(InputScript, EventsAreSortedByFrameKeepingFileOrderWithinAFrame) {

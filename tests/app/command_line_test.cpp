@@ -1,0 +1,129 @@
+// The executable's command line and the headless host's endings: refused
+// arguments, a stop by signal, a screenshot not written and the warnings count.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/host.h"
+#include "app/options.h"
+#include "nlohmann/json.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BadForm {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+TEST(CommandLine, BadFormsExitWithTwoAndTheUsage) {
+    const BadForm cases[] = {
+        {{"--log", "--headless"}, "--log needs a file"},
+        {{"--log", ""}, "--log needs a file"},
+        {{"--log"}, "--log needs a file"},
+        {{"--screenshot", ""}, "--screenshot needs a path"},
+        {{"--screenshot", "--headless"}, "--screenshot needs a path"},
+        {{"--input", ""}, "--input needs a file"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--data-dir", "--log"}, "--data-dir needs a folder"},
+        {{"--scene", "--headless"}, "--scene needs a name"},
+        {{"--frames-out", ""}, "--frames-out needs a folder"},
+        {{"--frames", "--every"}, "--frames needs a whole number"},
+        {{"--platform", ""}, "--platform needs desktop, phone or console"},
+        {{"--bogus"}, "unknown argument: --bogus"},
+    };
+    for (const BadForm& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += "[" + a + "]";
+        testing::internal::CaptureStderr();
+        const int code = app::RunCommandLine(c.args);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 2) << joined;
+        EXPECT_NE(err.find(c.message), std::string::npos) << joined << ": " << err;
+        EXPECT_NE(err.find("usage: skyrend"), std::string::npos) << joined;
+    }
+    // A value that only contains dashes later on is a value.
+    app::Options o;
+    EXPECT_FALSE(app::ParseOptions({"--log", "my--log.txt", "--scene", "-x"}, o));
+    EXPECT_EQ(o.logFile, "my--log.txt");
+}
+
+TEST(CommandLine, OnlyARealVideoDriverCountsAsADisplay) {
+    EXPECT_TRUE(app::IsRealVideoDriver("x11"));
+    EXPECT_TRUE(app::IsRealVideoDriver("wayland"));
+    EXPECT_FALSE(app::IsRealVideoDriver("offscreen"));
+    EXPECT_FALSE(app::IsRealVideoDriver("dummy"));
+    EXPECT_FALSE(app::IsRealVideoDriver(""));
+    EXPECT_FALSE(app::IsRealVideoDriver(nullptr));
+}
+
+class HeadlessEnding : public testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = fs::temp_directory_path() / ("skyrend-ending-" + std::to_string(::getpid()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        m_options.headless = true;
+        m_options.dataDir = (m_folder / "data").string();
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    // Runs the headless host; the summary line it prints is returned in summary.
+    int Run(nlohmann::json& summary) {
+        testing::internal::CaptureStdout();
+        const int code = app::RunHeadless(m_options);
+        const std::string out = testing::internal::GetCapturedStdout();
+        summary = nlohmann::json::parse(out, nullptr, false);
+        return code;
+    }
+
+    fs::path m_folder;
+    app::Options m_options;
+};
+
+TEST_F(HeadlessEnding, AStopFinishesTheFrameWritesTheSummaryAndTheScreenshot) {
+    m_options.frames = 600;
+    m_options.screenshot = (m_folder / "last.png").string();
+    app::RequestStop();  // as the SIGINT / SIGTERM handler does
+    nlohmann::json summary;
+    EXPECT_EQ(Run(summary), app::kInterruptedExitCode);
+    ASSERT_FALSE(summary.is_discarded());
+    EXPECT_EQ(summary["frames"], 1);
+    EXPECT_TRUE(fs::exists(m_options.screenshot));
+    // The flag does not outlive the run it stopped.
+    m_options.frames = 3;
+    EXPECT_EQ(Run(summary), 0);
+    EXPECT_EQ(summary["frames"], 3);
+}
+
+TEST_F(HeadlessEnding, AScreenshotOntoAFolderFailsTheRun) {
+    m_options.frames = 2;
+    m_options.screenshot = m_folder.string();
+    nlohmann::json summary;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(summary), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("was not written"), std::string::npos);
+}
+
+TEST_F(HeadlessEnding, EveryBadInputLineIsCountedInTheWarnings) {
+    const fs::path input = m_folder / "bad.input";
+    {
+        std::ofstream f(input);
+        for (int i = 0; i < 30; ++i) f << "garbage\n";
+    }
+    m_options.frames = 2;
+    m_options.inputFile = input.string();
+    nlohmann::json summary;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(summary), 0);
+    testing::internal::GetCapturedStderr();
+    // 30 bad lines (20 of them printed) and the line giving their total.
+    EXPECT_GE(summary["warnings"].get<int>(), 31);
+}
+
+}  // namespace
