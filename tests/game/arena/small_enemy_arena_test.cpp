@@ -15,12 +15,15 @@
 #include "content/scenes/small_enemy_arena_scene.h"
 #include "engine/core/log.h"
 #include "engine/storage/user_folders.h"
-#include "tests/source_files.h"
 
-namespace {
+namespace small_enemy_arena {
 
 namespace fs = std::filesystem;
-using test_files::SourceDir;
+
+fs::path SourceDir() {
+    if (const char* dir = std::getenv("SKY_SOURCE_DIR")) return dir;
+    return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+}
 
 struct ArenaRun {
     int exitCode = -1;
@@ -51,7 +54,10 @@ ArenaRun Play(int frames) {
     return r;
 }
 
-}  // namespace
+}  // namespace small_enemy_arena
+
+using small_enemy_arena::ArenaRun;
+using small_enemy_arena::Play;
 
 TEST(SmallEnemyArena, TheScriptedMinuteEndsCleanlyWithFewerEnemiesStanding) {
     content::RegisterAll();
