@@ -13,6 +13,7 @@
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/element_fight_scene.h"
+#include "content/scenes/small_enemy_arena_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/ui/combat_ui_content.h"
 #include "game/combat/element/element_launch_resets.h"
@@ -52,6 +53,7 @@ void RegisterAll() {
     RegisterDuzContent();
     RegisterArenaScene();
     RegisterTrialDuzScene();
+    RegisterSmallEnemyArena();
 }
 
 }  // namespace content

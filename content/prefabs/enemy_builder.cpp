@@ -56,20 +56,6 @@ private:
     float m_wait = 0;
 };
 
-sky::AnimationEvent Event(float time, const char* function) {
-    sky::AnimationEvent e;
-    e.time = time;
-    e.functionName = function;
-    return e;
-}
-
-sky::ClipCurve Poses(std::initializer_list<sky::SpriteKey> keys) {
-    sky::ClipCurve c;
-    c.property = sky::CurveProperty::Sprite;
-    c.sprites = keys;
-    return c;
-}
-
 // The club is up until the strike, out for a moment, then back at rest.
 sky::AnimationClipPtr AttackClip(const std::string& name, const EnemyLook& look, const EnemyAttackTiming& t) {
     auto attack = std::make_shared<sky::AnimationClip>(name + ".Attack", t.length);
@@ -90,14 +76,6 @@ sky::AnimationClipPtr HurtClip(const std::string& name, const EnemyLook& look) {
     hurt->AddCurve(Poses({{0, look.hurt}}));
     hurt->AddEvent(Event(0, "StopAttacking"));
     return hurt;
-}
-
-sky::AnimatorTransition BackToIdle() {
-    sky::AnimatorTransition back;
-    back.destination = kIdle;
-    back.hasExitTime = true;
-    back.exitTime = 1.0f;
-    return back;
 }
 
 sky::AnimatorControllerPtr EnemyController(const EnemyBodyDesc& desc, const EnemyLook& look) {
@@ -135,6 +113,28 @@ sky::SceneObject* AddHitVolume(sky::SceneObject& root, const std::string& group,
 
 }  // namespace
 
+sky::AnimationEvent Event(float time, const char* function) {
+    sky::AnimationEvent e;
+    e.time = time;
+    e.functionName = function;
+    return e;
+}
+
+sky::ClipCurve Poses(std::initializer_list<sky::SpriteKey> keys) {
+    sky::ClipCurve c;
+    c.property = sky::CurveProperty::Sprite;
+    c.sprites = keys;
+    return c;
+}
+
+sky::AnimatorTransition BackToIdle() {
+    sky::AnimatorTransition back;
+    back.destination = kIdle;
+    back.hasExitTime = true;
+    back.exitTime = 1.0f;
+    return back;
+}
+
 void BuildEnemyBody(sky::SceneObject& root, const EnemyBodyDesc& desc) {
     if (sky::Layers::NameToLayer("Enemy") < 0) sky::Layers::SetName(kEnemyLayer, "Enemy");
     const EnemyLook& look = desc.look ? *desc.look : TrainingEnemyLook();
@@ -146,9 +146,10 @@ void BuildEnemyBody(sky::SceneObject& root, const EnemyBodyDesc& desc) {
     sprite->SetSortingLayerName("Entity");
     root.AddComponent<sky::BoxCollider2D>()->SetSize(desc.bodySize);
     root.AddComponent<sky::RigidBody2D>()->SetFreezeRotation(true);
-    root.AddComponent<sky::Animator>()->SetController(EnemyController(desc, look));
+    root.AddComponent<sky::Animator>()->SetController(desc.controller ? desc.controller()
+                                                                      : EnemyController(desc, look));
     root.AddComponent<SimpleFlash>();
-    auto* body = root.AddComponent<Enemy>();
+    Enemy* body = desc.addBody ? desc.addBody(root) : root.AddComponent<Enemy>();
     body->team = Mainbehavier::Team::Enemy;
     body->enemyType = desc.boss ? Enemy::EnemyType::Boss : Enemy::EnemyType::Normal;
     body->MaxHealth = desc.maxHealth;

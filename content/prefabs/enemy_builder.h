@@ -14,9 +14,12 @@
 // A fight scene's enemy is made ready with DressFightEnemy (health bar, awake,
 // walking in to its target), or spawned ready with SpawnFightEnemy.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -62,7 +65,19 @@ struct EnemyBodyDesc {
     float cooldown = 1.5f;  // seconds between its attacks
     // Replaces the default brain: adds the template's own brain to the root.
     std::function<void(sky::SceneObject& root)> addBrain;
+    // Makes the body in place of a plain `Enemy` (an enemy that is a subclass
+    // of it); the builder then sets the fields above on it.
+    std::function<Enemy*(sky::SceneObject& root)> addBody;
+    // The template's own animator controller in place of "Idle", "Attack", "Hurt".
+    std::function<sky::AnimatorControllerPtr()> controller;
 };
+
+// Clip pieces for a template's own controller: a clip event calling `function`
+// at `time` seconds, a sprite curve through the poses, and the transition back
+// to "Idle" at the end of a state.
+sky::AnimationEvent Event(float time, const char* function);
+sky::ClipCurve Poses(std::initializer_list<sky::SpriteKey> keys);
+sky::AnimatorTransition BackToIdle();
 
 // Builds the enemy on root (an empty object).
 void BuildEnemyBody(sky::SceneObject& root, const EnemyBodyDesc& desc);
