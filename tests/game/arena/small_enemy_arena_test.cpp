@@ -16,7 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/user_folders.h"
 
-namespace {
+namespace small_enemy_arena {
 
 namespace fs = std::filesystem;
 
@@ -54,7 +54,10 @@ ArenaRun Play(int frames) {
     return r;
 }
 
-}  // namespace
+}  // namespace small_enemy_arena
+
+using small_enemy_arena::ArenaRun;
+using small_enemy_arena::Play;
 
 TEST(SmallEnemyArena, TheScriptedMinuteEndsCleanlyWithFewerEnemiesStanding) {
     content::RegisterAll();
