@@ -185,6 +185,9 @@ private:
     void StateExit();
     void EnterCountedAttack(const char* anim);
     void EnterSplit(const char* anim);
+    void EnterDash();
+    void EnterHurt();
+    void EnterUlt2();
     void EnterCharging();
     void EnterUlt();
     void EnterShowUp();

@@ -13,7 +13,6 @@ void 盗火行者::StateEnter() {
     statetimer = 0;
     cd = 0;
     recoveryAttackStarted = false;
-    Enemy* body = Body();
     switch (currentState) {
         case State::Idle:
         case State::Stay: Play(kIdleAnim); break;
@@ -29,38 +28,16 @@ void 盗火行者::StateEnter() {
         case State::Attack3: EnterCountedAttack(kStabAnim); break;
         case State::Attack4:
         case State::Clone: break;
-        case State::Dash:
-            StartAttack();
-            PlayEffect(transform()->position().x, transform()->position().y);
-            Play(kDashAnim);
-            break;
+        case State::Dash: EnterDash(); break;
         case State::SplitAttack: EnterSplit(kSplit1Anim); break;
         case State::SplitAttack2: EnterSplit(kSplit2Anim); break;
-        case State::SplitAttack3:
-            StartAttack();
-            Play(kUlt1Anim);
-            PlayEffect();
-            break;
+        case State::SplitAttack3: EnterSplit(kUlt1Anim); break;
         case State::Charging: EnterCharging(); break;
         case State::GetStunk:
-            following = false;
-            StartAttack();
-            attackcount = 0;
-            Play(kGetHitAnim);
-            break;
+        case State::Staggered: EnterHurt(); break;
         case State::ULT: EnterUlt(); break;
         case State::ShowUp: EnterShowUp(); break;
-        case State::ULT2:
-            count = 1;
-            UltimateSetUp();
-            attackcount = 0;
-            Play(kUlt3Anim);
-            break;
-        case State::Staggered:
-            following = false;
-            if (body) body->WalkForce = 0;
-            Play(kGetHitAnim);
-            break;
+        case State::ULT2: EnterUlt2(); break;
         case State::SingleCloneAttack: EnterSingleClone(); break;
     }
 }
@@ -96,12 +73,39 @@ void 盗火行者::EnterCountedAttack(const char* anim) {
 }
 
 // A clone sent into a split still swings, plays its clip and bursts; only the
-// owner counts the attack.
+// owner counts the first two splits (the third is the clones' ultimate strike).
 void 盗火行者::EnterSplit(const char* anim) {
-    if (!iscopy) ++attackcount;
+    if (!iscopy && currentState != State::SplitAttack3) ++attackcount;
     StartAttack();
     Play(anim);
     PlayEffect();
+}
+
+void 盗火行者::EnterDash() {
+    StartAttack();
+    const sky::Vec3 here = transform()->position();
+    PlayEffect(here.x, here.y);
+    Play(kDashAnim);
+}
+
+// The stun stops the charge's float and starts an attack of its own that its
+// recovery swing ends; a stagger only stops the body where it stands.
+void 盗火行者::EnterHurt() {
+    following = false;
+    if (currentState == State::GetStunk) {
+        StartAttack();
+        attackcount = 0;
+    } else if (Enemy* body = Body()) {
+        body->WalkForce = 0;
+    }
+    Play(kGetHitAnim);
+}
+
+void 盗火行者::EnterUlt2() {
+    count = 1;
+    UltimateSetUp();
+    attackcount = 0;
+    Play(kUlt3Anim);
 }
 
 void 盗火行者::EnterCharging() {

@@ -305,11 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Gauge, FlameReaverWarning,
 TEST_F(FlameReaverFixture, ASoundIndexOutsideTheListPlaysNothingAndWarnsOnce) {
     MakeBoss();
     brain->SoundEffects = {sky::AudioClip::Create("Slash", 100, 1, 44100), nullptr};
-    auto warnings = [this] {
-        int n = 0;
-        for (const sky::LogLine& l : log.Lines()) n += l.level == sky::LogLevel::Warning ? 1 : 0;
-        return n;
-    };
+    auto warnings = [this] { return log.Count(sky::LogLevel::Warning); };
     const int before = warnings();
     for (int i : {2, -1, 1}) {
         const int had = warnings();
