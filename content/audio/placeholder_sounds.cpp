@@ -1,5 +1,6 @@
 #include "content/audio/placeholder_sounds.h"
 
+#include <cmath>
 #include <string>
 
 namespace content {
@@ -7,6 +8,41 @@ namespace {
 
 sky::AudioClipPtr Tone(const std::string& name, sky::Waveform wave, float from, float to, float seconds,
                        float decay, float volume = 0.5f) {
+    return PlaceholderTone(name, wave, from, to, seconds, decay, volume);
+}
+
+// A loop of bars, each a triangle drone on its own root; `pulse` beats per
+// bar duck the drone and add a square thump an octave below, for drive.
+sky::AudioClipPtr DroneLoop(const std::string& name, const std::vector<float>& roots, float bar, int pulse,
+                            float level) {
+    const int rate = 22050;
+    const int frames = static_cast<int>(bar * static_cast<float>(roots.size() * rate));
+    std::vector<float> data(static_cast<size_t>(frames));
+    double phase = 0, low = 0;
+    for (int i = 0; i < frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(rate);
+        const float freq = roots[static_cast<size_t>(t / bar) % roots.size()];
+        phase += freq / static_cast<double>(rate);
+        low += freq / 2 / static_cast<double>(rate);
+        const double p = phase - static_cast<double>(static_cast<long long>(phase));
+        float sample = static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
+        if (pulse > 0) {
+            const float beat = std::fmod(t, bar / static_cast<float>(pulse)) / (bar / static_cast<float>(pulse));
+            const float thump = std::exp(-8.0f * beat);
+            const double q = low - static_cast<double>(static_cast<long long>(low));
+            sample = sample * (0.6f + 0.4f * beat) + 0.8f * thump * (q < 0.5 ? 1.0f : -1.0f);
+        }
+        data[static_cast<size_t>(i)] = level * sample;
+    }
+    sky::AudioClipPtr clip = sky::AudioClip::Create(name, frames, 1, rate);
+    clip->SetData(data);
+    return clip;
+}
+
+}  // namespace
+
+sky::AudioClipPtr PlaceholderTone(const std::string& name, sky::Waveform wave, float from, float to, float seconds,
+                                  float decay, float volume) {
     sky::ToneSettings t;
     t.waveform = wave;
     t.frequency = from;
@@ -16,8 +52,6 @@ sky::AudioClipPtr Tone(const std::string& name, sky::Waveform wave, float from, 
     t.volume = volume;
     return sky::AudioClip::CreateTone(name, t);
 }
-
-}  // namespace
 
 // A swish: filtered-sounding noise falling in pitch, quick decay.
 std::vector<sky::AudioClipPtr> NormalSwingSounds() {
@@ -42,23 +76,11 @@ std::vector<sky::AudioClipPtr> HurtVoiceSounds() {
 }
 
 // A slow two-bar drone: a low triangle gliding between a root and a fifth.
-sky::AudioClipPtr MusicLoop() {
-    const float bar = 2.0f;
-    const int rate = 22050;
-    const int frames = static_cast<int>(bar * 2 * static_cast<float>(rate));
-    std::vector<float> data(static_cast<size_t>(frames));
-    double phase = 0;
-    for (int i = 0; i < frames; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(rate);
-        float freq = t < bar ? 110.0f : 164.8f;
-        phase += freq / static_cast<double>(rate);
-        double p = phase - static_cast<double>(static_cast<long long>(phase));
-        float tri = static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
-        data[static_cast<size_t>(i)] = 0.2f * tri;
-    }
-    sky::AudioClipPtr clip = sky::AudioClip::Create("music_loop", frames, 1, rate);
-    clip->SetData(data);
-    return clip;
+sky::AudioClipPtr MusicLoop() { return DroneLoop("music_loop", {110.0f, 164.8f}, 2.0f, 0, 0.2f); }
+
+// Four quicker bars walking down a minor line, four thumps a bar.
+sky::AudioClipPtr FlameReaverTheme() {
+    return DroneLoop("flame_reaver_theme", {146.8f, 130.8f, 116.5f, 110.0f}, 1.6f, 4, 0.16f);
 }
 
 }  // namespace content
