@@ -14,6 +14,7 @@
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/element_fight_scene.h"
 #include "content/scenes/small_enemy_arena_scene.h"
+#include "content/scenes/flame_reaver_arena.h"
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/ui/combat_ui_content.h"
 #include "game/combat/element/element_launch_resets.h"
@@ -54,6 +55,7 @@ void RegisterAll() {
     RegisterArenaScene();
     RegisterTrialDuzScene();
     RegisterSmallEnemyArena();
+    RegisterFlameReaverArena();
 }
 
 }  // namespace content
