@@ -15,6 +15,7 @@
 #include "content/scenes/element_fight_scene.h"
 #include "content/scenes/flame_reaver_arena.h"
 #include "content/scenes/small_enemy_arena_scene.h"
+#include "content/scenes/flame_reaver_arena.h"
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/ui/combat_ui_content.h"
 #include "game/combat/element/element_launch_resets.h"
@@ -60,6 +61,7 @@ void RegisterAll() {
     RegisterTrialDuzScene();
     RegisterFlameReaverArena();
     RegisterSmallEnemyArena();
+    RegisterFlameReaverArena();
 }
 
 }  // namespace content
