@@ -13,7 +13,6 @@
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/element_fight_scene.h"
-#include "content/scenes/flame_reaver_arena.h"
 #include "content/scenes/small_enemy_arena_scene.h"
 #include "content/scenes/flame_reaver_arena.h"
 #include "content/scenes/stage_flow_scenes.h"
@@ -59,7 +58,6 @@ void RegisterAll() {
     RegisterDuzContent();
     RegisterArenaScene();
     RegisterTrialDuzScene();
-    RegisterFlameReaverArena();
     RegisterSmallEnemyArena();
     RegisterFlameReaverArena();
 }
