@@ -5,7 +5,9 @@
 #include "game/render/audio_manager.h"
 #include "game/render/camera_shake.h"
 #include "game/render/cameramain.h"
+#include "game/render/entity_render_texture_pixelator.h"
 #include "game/render/sound_manager.h"
+#include "game/render/sprite_pixel_uv.h"
 
 void ResetRenderServices() {
     AttackSense::instance = nullptr;
@@ -13,11 +15,15 @@ void ResetRenderServices() {
     CameraShake::instance = nullptr;
     AudioManager::instance = nullptr;
     SoundManager::ResetInstance();
+    SpritePixelUv::Reset();
 }
 
 void RegisterRenderLaunchResets() {
     static const bool registered = [] {
         sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "render.Services", [] { ResetRenderServices(); });
+        // Every launch starts with the pixelation on, whatever was stored before.
+        sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "render.EntityPixelation",
+                              [] { EntityRenderTexturePixelator::ResetPixelationOnStartup(); });
         sky::LaunchHooks::Add(sky::LaunchPhase::Shutdown, "render.Services", [] { ResetRenderServices(); });
         return true;
     }();
