@@ -89,35 +89,36 @@ void RenderModule::PrepareLights(const Camera& camera) {
         };
 }
 
-void RenderModule::DrawWorld(Camera& camera, RenderTexture& target) {
-    PrepareLights(camera);
-    const Bounds view = camera.ViewBounds();
-    struct Item {
-        int layer;
-        int order;
-        uint64_t seq;
-        Renderer* r;
-    };
-    std::vector<Item> items;
-    for (Renderer* r : renderers()) {
-        if (!r->ShouldDraw()) continue;
-        const int objLayer = r->gameObject()->layer();
-        if (objLayer >= 0 && objLayer < 32 && !(camera.cullingMask & (1u << objLayer))) continue;
-        const Bounds b = r->bounds();
-        if ((b.extents.x > 0 || b.extents.y > 0) && !b.Intersects(view)) continue;
-        items.push_back({SortingLayers::Value(r->sortingLayerID()), r->sortingOrder, r->sequence(), r});
-    }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+bool RenderModule::Visible(const Renderer& r, uint32_t cullingMask, const Bounds& view) {
+    if (!r.ShouldDraw()) return false;
+    const int objLayer = r.gameObject()->layer();
+    if (objLayer >= 0 && objLayer < 32 && !(cullingMask & (1u << objLayer))) return false;
+    const Bounds b = r.bounds();
+    return !((b.extents.x > 0 || b.extents.y > 0) && !b.Intersects(view));
+}
+
+void RenderModule::SortForDrawing(std::vector<DrawItem>& items) {
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.seq < b.seq;
     });
+}
+
+void RenderModule::DrawWorld(Camera& camera, RenderTexture& target) {
+    PrepareLights(camera);
+    const Bounds view = camera.ViewBounds();
+    std::vector<DrawItem> items;
+    for (Renderer* r : renderers())
+        if (Visible(*r, camera.cullingMask, view))
+            items.push_back({SortingLayers::Value(r->sortingLayerID()), r->sortingOrder, r->sequence(), r});
+    SortForDrawing(items);
     Painter painter(target);
     const Vec3 pos = camera.transform() ? camera.transform()->position() : Vec3{};
     const float rot = camera.transform() ? camera.transform()->eulerAngles().z : 0.0f;
     painter.SetOrthographicView({pos.x, pos.y}, camera.EffectiveSize(), rot, camera.pixelRect());
     DrawContext ctx{painter, camera, *this, m_ambient};
-    for (const Item& it : items) {
+    for (const DrawItem& it : items) {
         Ref<Renderer> keep(it.r);
         if (!keep) continue;  // destroyed by an earlier draw's hook
         Guard(it.r, [&] { it.r->Draw(ctx); });

@@ -78,30 +78,16 @@ bool Selected(const Renderer& r, const RendererListDesc& desc) {
 // so a program can anchor per-object patterns (the entity mask's grid anchor).
 int RenderModule::DrawRenderers(Camera& camera, RenderTexture& target, const RendererListDesc& desc) {
     static const int originId = Shader::PropertyToID("_ObjectOriginPixel");
-    struct Item {
-        int layer;
-        int order;
-        uint64_t seq;
-        Renderer* r;
-    };
-    std::vector<Item> items;
+    std::vector<DrawItem> items;
     const uint32_t mask = camera.cullingMask & desc.layerMask;
     const Bounds view = camera.ViewBounds();
     for (Renderer* r : renderers()) {
-        if (!r->ShouldDraw()) continue;
-        const int objLayer = r->gameObject()->layer();
-        if (objLayer >= 0 && objLayer < 32 && !(mask & (1u << objLayer))) continue;
+        if (!Visible(*r, mask, view)) continue;
         const int value = SortingLayers::Value(r->sortingLayerID());
         if (value < desc.sortingLayerMin || value > desc.sortingLayerMax || !Selected(*r, desc)) continue;
-        const Bounds b = r->bounds();
-        if ((b.extents.x > 0 || b.extents.y > 0) && !b.Intersects(view)) continue;
         items.push_back({value, r->sortingOrder, r->sequence(), r});
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.seq < b.seq;
-    });
+    SortForDrawing(items);
     target.Create();
     Painter painter(target);
     const Vec3 pos = camera.transform() ? camera.transform()->position() : Vec3{};
@@ -111,7 +97,7 @@ int RenderModule::DrawRenderers(Camera& camera, RenderTexture& target, const Ren
     const PropertyValue* before = Shader::globals().Find(originId);
     const PropertyValue saved = before ? *before : PropertyValue{Vec4{}};
     int drawn = 0;
-    for (const Item& it : items) {
+    for (const DrawItem& it : items) {
         Ref<Renderer> keep(it.r);
         if (!keep) continue;
         const Vec2 o = painter.WorldToPixel(it.r->transform()->position());

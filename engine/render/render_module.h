@@ -119,6 +119,15 @@ private:
     void RunPasses(Camera& camera, RenderTexture& target, PassEvent when,
                    const std::vector<RenderPass*>& queue);
     void DrawOverlays();
+    // One renderer in a camera's draw order: sorting layer value, order, creation.
+    struct DrawItem {
+        int layer;
+        int order;
+        uint64_t seq;
+        Renderer* r;
+    };
+    static bool Visible(const Renderer& r, uint32_t cullingMask, const Bounds& view);
+    static void SortForDrawing(std::vector<DrawItem>& items);
     void PrepareLights(const Camera& camera);
     void QueuePasses(Camera& camera, std::vector<RenderPass*>& queue);
     void ClearScreenIfUntouched();
