@@ -129,7 +129,7 @@ public:
     void MeasureTextureOrientation();
 
 private:
-    void Capture();
+    void Capture(bool drawn);
     void CaptureBothTextures(int width, int height);
     void RenderInto(const sky::RenderTexturePtr& target, sky::Color background);
     void Subscribe();

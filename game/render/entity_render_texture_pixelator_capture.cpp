@@ -21,20 +21,21 @@ float Snap(float v, float step) { return step * std::nearbyint(v / step); }
 bool Usable(const sky::Renderer* r) { return r && r->enabled() && r->gameObject()->activeInHierarchy(); }
 }  // namespace
 
+// A frame that will not be drawn (headless runs draw only the frames looked at)
+// runs every step that draws nothing, skips the capture itself, so its entities
+// never stay on the spare layer into the next physics steps, and counts as a
+// frame the main camera has finished, just as a drawn one does.
 void EntityRenderTexturePixelator::AfterFrameStep() {
-    if (!initialized) {
-        if (sourceFramesRendered >= 2 && sky::RenderModule::IsPipelineCurrent()) Initialize();
-        if (!initialized) return;
-    }
-    Capture();
+    const bool drawn = sky::Rendering().willRenderThisFrame();
+    if (!initialized && sourceFramesRendered >= 2 && sky::RenderModule::IsPipelineCurrent()) Initialize();
+    if (initialized) Capture(drawn);
+    if (!drawn && renderCallbacksRegistered && sourceCamera && sourceCamera->isActiveAndEnabled())
+        sourceFramesRendered = std::min(sourceFramesRendered + 1, 2);
 }
 
-void EntityRenderTexturePixelator::Capture() {
+void EntityRenderTexturePixelator::Capture(bool drawn) {
     sky::Camera* src = sourceCamera.Get();
     if (!src || !entityCamera) return;
-    // A frame that will not be drawn needs no capture, and its entities must not
-    // stay on the spare layer into the next physics steps.
-    if (!sky::Rendering().willRenderThisFrame()) return;
     if (const int handle = sky::Engine::Current().activeScene().handle(); handle != calibratedSceneHandle) {
         calibratedSceneHandle = handle;
         renderTargetNeedsValidation = true;
@@ -47,6 +48,7 @@ void EntityRenderTexturePixelator::Capture() {
     if (!runtimePixelationActive) return;
     if (!src->isActiveAndEnabled() || renderingEntityTexture || sourceFramesRendered < 2) return;
     if (entityRenderers.empty() || sky::Time::UnscaledTime() >= nextRendererRefreshTime) RefreshEntityRenderers();
+    if (!drawn) return;
     const auto [w, h] = GetTextureSize();
     EnsureTextures(w, h);
     ConfigureEntityCamera(w, h);
