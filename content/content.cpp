@@ -8,6 +8,7 @@
 #include "content/prefabs/camera_rig.h"
 #include "content/prefabs/combat_prefabs.h"
 #include "content/prefabs/presentation_services.h"
+#include "content/prefabs/render_pipeline.h"
 #include "content/scenes/arena_scene.h"
 #include "content/scenes/trial_duz_scene.h"
 #include "content/scenes/combat_trial_scene.h"
@@ -43,6 +44,7 @@ void RegisterAll() {
     RegisterRenderLaunchResets();
     RegisterSmallEnemyLaunchResets();
     RegisterInGameUiLinks();
+    RegisterRenderPipeline();
     RegisterStageFlowScenes();  // first: the menu is the first scene of the build list
     RegisterDemoScene();
     RegisterCombatTrialScene();

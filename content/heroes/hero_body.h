@@ -105,7 +105,7 @@ struct HeroBodyDesc {
     Mainbehavier::CreatureType creatureType = Mainbehavier::CreatureType::Normal;
     HeroLook look;
     HeroLook transformedLook;  // drawn as the transformed skin
-    std::string sortingLayer;  // of the hero's sprite renderer; empty: the default layer
+    std::string sortingLayer = "Entity";  // of the hero's sprite renderer (drawn in the pixel look); empty: the default layer
     std::vector<HeroHitVolume> hitVolumes{{{1.2f, 0}, 1.2f}, {{2.4f, 0}, 0.9f}};
     std::vector<HeroStateDesc> states;  // the first is the default state
     std::vector<std::pair<std::string, sky::AnimatorParameterType>> parameters;

@@ -1,19 +1,37 @@
 #include "content/prefabs/camera_rig.h"
 
 #include "content/audio/placeholder_sounds.h"
+#include "content/effects/pixel_art.h"
 #include "engine/audio/audio_source.h"
 #include "engine/cameras/camera_brain.h"
 #include "engine/cameras/camera_components.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/render/audio_manager.h"
 #include "game/render/camera_shake.h"
 #include "game/render/cameramain.h"
+#include "game/render/entity_render_texture_pixelator.h"
 #include "game/render/sound_manager.h"
 
 namespace content {
 namespace {
+
+// The entity pixelation on the main camera: the capture camera "Pixel Cam"
+// (drawn on request only) and under it the quad "Square" that shows the capture.
+void AddEntityPixelator(sky::SceneObject& mainCamera) {
+    sky::SceneObject* pixelCam = sky::SceneObject::Create("Pixel Cam", mainCamera.transform());
+    auto* capture = pixelCam->AddComponent<sky::Camera>();
+    capture->SetEnabled(false);
+    capture->rendererIndex = EntityRenderTexturePixelator::EntityRendererIndex;
+    sky::SceneObject* square = sky::SceneObject::Create("Square", pixelCam->transform());
+    auto* quad = square->AddComponent<sky::SpriteRenderer>();
+    quad->SetSprite(BlockSprite("EntityPixelQuad", 1, 1, {255, 255, 255, 255}, 1));
+    quad->SetSortingLayerName("Entity");
+    quad->SetEnabled(false);
+    mainCamera.AddComponent<EntityRenderTexturePixelator>();
+}
 
 void FillCameraRig(sky::SceneObject& root, float size, sky::Vec2 boundsMin, sky::Vec2 boundsMax) {
     sky::SceneObject* shot = sky::SceneObject::Create("CM vcam", root.transform());
@@ -36,6 +54,7 @@ void FillCameraRig(sky::SceneObject& root, float size, sky::Vec2 boundsMin, sky:
     cam->AddComponent<sky::CameraBrain>();
     auto* controller = cam->AddComponent<Cameramain>();
     controller->virtualCameraObject = shot;
+    AddEntityPixelator(*cam);
 }
 
 void FillSoundRig(sky::SceneObject& root) {

@@ -73,7 +73,8 @@ void AddPersistentManagers() {
 }
 
 void BuildMenu(sky::Scene&) {
-    MakeCamera({0.10f, 0.12f, 0.20f, 1});
+    // The menu's renderer pixel-blurs the painted backdrop; the canvas draws after it, sharp.
+    MakeCamera({0.10f, 0.12f, 0.20f, 1})->GetComponent<sky::Camera>()->rendererIndex = 1;
     AddPersistentManagers();
     auto* canvas = MakeCanvas();
     sky::RectTransform* start = MakeBox("StartButton", canvas->transform(), {120, 36}, {0, 0}, {0.85f, 0.7f, 0.3f, 1});

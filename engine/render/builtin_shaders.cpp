@@ -94,7 +94,7 @@ FragmentFn BindVertexColor(const ShaderBinding&) {
 void RegisterAll() {
     Shader::Register({shaders::kDefaultSprite, {"Sprites/Default", "Default"}, {"_Color", "_MainTex"}, BlendMode::Alpha, false, {}});
     Shader::Register({shaders::kUnlitSprite, {}, {"_Color", "_MainTex"}, BlendMode::Alpha, false, {}});
-    Shader::Register({shaders::kLitSprite, {}, {"_Color", "_MainTex"}, BlendMode::Alpha, true, {}});
+    Shader::Register({shaders::kLitSprite, {}, {"_Color", "_MainTex"}, BlendMode::Alpha, true, {}, {shaders::kSprite2DPassTag}});
     Shader::Register({shaders::kPixelSprite, {},
                       {"_MainTex", "_Fade", "_Froze", "_Color", "_ColorChanged", "_ColorValue", "_Unit", "_Angle", "_Pivot"},
                       BlendMode::Alpha, false, BindPixelSprite});
@@ -122,6 +122,7 @@ void RegisterBuiltinShaders() {
     if (done) return;
     done = true;
     RegisterAll();
+    RegisterPixelLookShaders();
 }
 
 }  // namespace sky

@@ -15,6 +15,12 @@ void Graphics::Blit(const TextureBasePtr& src, RenderTexture& dst, const Materia
     if (!src) return;
     dst.Create();
     if (!mat) {
+        // Same size: a straight copy of the pixels.
+        if (auto* rt = dynamic_cast<const RenderTexture*>(src.get());
+            rt && rt->IsCreated() && rt->format() == dst.format() && rt->width() == dst.width() && rt->height() == dst.height()) {
+            if (rt != &dst) dst.pixels() = rt->pixels();
+            return;
+        }
         // Nearest copy; the source may be the destination's own contents.
         std::vector<Color> out(static_cast<size_t>(dst.width()) * dst.height());
         for (int y = 0; y < dst.height(); ++y)
@@ -22,6 +28,12 @@ void Graphics::Blit(const TextureBasePtr& src, RenderTexture& dst, const Materia
                 out[static_cast<size_t>(y) * dst.width() + x] =
                     src->Sample({(x + 0.5f) / dst.width(), (y + 0.5f) / dst.height()}, FilterMode::Point);
         dst.pixels() = std::move(out);
+        return;
+    }
+    if (mat->shader() && mat->shader()->program().blit) {
+        const PropertyReader props(nullptr, &mat->sheet(), &Shader::globals());
+        const ShaderBinding binding{props, src.get(), dst.width(), dst.height(), pass};
+        mat->shader()->program().blit(binding, dst);
         return;
     }
     Painter painter(dst);

@@ -17,6 +17,8 @@
 
 namespace sky {
 
+class RenderTexture;
+
 // Blend factors, numbered as material values "_SrcBlend"/"_DstBlend" give them.
 enum class BlendFactor {
     Zero = 0, One = 1, DstColor = 2, SrcColor = 3, OneMinusDstColor = 4, SrcAlpha = 5,
@@ -93,6 +95,12 @@ struct ShaderProgram {
     // Resolves the properties once per draw and returns the per-pixel function.
     // Empty: the plain textured, tinted sprite program (the fast path).
     std::function<FragmentFn(const ShaderBinding&)> bind;
+    // Pass tags that "draw renderers" lists select by; none means the unlit one.
+    std::vector<std::string> passTags;
+    bool HasPassTag(std::string_view tag) const;
+    // Optional: a whole-target blit written directly (the binding's main texture is
+    // the source) instead of rasterising a full-target quad.
+    std::function<void(const ShaderBinding&, RenderTexture&)> blit;
 };
 
 class Shader {
@@ -214,7 +222,18 @@ inline constexpr const char* kShockWave = "Custom/ShockWave";
 inline constexpr const char* kBossHealthFill = "BossHealthFill";
 inline constexpr const char* kUnlitParticle = "Particles/Unlit";
 inline constexpr const char* kVertexColor = "Custom/UnlitVertexColor";
+// The pixel look: the render-texture display, the entity mask and composite, the pixel blur.
+inline constexpr const char* kEntityDisplay = "Hidden/Quorvane/EntityRenderTextureDisplay";
+inline constexpr const char* kEntityMask = "Hidden/Quorvane/EntityPixelationMask";
+inline constexpr const char* kEntityComposite = "Hidden/Quorvane/EntityPixelationComposite";
+inline constexpr const char* kPixelBlur = "Hidden/Quorvane/PixelBlur";
+// Pass tags: the unlit sprite pass (untagged programs count as it) and the lit 2D pass.
+inline constexpr const char* kUnlitPassTag = "UnlitForward";
+inline constexpr const char* kSprite2DPassTag = "Sprite2D";
 }  // namespace shaders
+
+// Registers the pixel-look programs (called by RegisterBuiltinShaders).
+void RegisterPixelLookShaders();
 
 // Registers the built-in programs (idempotent).
 void RegisterBuiltinShaders();

@@ -33,6 +33,8 @@
 //     it), the effects of post-processing overrides, round line corners, line
 //     texture scale and transform-z alignment (stored, drawn as view-aligned)
 //   - perspective projection (a perspective camera draws as orthographic)
+//   - sprite atlases: sprites keep their own texture; the atlas-registered notice
+//     exists, but nothing registers an atlas
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light2d.h"
@@ -41,6 +43,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
 #include "engine/render/pipeline.h"
+#include "engine/render/render_graph.h"
 #include "engine/render/render_module.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/render_graph.h"
 #include "engine/render/render_module.h"
 
 namespace sky {
@@ -26,9 +27,7 @@ void RenderModule::RenderCamera(Camera& camera) {
         if (onScreen) m_screenUncleared = false;
     }
     std::vector<RenderPass*> queue;
-    if (camera.renderType == CameraRenderType::Base)
-        for (auto& f : m_features)
-            if (f->active) Guard(&camera, [&] { f->AddRenderPasses(camera, queue); });
+    if (camera.renderType == CameraRenderType::Base) QueuePasses(camera, queue);
     DrawWorld(camera, target);
     RunPasses(camera, target, PassEvent::AfterWorld, queue);
     for (const Ref<Camera>& over : camera.cameraStack)
@@ -53,16 +52,23 @@ void RenderModule::RunPasses(Camera& camera, RenderTexture& target, PassEvent wh
     for (RenderPass* p : queue)
         if (p && p->event == when) {
             PassContext ctx{camera, target, *this};
-            Guard(&camera, [&] { p->Execute(ctx); });
+            Guard(&camera, [&] {
+                RenderGraph graph(ctx);
+                p->RecordRenderGraph(graph);
+                graph.Execute();
+            });
         }
 }
 
-void RenderModule::PrepareLights() {
+void RenderModule::PrepareLights(const Camera& camera) {
     m_ambient = Color::Black();
     bool anyGlobal = false;
     m_activePoints.clear();
     for (Light2D* l : lights()) {
         if (!l->isActiveAndEnabled()) continue;
+        // A light lights only what cameras that see its object's layer draw.
+        const int lightLayer = l->gameObject()->layer();
+        if (lightLayer >= 0 && lightLayer < 32 && !(camera.cullingMask & (1u << lightLayer))) continue;
         if (l->lightType == Light2DType::Global) {
             anyGlobal = true;
             m_ambient = m_ambient + l->color * l->intensity;
@@ -83,35 +89,36 @@ void RenderModule::PrepareLights() {
         };
 }
 
-void RenderModule::DrawWorld(Camera& camera, RenderTexture& target) {
-    PrepareLights();
-    const Bounds view = camera.ViewBounds();
-    struct Item {
-        int layer;
-        int order;
-        uint64_t seq;
-        Renderer* r;
-    };
-    std::vector<Item> items;
-    for (Renderer* r : renderers()) {
-        if (!r->ShouldDraw()) continue;
-        const int objLayer = r->gameObject()->layer();
-        if (objLayer >= 0 && objLayer < 32 && !(camera.cullingMask & (1u << objLayer))) continue;
-        const Bounds b = r->bounds();
-        if ((b.extents.x > 0 || b.extents.y > 0) && !b.Intersects(view)) continue;
-        items.push_back({SortingLayers::Value(r->sortingLayerID()), r->sortingOrder, r->sequence(), r});
-    }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+bool RenderModule::Visible(const Renderer& r, uint32_t cullingMask, const Bounds& view) {
+    if (!r.ShouldDraw()) return false;
+    const int objLayer = r.gameObject()->layer();
+    if (objLayer >= 0 && objLayer < 32 && !(cullingMask & (1u << objLayer))) return false;
+    const Bounds b = r.bounds();
+    return !((b.extents.x > 0 || b.extents.y > 0) && !b.Intersects(view));
+}
+
+void RenderModule::SortForDrawing(std::vector<DrawItem>& items) {
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.seq < b.seq;
     });
+}
+
+void RenderModule::DrawWorld(Camera& camera, RenderTexture& target) {
+    PrepareLights(camera);
+    const Bounds view = camera.ViewBounds();
+    std::vector<DrawItem> items;
+    for (Renderer* r : renderers())
+        if (Visible(*r, camera.cullingMask, view))
+            items.push_back({SortingLayers::Value(r->sortingLayerID()), r->sortingOrder, r->sequence(), r});
+    SortForDrawing(items);
     Painter painter(target);
     const Vec3 pos = camera.transform() ? camera.transform()->position() : Vec3{};
     const float rot = camera.transform() ? camera.transform()->eulerAngles().z : 0.0f;
     painter.SetOrthographicView({pos.x, pos.y}, camera.EffectiveSize(), rot, camera.pixelRect());
     DrawContext ctx{painter, camera, *this, m_ambient};
-    for (const Item& it : items) {
+    for (const DrawItem& it : items) {
         Ref<Renderer> keep(it.r);
         if (!keep) continue;  // destroyed by an earlier draw's hook
         Guard(it.r, [&] { it.r->Draw(ctx); });
@@ -142,18 +149,6 @@ void RenderModule::DrawOverlays() {
         Painter painter(*m_screen);
         Guard(o.owner.Get(), [&] { o.draw(painter); });
     }
-}
-
-void RenderModule::AddFeature(std::shared_ptr<RenderFeature> f) {
-    if (!f) return;
-    f->Create();
-    m_features.push_back(std::move(f));
-}
-
-void RenderModule::RemoveFeature(const RenderFeature* f) {
-    for (auto& p : m_features)
-        if (p.get() == f) p->Dispose();
-    std::erase_if(m_features, [&](const std::shared_ptr<RenderFeature>& p) { return p.get() == f; });
 }
 
 }  // namespace sky

@@ -66,6 +66,8 @@ public:
     // renders only after RequestFrame() (or when the screen is captured).
     void SetRenderOnRequest(bool on) { m_renderOnRequest = on; }
     void RequestFrame() { m_frameRequested = true; }
+    // Whether this frame's render step draws (work done only for the frame's picture can wait).
+    bool willRenderThisFrame() const { return !m_renderOnRequest || m_frameRequested; }
     // For log lines: what draws the frames.
     static const char* DeviceName() { return "software rasteriser"; }
 
@@ -81,9 +83,23 @@ public:
     void SetOverlayOrder(int token, int sortingOrder);
     void RemoveOverlay(int token);
 
+    // The pipeline's renderer list (index 0 is the default; a camera with a
+    // negative or unknown `rendererIndex` uses it). Setting the list disposes
+    // the old renderers' features and creates the new ones.
+    void SetRendererList(std::vector<RendererData> renderers);
+    int rendererCount() const { return static_cast<int>(m_rendererList.size()); }
+    const RendererData& rendererData(int index) const;
+    // The renderer a camera draws with.
+    int RendererIndexOf(const Camera& camera) const;
+    // Ours is always in place; kept for callers that wait for one.
+    static bool IsPipelineCurrent() { return true; }
+    // Features of the default renderer.
     void AddFeature(std::shared_ptr<RenderFeature> f);
     void RemoveFeature(const RenderFeature* f);
-    const std::vector<std::shared_ptr<RenderFeature>>& features() const { return m_features; }
+    const std::vector<std::shared_ptr<RenderFeature>>& features() const { return m_rendererList[0].features; }
+    // Draws the renderers the camera sees that match `desc` into `target`, in draw order.
+    // Returns how many were drawn.
+    int DrawRenderers(Camera& camera, RenderTexture& target, const RendererListDesc& desc);
     PostProcessVolume& volume() { return m_volume; }
 
     // Engine bookkeeping.
@@ -103,7 +119,17 @@ private:
     void RunPasses(Camera& camera, RenderTexture& target, PassEvent when,
                    const std::vector<RenderPass*>& queue);
     void DrawOverlays();
-    void PrepareLights();
+    // One renderer in a camera's draw order: sorting layer value, order, creation.
+    struct DrawItem {
+        int layer;
+        int order;
+        uint64_t seq;
+        Renderer* r;
+    };
+    static bool Visible(const Renderer& r, uint32_t cullingMask, const Bounds& view);
+    static void SortForDrawing(std::vector<DrawItem>& items);
+    void PrepareLights(const Camera& camera);
+    void QueuePasses(Camera& camera, std::vector<RenderPass*>& queue);
     void ClearScreenIfUntouched();
     void DrawFrame();
     static bool FillsWhole(const Camera& camera, const RenderTexture& target);
@@ -125,7 +151,7 @@ private:
     Color m_ambient = Color::White();
     std::vector<Overlay> m_overlays;
     int m_nextToken = 0;
-    std::vector<std::shared_ptr<RenderFeature>> m_features;
+    std::vector<RendererData> m_rendererList{RendererData{"Default", {}}};
     PostProcessVolume m_volume;
     Event<Camera&> m_beginCamera;
     Event<Camera&> m_endCamera;

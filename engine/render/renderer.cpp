@@ -105,6 +105,12 @@ DrawState Renderer::BaseState(const DrawContext& ctx) const {
     s.block = HasPropertyBlock() ? &m_block : nullptr;
     s.light = ctx.ambient;
     s.lighting = ctx.module.lightingFunction();
+    if (ctx.overrideMaterial) {
+        s.material = ctx.overrideMaterial;
+        s.pass = ctx.overridePass;
+        s.lighting = nullptr;
+        s.light = Color::White();
+    }
     return s;
 }
 

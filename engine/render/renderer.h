@@ -22,6 +22,9 @@ struct DrawContext {
     const Camera& camera;
     RenderModule& module;
     Color ambient = Color::White();  // the global 2D light for lit programs
+    // Set by "draw renderers" lists: every draw goes through this material and pass, unlit.
+    const Material* overrideMaterial = nullptr;
+    int overridePass = 0;
 };
 
 class Renderer : public Component {

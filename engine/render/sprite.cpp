@@ -76,4 +76,18 @@ void Sprite::TrimToAlpha() {
                    static_cast<float>(maxY - minY + 1)});
 }
 
+void Sprite::OverrideGeometry(std::vector<Vec2> vertices, std::vector<Vec2> uv, std::vector<uint16_t> triangles) {
+    m_vertices = std::move(vertices);
+    m_uv = std::move(uv);
+    m_triangles = std::move(triangles);
+    m_bounds = {};
+    if (m_vertices.empty()) return;
+    Vec3 mn{m_vertices[0].x, m_vertices[0].y, 0}, mx = mn;
+    for (const Vec2& v : m_vertices) {
+        mn = {std::min(mn.x, v.x), std::min(mn.y, v.y), 0};
+        mx = {std::max(mx.x, v.x), std::max(mx.y, v.y), 0};
+    }
+    m_bounds = Bounds::FromMinMax(mn, mx);
+}
+
 }  // namespace sky

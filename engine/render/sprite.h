@@ -54,6 +54,9 @@ public:
     const std::vector<uint16_t>& triangles() const { return m_triangles; }
     // Replaces the mesh by the tight rectangle around the opaque texels (alpha > 0).
     void TrimToAlpha();
+    // Replaces the mesh: local positions in world units about the pivot, texture
+    // coordinates, triangle indices.
+    void OverrideGeometry(std::vector<Vec2> vertices, std::vector<Vec2> uv, std::vector<uint16_t> triangles);
 
 private:
     void BuildRectMesh(Rect inner);

@@ -33,7 +33,8 @@ Bounds SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
-    if (!m_sprite) return;
+    // A mesh without a texture coordinate per corner cannot be drawn.
+    if (!m_sprite || m_sprite->uv().size() < m_sprite->vertices().size()) return;
     DrawState s = BaseState(ctx);
     s.tint = color;
     ctx.painter.DrawSprite(*m_sprite, transform()->localToWorldMatrix(), flipX, flipY, s);

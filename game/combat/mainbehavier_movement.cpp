@@ -10,6 +10,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
+#include "game/render/sprite_pixel_uv.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_2d.h"
 #include "game/combat/fx_manager.h"
@@ -407,8 +408,8 @@ void Mainbehavier::SynchronizeSpriteProperties(sky::SpriteRenderer* renderer) {
     z = std::fmod(z, 360.0f);
     if (z < 0) z += 360;
     material->SetFloat("_Angle", GetTotalRotationZ() * z);
-    const sky::Rect r = sprite->rect();
-    material->SetVector("_Pivot", {r.x + sprite->pivot().x, r.y + sprite->pivot().y, 0, 0});
+    const sky::Vec2 pivot = SpritePixelUv::Pivot(sprite);
+    material->SetVector("_Pivot", {pivot.x, pivot.y, 0, 0});
 }
 
 // --- Playing sounds -------------------------------------------------------

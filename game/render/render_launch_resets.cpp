@@ -6,7 +6,9 @@
 #include "game/render/audio_manager.h"
 #include "game/render/camera_shake.h"
 #include "game/render/cameramain.h"
+#include "game/render/entity_render_texture_pixelator.h"
 #include "game/render/sound_manager.h"
+#include "game/render/sprite_pixel_uv.h"
 #include "game/team/robin_switch_dodge.h"
 
 void ResetRenderServices() {
@@ -15,6 +17,7 @@ void ResetRenderServices() {
     CameraShake::instance = nullptr;
     AudioManager::instance = nullptr;
     SoundManager::ResetInstance();
+    SpritePixelUv::Reset();
 }
 
 // The switch-in dodge's presentation: bullet time on a perfect dodge, else a
@@ -36,6 +39,9 @@ void RegisterRenderLaunchResets() {
     static const bool registered = [] {
         InstallSwitchDodgePresentation();
         sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "render.Services", [] { ResetRenderServices(); });
+        // Every launch starts with the pixelation on, whatever was stored before.
+        sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "render.EntityPixelation",
+                              [] { EntityRenderTexturePixelator::ResetPixelationOnStartup(); });
         sky::LaunchHooks::Add(sky::LaunchPhase::Shutdown, "render.Services", [] { ResetRenderServices(); });
         return true;
     }();

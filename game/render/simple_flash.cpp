@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "game/combat/mainbehavier.h"
+#include "game/render/pixel.h"
 
 void SimpleFlash::SelfStart() {
     originalMaterial.clear();
@@ -78,6 +79,11 @@ void SimpleFlash::RestoreParts() {
         if (!r) continue;
         r->SetMaterial(originalMaterial[offset + i]);
         r->color = sky::Color::White();
+        // The part's pixel values go on into the restored material, not the flash's.
+        if (pixel* p = o->GetComponent<pixel>()) {
+            p->material = originalMaterial[offset + i];
+            p->SynchronizeSpriteProperties();
+        }
     }
 }
 

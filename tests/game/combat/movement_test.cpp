@@ -259,10 +259,10 @@ TEST_F(MovementTest, SpriteMaterialFollowsTheSpriteOnceBound) {
     hero->BindSpriteRenderer();
     hero->BindSpriteRenderer();  // bound once
     EXPECT_EQ(hero->material->GetVector("_Unit"), sky::Vec4(8, 4, 0, 0));
-    EXPECT_EQ(hero->material->GetVector("_Pivot"), sky::Vec4(4, 0, 0, 0));
+    EXPECT_EQ(hero->material->GetVector("_Pivot"), sky::Vec4(0.5f, 0, 0, 0));  // the origin's texture coordinate
     renderer->SetSprite(sky::Sprite::Create(large, {16, 0, 16, 16}, {8, 0}, 16));
     EXPECT_EQ(hero->material->GetVector("_Unit"), sky::Vec4(32, 16, 0, 0));
-    EXPECT_EQ(hero->material->GetVector("_Pivot"), sky::Vec4(24, 0, 0, 0));
+    EXPECT_EQ(hero->material->GetVector("_Pivot"), sky::Vec4(0.75f, 0, 0, 0));
     EXPECT_EQ(hero->texture, large);
 }
 

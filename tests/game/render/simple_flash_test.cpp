@@ -1,4 +1,5 @@
 #include "game/render/simple_flash.h"
+#include "game/render/pixel.h"
 
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
@@ -109,6 +110,22 @@ TEST_F(SimpleFlashTest, MissingOwnRendererFlashesOnlyTheParts) {
     EXPECT_EQ(part->sharedMaterial(), flashMat);
     Frames(6);
     EXPECT_FLOAT_EQ(Mark(part), 2.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SimpleFlashTest, AfterAFlashThePartsPixelWritesIntoTheRestoredMaterial) {
+    auto* px = part->gameObject()->AddComponent<pixel>();
+    part->SetSprite(sky::Sprite::Create(sky::Texture::Create(8, 4), {0, 0, 8, 4}, {4, 0}, 16));
+    flash->SelfStart();
+    flash->Flash();
+    Frames(6);
+    ASSERT_FALSE(flash->triggered);
+    EXPECT_EQ(px->material, part->sharedMaterial());
+    EXPECT_EQ(part->sharedMaterial()->GetVector("_Unit"), sky::Vec4(8, 4, 0, 0));
+    EXPECT_EQ(flashMat->GetVector("_Unit"), sky::Vec4(0, 0, 0, 0));
 }
 
 }  // namespace
