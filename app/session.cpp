@@ -7,7 +7,7 @@
 
 #include "app/run_inputs.h"
 #include "content/content.h"
-#include "content/scenes/arena_scene.h"
+#include "content/scenes/stage_flow_scenes.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -38,11 +38,11 @@ void WriteFrameOut(sky::Engine& engine, const Options& o, int frame) {
         sky::Log::WarningOnce("frames-out", "frames are not being written to " + o.framesOutDir);
 }
 
-// Without --scene the game opens in the arena (until a stage select exists);
-// should the arena be missing, the first scene of the build list.
+// Without --scene the game opens on its title; should the title be missing,
+// the first scene of the build list.
 std::string FirstScene(const Options& o) {
     if (!o.scene.empty()) return o.scene;
-    return sky::Scenes::CanLoad(content::kArenaSceneName) ? content::kArenaSceneName : std::string();
+    return sky::Scenes::CanLoad(content::kTitleSceneName) ? content::kTitleSceneName : std::string();
 }
 }  // namespace
 

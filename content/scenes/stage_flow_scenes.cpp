@@ -2,26 +2,101 @@
 
 #include <string>
 
+#include "content/effects/pixel_art.h"
+#include "content/prefabs/stage_managers.h"
+#include "content/ui/hud_box.h"
+#include "content/ui/menu_widgets.h"
+#include "content/ui/stage_menu.h"
+#include "content/ui/team_selection.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/stages/hero_manager.h"
 #include "game/stages/loading_scene_view.h"
 #include "game/stages/manu.h"
-#include "game/stages/player_data_manager.h"
 #include "game/stages/scene_loading.h"
-#include "game/stages/scenes_manager.h"
 #include "game/stages/stage_launch_resets.h"
 
 namespace content {
 
 namespace {
 
-sky::SceneObject* MakeCamera(sky::Color background) {
+constexpr sky::Vec2 kCentre{0.5f, 0.5f};
+
+sky::Image* Box(const std::string& name, sky::Transform* parent, sky::Vec2 size, sky::Vec2 offset, sky::Color color) {
+    auto* image = HudBox(name, parent, kCentre, size, offset)->gameObject()->AddComponent<sky::Image>();
+    image->color = color;
+    return image;
+}
+
+// The title's emblem: a crescent over a split peak.
+sky::SpritePtr TitleEmblem() {
+    return PixelSprite("TitleEmblem",
+                       {"........mmm.........", "......mm............", ".....mm.............", ".....mm.............",
+                        "......mm............", "........mmm.........", "....................", ".........p..........",
+                        "........ppp.........", ".......pp.pp........", "......ppp..pp.......", ".....pppp..ppp......",
+                        "....ppppp...ppp.....", "...pppppp...pppp....", "..ppppppp....pppp...", "pppppppppp...ppppppp"},
+                       {{'m', {250, 230, 170, 255}}, {'p', {110, 128, 190, 255}}}, {0.5f, 0.5f}, 16);
+}
+
+// "登录界面": the game's title and the start button "开始游戏".
+void BuildTitle(sky::Scene&) {
+    // The menu's renderer pixel-blurs the painted backdrop; the canvas draws after it, sharp.
+    BuildMainCamera({0.07f, 0.08f, 0.14f, 1})->GetComponent<sky::Camera>()->rendererIndex = 1;
+    BuildStageManagers();
+    MenuEventSystem();
+    sky::Transform* canvas = MenuCanvas("Canvas")->transform();
+    auto* emblem = HudBox("Emblem", canvas, kCentre, {80, 64}, {0, 62})->gameObject()->AddComponent<sky::Image>();
+    emblem->sprite = TitleEmblem();
+    emblem->raycastTarget = false;
+    MenuLabel("Title", canvas, kCentre, {300, 40}, {0, 10}, "SKYREND", 32, sky::TextAnchor::MiddleCenter, kMenuGold);
+    MenuLabel("Subtitle", canvas, kCentre, {300, 16}, {-0, -18}, "组队 · 关卡 · 元素反应", 11, sky::TextAnchor::MiddleCenter,
+              kMenuDimInk);
+    sky::Button* start = MenuButton("StartButton", canvas, kCentre, {120, 30}, {0, -50}, "开始游戏", 14);
+    auto* manu = start->gameObject()->AddComponent<Manu>();
+    start->onClick.AddPersistentListener(manu, "startgame");
+}
+
+void BuildFirstStage(sky::Scene&) {
+    BuildMainCamera({0.35f, 0.55f, 0.75f, 1});
+    BuildStageManagers();
+    auto* ground = sky::SceneObject::Create("Ground");
+    ground->transform()->SetPosition({0, -3, 0});
+    auto* start = sky::SceneObject::Create("StartPosition");
+    start->transform()->SetPosition({-4, -2, 0});
+}
+
+sky::Text* LoadingLabel(const std::string& name, sky::Transform* parent, sky::Vec2 size, sky::Vec2 offset, int fontSize) {
+    return MenuLabel(name, parent, kCentre, size, offset, "", fontSize);
+}
+
+// A bar across the lower middle of the screen and a retry button under it.
+void BuildLoadingScene(sky::Scene&) {
+    BuildMainCamera({0.02f, 0.02f, 0.04f, 1});
+    MenuEventSystem();
+    sky::Transform* canvas = MenuCanvas("Canvas")->transform();
+    sky::Image* bar = Box("ProgressBar", canvas, {300, 12}, {0, -40}, {0.15f, 0.15f, 0.2f, 1});
+    sky::Image* fill = Box("Fill", bar->transform(), {0, 0}, {0, 0}, {0.4f, 0.8f, 1.0f, 1});
+    fill->rectTransform().Stretch();
+    auto* slider = bar->gameObject()->AddComponent<sky::Slider>();
+    slider->fillRect = &fill->rectTransform();
+    slider->SetInteractable(false);
+    sky::Button* retry = MenuButton("RetryButton", canvas, kCentre, {100, 28}, {0, -80}, "重试", 14);
+    retry->gameObject()->SetActive(false);
+    auto* view = sky::SceneObject::Create("LoadingView", canvas)->AddComponent<LoadingSceneView>();
+    view->progressBar = slider;
+    view->retryButton = retry;
+    view->destinationLabel = LoadingLabel("Destination", canvas, {300, 24}, {0, 20}, 18);
+    view->percentageLabel = LoadingLabel("Percentage", canvas, {80, 20}, {190, -40}, 12);
+    view->statusLabel = LoadingLabel("Status", canvas, {300, 20}, {0, -60}, 12);
+}
+
+}  // namespace
+
+sky::SceneObject* BuildMainCamera(sky::Color background) {
     auto* cam = sky::SceneObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform()->SetPosition({0, 0, -10});
@@ -31,96 +106,16 @@ sky::SceneObject* MakeCamera(sky::Color background) {
     return cam;
 }
 
-// An overlay canvas that takes pointer events, with the scene's event system.
-sky::SceneObject* MakeCanvas() {
-    auto* canvas = sky::SceneObject::Create("Canvas");
-    canvas->AddComponent<sky::RectTransform>();
-    canvas->AddComponent<sky::Canvas>();
-    canvas->AddComponent<sky::GraphicRaycaster>();
-    sky::SceneObject::Create("EventSystem")->AddComponent<sky::EventSystem>();
-    return canvas;
-}
-
-// A plain coloured rectangle centred on its parent, offset by `offset` pixels.
-sky::RectTransform* MakeBox(const std::string& name, sky::Transform* parent, sky::Vec2 size, sky::Vec2 offset,
-                            sky::Color color) {
-    auto* o = sky::SceneObject::Create(name, parent);
-    auto* rt = o->AddComponent<sky::RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(offset);
-    o->AddComponent<sky::Image>()->color = color;
-    return rt;
-}
-
-// The managers that persist from the first scene that holds them; later copies remove themselves.
-sky::Text* MakeLabel(const std::string& name, sky::Transform* parent, sky::Vec2 size, sky::Vec2 offset,
-                     const std::string& text, int fontSize) {
-    auto* o = sky::SceneObject::Create(name, parent);
-    auto* rt = o->AddComponent<sky::RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(offset);
-    auto* label = o->AddComponent<sky::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->alignment = sky::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
-}
-
-void AddPersistentManagers() {
-    sky::SceneObject::Create("ScenesManager")->AddComponent<ScenesManager>();
-    sky::SceneObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
-}
-
-void BuildMenu(sky::Scene&) {
-    // The menu's renderer pixel-blurs the painted backdrop; the canvas draws after it, sharp.
-    MakeCamera({0.10f, 0.12f, 0.20f, 1})->GetComponent<sky::Camera>()->rendererIndex = 1;
-    AddPersistentManagers();
-    auto* canvas = MakeCanvas();
-    sky::RectTransform* start = MakeBox("StartButton", canvas->transform(), {120, 36}, {0, 0}, {0.85f, 0.7f, 0.3f, 1});
-    auto* manu = start->gameObject()->AddComponent<Manu>();
-    start->gameObject()->AddComponent<sky::Button>()->onClick.AddPersistentListener(manu, "startgame");
-    MakeLabel("Label", start->transform(), {120, 36}, {0, 0}, "开始", 16)->color = sky::Color{0.1f, 0.1f, 0.1f, 1};
-}
-
-void BuildFirstStage(sky::Scene&) {
-    MakeCamera({0.35f, 0.55f, 0.75f, 1});
-    AddPersistentManagers();
-    auto* ground = sky::SceneObject::Create("Ground");
-    ground->transform()->SetPosition({0, -3, 0});
-    auto* start = sky::SceneObject::Create("StartPosition");
-    start->transform()->SetPosition({-4, -2, 0});
-}
-
-// A bar across the lower middle of the screen and a retry button under it.
-void BuildLoadingScene(sky::Scene&) {
-    MakeCamera({0.02f, 0.02f, 0.04f, 1});
-    auto* canvas = MakeCanvas();
-    sky::RectTransform* bar = MakeBox("ProgressBar", canvas->transform(), {300, 12}, {0, -40}, {0.15f, 0.15f, 0.2f, 1});
-    sky::RectTransform* fillArea = MakeBox("Fill", bar->transform(), {0, 0}, {0, 0}, {0.4f, 0.8f, 1.0f, 1});
-    fillArea->Stretch();
-    auto* slider = bar->gameObject()->AddComponent<sky::Slider>();
-    slider->fillRect = fillArea;
-    slider->SetInteractable(false);
-    sky::RectTransform* retry = MakeBox("RetryButton", canvas->transform(), {100, 28}, {0, -80}, {0.8f, 0.3f, 0.3f, 1});
-    auto* retryButton = retry->gameObject()->AddComponent<sky::Button>();
-    MakeLabel("Label", retry->transform(), {100, 28}, {0, 0}, "重试", 14);
-    retry->gameObject()->SetActive(false);
-    auto* view = sky::SceneObject::Create("LoadingView", canvas->transform())->AddComponent<LoadingSceneView>();
-    view->progressBar = slider;
-    view->retryButton = retryButton;
-    view->destinationLabel = MakeLabel("Destination", canvas->transform(), {300, 24}, {0, 20}, "", 18);
-    view->percentageLabel = MakeLabel("Percentage", canvas->transform(), {80, 20}, {190, -40}, "", 12);
-    view->statusLabel = MakeLabel("Status", canvas->transform(), {300, 20}, {0, -60}, "", 12);
-}
-
-}  // namespace
-
 void RegisterStageFlowScenes() {
     RegisterStageLaunchResets();
-    sky::Scenes::Register("MainManu", BuildMenu);
-    sky::Scenes::Register("SampleScene", BuildFirstStage);
+    RegisterHeroSelectionLaunchReset();
+    RegisterStageManagerTemplates();
+    RegisterStageMenuTemplates();
+    RegisterTeamSelectionTemplates();
+    sky::Scenes::Register(kTitleSceneName, BuildTitle);
+    sky::Scenes::Register(kStageSelectSceneName, BuildStageSelectScene);
     sky::Scenes::Register(SceneLoading::LoadingSceneName, BuildLoadingScene);
+    sky::Scenes::Register("SampleScene", BuildFirstStage);
 }
 
 }  // namespace content

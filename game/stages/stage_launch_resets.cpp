@@ -4,10 +4,16 @@
 #include "game/stages/player_data_manager.h"
 #include "game/stages/scene_loading.h"
 #include "game/stages/scenes_manager.h"
+#include "game/stages/ui/button_selector.h"
+#include "game/stages/ui/difficulty_selection_ui.h"
 
 void RegisterStageLaunchResets() {
     sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.SceneLoading", [] { SceneLoading::ResetInstance(); });
     sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.ScenesManager", [] { ScenesManager::ResetInstance(); });
     sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.PlayerDataManager",
                           [] { PlayerDataManager::ResetInstance(); });
+    sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.DifficultySelectionUI",
+                          [] { DifficultySelectionUI::ResetStaticState(); });
+    sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.ButtonSelector",
+                          [] { ButtonSelector::ResetStaticState(); });
 }

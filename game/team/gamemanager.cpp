@@ -13,7 +13,7 @@
 #include "game/combat/mainbehavier.h"
 #include "game/render/attack_sense.h"
 #include "game/render/cameramain.h"
-#include "game/stages/hero_selection_handover.h"
+#include "game/stages/hero_manager.h"
 #include "game/stages/scene_loading.h"
 #include "game/stages/scenes_manager.h"
 #include "game/team/gameplay_panel_input_lock.h"
@@ -206,7 +206,6 @@ void gamemanager::SetGameplayTimeScale(float value) {
 
 void gamemanager::ResetPlayModeState() {
     startupReloadHandled = false;
-    HeroManager::ClearSelectedTeam();
     sky::Time::SetTimeScale(1);
 }
 

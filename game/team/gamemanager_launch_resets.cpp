@@ -1,7 +1,6 @@
 #include "game/team/gamemanager_launch_resets.h"
 
 #include "engine/core/scene.h"
-#include "game/stages/hero_selection_handover.h"
 #include "game/team/gamemanager.h"
 #include "game/render/presentation_links.h"
 #include "game/team/gameplay_panel_input_lock.h"
@@ -38,6 +37,5 @@ void RegisterGameManagerLaunchResets() {
     sky::LaunchHooks::Add(sky::LaunchPhase::Shutdown, "team.GameManager", [] {
         gamemanager::instance = nullptr;
         gamemanager::startupReloadHandled = false;
-        HeroManager::ClearSelectedTeam();
     });
 }

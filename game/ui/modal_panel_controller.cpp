@@ -17,6 +17,17 @@ float SquaredDistance(sky::Vec3 a, sky::Vec3 b) {
 
 bool ModalPanelController::EscapeHandledThisFrame() { return s_escapeFrame == sky::Time::FrameCount(); }
 
+void ModalPanelController::MarkEscapeHandled() {
+    // Frame numbers restart with each engine context: forget the mark then.
+    static const bool hooked = [] {
+        sky::LaunchHooks::Add(sky::LaunchPhase::Shutdown, "ui: modal Escape mark", [] { s_escapeFrame = -1; });
+        return true;
+    }();
+    (void)hooked;
+    s_escapeFrame = sky::Time::FrameCount();
+    sky::Input::ConsumeKeyDown(sky::KeyCode::Escape);
+}
+
 void ModalPanelController::OpenPanel() {
     sky::SceneObject* root = panelRoot.Get();
     if (m_isOpen || !root) return;
@@ -94,14 +105,7 @@ void ModalPanelController::FirstFrameStep() {
 
 void ModalPanelController::FrameStep() {
     if (m_isOpen && (sky::Input::GetKeyDown(sky::KeyCode::Escape) || EscapeHandledThisFrame())) {
-        // Frame numbers restart with each engine context: forget the mark then.
-        static const bool hooked = [] {
-            sky::LaunchHooks::Add(sky::LaunchPhase::Shutdown, "ui: modal Escape mark", [] { s_escapeFrame = -1; });
-            return true;
-        }();
-        (void)hooked;
-        s_escapeFrame = sky::Time::FrameCount();
-        sky::Input::ConsumeKeyDown(sky::KeyCode::Escape);
+        MarkEscapeHandled();
         ClosePanel();
     }
     bool alt = sky::Input::GetKey(sky::KeyCode::LeftAlt) || sky::Input::GetKey(sky::KeyCode::RightAlt);

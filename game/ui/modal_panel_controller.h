@@ -30,6 +30,9 @@ public:
     // consumed then, so the pause menu never opens on the same press; other
     // open panels read this flag and close as well.
     static bool EscapeHandledThisFrame();
+    // Marks this frame's Escape as handled and consumes the key: for panels
+    // that close on Escape without deriving from this class.
+    static void MarkEscapeHandled();
 
 private:
     void StartTransition(bool opening);

@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/stages/hero_manager.h"
 #include "game/team/controlable.h"
 #include "game/team/gamemanager.h"
 #include "game/team/team_combat_context.h"
@@ -279,7 +280,11 @@ float PlayerController::GetDisplayedCharacterHealth(const Mainbehavier& m) {
 
 HeroInfoPtr PlayerController::GetHeroInfo(sky::SceneObject* hero) {
     Controlable* body = hero ? hero->GetComponent<Controlable>() : nullptr;
-    return body ? body->Info : nullptr;
+    if (body && body->Info) return body->Info;
+    // A hero without its own data: the one team selection committed for it.
+    HeroInfoPtr selected;
+    HeroManager::TryGetSelectedHeroInfo(hero, selected);
+    return selected;
 }
 
 float PlayerController::GetDefaultEnergyRatio(sky::SceneObject* hero) {

@@ -36,10 +36,11 @@ std::vector<Enemy*> LivingEnemies() {
     return out;
 }
 
-TEST(Arena, TheGameStartsInTheArenaWhenNoSceneIsAsked) {
+TEST(Arena, AHeroIsOnTheFieldFromTheArenasFirstFrame) {
     fs::path folder = fs::temp_directory_path() / ("skyrend-arena-start-" + std::to_string(::getpid()));
     app::Options options;
     options.headless = true;
+    options.scene = content::kArenaSceneName;
     options.dataDir = folder.string();
     {
         app::Session session(options);

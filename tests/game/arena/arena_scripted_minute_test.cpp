@@ -22,6 +22,7 @@
 #include "engine/storage/user_folders.h"
 #include "game/heroes/phainon/phainon.h"
 #include "game/heroes/traveler/traveler.h"
+#include "tests/source_files.h"
 
 namespace {
 
@@ -30,17 +31,8 @@ namespace fs = std::filesystem;
 constexpr int kFrames = 3600; // one minute at the headless 60 frames per second
 constexpr int kEvery = 120;
 
-fs::path SourceDir() {
-    if (const char* dir = std::getenv("SKY_SOURCE_DIR")) return dir;
-    return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_files::ReadAll;
+using test_files::SourceDir;
 
 struct MinuteRun {
     int exitCode = -1;
@@ -56,6 +48,7 @@ MinuteRun PlayTheMinute() {
     fs::create_directories(folder);
     app::Options o;
     o.headless = true;
+    o.scene = content::kArenaSceneName;
     o.frames = kFrames;
     o.inputFile = (SourceDir() / "content/input/arena_minute.input").string();
     o.framesOutDir = (folder / "frames").string();

@@ -18,21 +18,21 @@ namespace {
 using stages_test::StageWorld;
 using stages_test::StepUntil;
 
-// The game's own scenes: the menu's start button leads through the loading
-// scene into the first stage, and the managers of the menu persist.
-TEST(StageFlow, TheMenuStartsTheFirstStageThroughTheLoadingScene) {
+// The game's own scenes: the title's start button leads through the loading
+// scene into the stage select, and the managers of the title persist.
+TEST(StageFlow, TheTitleStartsTheStageSelectThroughTheLoadingScene) {
     content::RegisterStageFlowScenes();
     StageWorld w;
-    w.engine.Launch("MainManu");
-    ASSERT_EQ(sky::Scenes::ActiveName(), "MainManu");
+    w.engine.Launch("登录界面");
+    ASSERT_EQ(sky::Scenes::ActiveName(), "登录界面");
     ScenesManager* sm = ScenesManager::Instance.Get();
     PlayerDataManager* data = PlayerDataManager::instance.Get();
     ASSERT_TRUE(sm && data);
     w.engine.StepFrames(2);
 
-    // The start button sits at the centre of the screen: click it.
-    sky::Vec2 centre = sky::UI().ScreenSize() * 0.5f;
-    sky::Input::InjectMouseMove(centre);
+    // The start button "开始游戏" sits 50 pixels below the centre of the screen: click it.
+    sky::Vec2 start = sky::UI().ScreenSize() * 0.5f - sky::Vec2{0, 50};
+    sky::Input::InjectMouseMove(start);
     sky::Input::InjectMouseButton(0, true);
     w.engine.Tick(1.0f / 60.0f);
     sky::Input::InjectMouseButton(0, false);
@@ -55,12 +55,12 @@ TEST(StageFlow, TheMenuStartsTheFirstStageThroughTheLoadingScene) {
     EXPECT_TRUE(sawLoadingScene);
     EXPECT_TRUE(barMoved);
     EXPECT_TRUE(retryHidden);
-    EXPECT_EQ(destination, "前往  SampleScene");
+    EXPECT_EQ(destination, "前往  MainManu");
     EXPECT_EQ(status, "加载完成，即将进入");
-    EXPECT_EQ(sky::Scenes::ActiveName(), "SampleScene");
+    EXPECT_EQ(sky::Scenes::ActiveName(), "MainManu");
     EXPECT_EQ(ScenesManager::Instance.Get(), sm);
     EXPECT_EQ(PlayerDataManager::instance.Get(), data);
-    EXPECT_EQ(sky::FindObjectsOfType<ScenesManager>().size(), 1u) << "the stage's own copy removed itself";
+    EXPECT_EQ(sky::FindObjectsOfType<ScenesManager>().size(), 1u) << "the stage select's own copy removed itself";
     EXPECT_EQ(sky::FindObjectsOfType<PlayerDataManager>().size(), 1u);
     EXPECT_EQ(sky::FindObjectOfType<LoadingSceneView>(), nullptr);
 }
@@ -68,7 +68,7 @@ TEST(StageFlow, TheMenuStartsTheFirstStageThroughTheLoadingScene) {
 TEST(StageFlow, TheRetryButtonAppearsOnAFailedLoadAndRunsItAgain) {
     content::RegisterStageFlowScenes();
     StageWorld w;
-    w.engine.Launch("MainManu");
+    w.engine.Launch("登录界面");
     ASSERT_TRUE(SceneLoading::Load("SampleScene"));
     LoadingSceneView* view = nullptr;
     ASSERT_TRUE(StepUntil(w.engine, [&] {

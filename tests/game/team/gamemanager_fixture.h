@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
-#include "game/stages/hero_selection_handover.h"
+#include "game/stages/hero_manager.h"
 #include "game/stages/player_data_manager.h"
 #include "game/stages/scene_loading.h"
 #include "game/stages/scenes_manager.h"

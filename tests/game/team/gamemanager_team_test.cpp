@@ -81,8 +81,8 @@ TEST_F(TeamBuildTest, RosterSourcesByPriority) {
          {"HeroA(Clone)", "HeroB(Clone)", "-"}},
     };
     for (const Case& c : cases) {
-        HeroManager::ClearSelectedTeam();
-        if (c.commitSelection) HeroManager::CommitSelectedTeam({nullptr, HeroTemplate("HeroB")});
+        HeroManager::ResetSelectionState();
+        if (c.commitSelection) HeroManager::selectedTeam = {HeroTemplate("HeroB")};
         sky::Ref<sky::SceneObject> placed;
         if (c.placeHero) {
             sky::SceneObject* o = sky::SceneObject::Create("Placed");
@@ -100,7 +100,7 @@ TEST_F(TeamBuildTest, RosterSourcesByPriority) {
         if (sky::SceneObject* o = placed.Get()) sky::Destroy(o);
         engine.Tick(0);
     }
-    HeroManager::ClearSelectedTeam();
+    HeroManager::ResetSelectionState();
 }
 
 TEST_F(TeamBuildTest, EmptyTeamDoesNotBeginPlay) {
