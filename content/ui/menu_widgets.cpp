@@ -22,6 +22,7 @@ class MenuButtonLook final : public sky::Behaviour {
 public:
     SKY_COMPONENT(MenuButtonLook)
     sky::Ref<sky::Image> frame;
+    sky::Ref<sky::Text> caption;
     sky::SpritePtr normal, selected, pressed;
 
     void FrameStep() override {
@@ -38,8 +39,10 @@ public:
             image->sprite = look;
             image->SetVerticesDirty();
         }
+        // A button that cannot be used reads as greyed out, caption included.
+        if (sky::Text* text = caption.Get()) text->color.a = button->IsInteractable() ? 1.0f : 0.4f;
     }
-    void RemapRefs(sky::RefRemap& remap) override { remap(frame); }
+    void RemapRefs(sky::RefRemap& remap) override { remap(frame, caption); }
 };
 
 sky::Color32 Darker(sky::Color32 c, int by) {
@@ -113,7 +116,7 @@ sky::Button* DecorateButton(sky::SceneObject& o, sky::Vec2 size, const std::stri
     look->pressed = FrameSprite(o.name() + "Pressed", w, h, {255, 238, 170, 255}, {86, 74, 46, 245});
     auto* button = o.AddComponent<sky::Button>();
     button->targetGraphic = frame;
-    if (!caption.empty()) MenuLabel("Label", o.transform(), {0.5f, 0.5f}, size, {0, 0}, caption, fontSize);
+    if (!caption.empty()) look->caption = MenuLabel("Label", o.transform(), {0.5f, 0.5f}, size, {0, 0}, caption, fontSize);
     return button;
 }
 

@@ -116,7 +116,7 @@ DifficultySelectionUI* BuildDifficultyPanel(sky::Transform* panel) {
 
 // The illustration above the description: a moon over two ridges.
 void BuildIllustration(sky::Transform* menu) {
-    sky::RectTransform* rect = HudBox("Image", menu, {1, 1}, {270, 60}, {-12, -10});
+    sky::RectTransform* rect = HudBox("Image", menu, {1, 1}, {112, 60}, {-12, -10});
     auto* image = rect->gameObject()->AddComponent<sky::Image>();
     image->raycastTarget = false;
     image->sprite = PixelSprite(

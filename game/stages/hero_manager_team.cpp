@@ -181,6 +181,7 @@ void HeroManager::CommitSelection() {
 }
 
 bool HeroManager::TryGetSelectedTeam(HeroTemplates& out) {
+    out.clear();
     if (selectedTeam.empty()) return false;
     out = selectedTeam;
     return true;

@@ -30,7 +30,7 @@ void Setting::FirstFrameStep() {
         TakeMenuStartButton();
         // A stage button outside any menu stays usable: the start button is
         // taken later, from a menu that appears.
-        if (!startButton.Alive()) sky::Log::WarningOnce("Setting.NoMenu", kNoMenuText, this);
+        if (!startButton.Alive()) sky::Log::Warning(kNoMenuText, this);
     }
 }
 
