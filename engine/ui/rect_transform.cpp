@@ -25,6 +25,9 @@ void RectTransform::CreationStep() {
     // steps run): keep that placement.
     if (m_hasWritten) {
         SyncFromTransform();
+        // A copy made under another parent than its source's: its position
+        // was worked out against the old parent's rectangle, so place it again.
+        if (AnchorReference() != m_writtenReference) Apply();
         m_lastSize = size();
         return;
     }

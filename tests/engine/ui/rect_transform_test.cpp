@@ -200,3 +200,24 @@ TEST_F(UITest, NestedCanvasSortsWithItsParentUnlessOverriding) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy made under a parent of another size keeps its anchored position
+// against the new parent, not the old one's placement (a card copied from a
+// template into a list).
+TEST_F(UITest, ACopyUnderAnotherParentIsPlacedAgainstItsNewParent) {
+    RectTransform* wide = MakeRect("Wide", static_cast<RectTransform*>(nullptr), {400, 200});
+    RectTransform* narrow = MakeRect("Narrow", static_cast<RectTransform*>(nullptr), {100, 50});
+    narrow->transform()->SetPosition({1000, 1000, 0});
+    RectTransform* source = MakeRect("Card", wide, {40, 20});
+    source->SetAnchors({0, 1}, {0, 1});
+    source->SetPivot({0, 1});
+    source->SetAnchoredPosition({5, -5});
+    SceneObject* copy = Instantiate(*source->gameObject(), narrow->transform());
+    auto* rect = copy->GetComponent<RectTransform>();
+    EXPECT_EQ(rect->anchoredPosition(), (Vec2{5, -5}));
+    EXPECT_EQ(WorldMin(*rect), (WorldMin(*narrow) + Vec2{5, 50 - 5 - 20}));
+}
+
+}  // namespace
