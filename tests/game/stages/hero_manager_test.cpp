@@ -62,7 +62,8 @@ protected:
         return frame;
     }
 
-    // A manager past its first frame; its first child stands for the panel.
+    // A manager past its first frame (null when it removed itself); its first
+    // child stands for the panel.
     HeroManager* MakeManager() {
         auto* o = sky::SceneObject::Create("TeamSelection");
         o->SetActive(false);
@@ -74,8 +75,9 @@ protected:
         start->AddComponent<sky::Image>();
         m->startButton = start->AddComponent<sky::Button>();
         o->SetActive(true);
+        sky::Ref<HeroManager> made(m);
         world.engine.Tick(1.0f / 60.0f);
-        return m;
+        return made.Get();
     }
 
     // The team as letters, "-" for an empty slot.
@@ -130,8 +132,7 @@ TEST_F(TeamSelectionTest, FramesShowTheSlotsHeroesAndAnEmptySlotIsTransparent) {
     EXPECT_EQ(portrait(0)->sprite, nullptr);
     EXPECT_EQ(portrait(0)->color.a, 0.0f);
     EXPECT_EQ(m->teamPortraitPositions.size(), 4u);
-    sky::Ref<HeroManager> second(MakeManager());
-    EXPECT_FALSE(second.Alive()) << "a second manager removes itself";
+    EXPECT_EQ(MakeManager(), nullptr) << "a second manager removes itself";
     EXPECT_EQ(HeroManager::instance.Get(), m);
 }
 
