@@ -16,12 +16,12 @@ constexpr std::size_t kSavedTeamLimit = 64 * 1024;
 // without a `slots` array; an element that is not a string reads as empty.
 std::optional<HeroManager::SavedTeam> ParseSavedTeam(const std::string& text) {
     std::string error;
-    std::optional<sky::Json> json = sky::JsonIo::Parse(text, &error, kSavedTeamLimit);
+    std::optional<sky::ParsedJson> json = sky::JsonIo::Parse(text, &error, kSavedTeamLimit);
     if (!json || !json->is_object()) return std::nullopt;
-    const sky::Json* slots = sky::JsonIo::GetArray(*json, "slots");
+    const sky::ParsedJson* slots = sky::JsonIo::GetArray(*json, "slots");
     if (!slots) return std::nullopt;
     HeroManager::SavedTeam team;
-    for (const sky::Json& element : *slots)
+    for (const sky::ParsedJson& element : *slots)
         team.slots.push_back(element.is_string() ? element.get<std::string>() : std::string());
     return team;
 }
