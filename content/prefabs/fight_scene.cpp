@@ -7,6 +7,7 @@
 #include "content/heroes/sample_kit.h"
 #include "content/prefabs/camera_rig.h"
 #include "content/prefabs/fight_scene_parts.h"
+#include "content/prefabs/stage_managers.h"
 #include "content/scenes/combat_trial_templates.h"
 #include "content/ui/combat_ui_content.h"
 #include "engine/core/engine.h"
@@ -17,7 +18,7 @@
 #include "engine/physics/platform_effector_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/stages/hero_selection_handover.h"
+#include "game/stages/hero_manager.h"
 #include "game/stages/one_way_platform.h"
 #include "game/stages/player_data_manager.h"
 #include "game/stages/scenes_manager.h"
@@ -126,9 +127,8 @@ void PlaceElementPool(int count) {
 
 // The managers that persist from the first scene holding them.
 void PlacePersistentManagers() {
-    if (!ScenesManager::Instance.Get()) sky::SceneObject::Create("ScenesManager")->AddComponent<ScenesManager>();
-    if (!PlayerDataManager::instance.Get())
-        sky::SceneObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+    if (!ScenesManager::Instance.Get()) BuildScenesManager();
+    if (!PlayerDataManager::instance.Get()) BuildPlayerDataManager();
 }
 
 sky::SceneObject* MainCameraOf(sky::SceneObject* rig) {

@@ -7,6 +7,7 @@
 #include "content/effects/pixel_art.h"
 #include "content/prefabs/combat_prefabs.h"
 #include "content/prefabs/fall_witness.h"
+#include "content/prefabs/stage_managers.h"
 #include "content/scenes/combat_trial_templates.h"
 #include "content/scenes/element_fight_looks.h"
 #include "engine/core/engine.h"
@@ -22,7 +23,6 @@
 #include "game/combat/mainbehavier.h"
 #include "game/combat/projectiles/moving_projectile.h"
 #include "game/render/simple_flash.h"
-#include "game/stages/scenes_manager.h"
 #include "game/team/gamemanager.h"
 #include "game/ui/element_pool.h"
 
@@ -151,7 +151,7 @@ void BuildElementFight(sky::Scene&) {
     BuildFightCamera(3.5f);
     BuildFightManager("Ground", false);
     BuildIconPool();
-    sky::SceneObject::Create("ScenesManager")->AddComponent<ScenesManager>();
+    BuildScenesManager();
     BuildArenaFloor({-14, 14}, kGroundTop, {1.6f, 5.6f});
     ::Enemy* enemy = BuildEnemy();
     BuildDummy();

@@ -2,6 +2,7 @@
 // statics the next battle scene reads.
 #include <algorithm>
 
+#include "engine/core/run_report.h"
 #include "engine/core/scene.h"
 #include "engine/storage/json_io.h"
 #include "game/stages/hero_manager.h"
@@ -216,7 +217,20 @@ void HeroManager::ResetSelectionState() {
     selectedHeroInfos.clear();
 }
 
+// The run's report names the roster the live game manager took ("team").
+void ReportTeam() {
+    gamemanager* manager = gamemanager::instance.Get();
+    if (!manager) return;
+    std::vector<std::string> names;
+    for (const auto& heroTemplate : manager->character)
+        if (heroTemplate.Get()) names.push_back(heroTemplate->name());
+    sky::RunReport::Set("team", names);
+}
+
 void RegisterHeroSelectionLaunchReset() {
     sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.HeroManager", [] { HeroManager::ResetSelectionState(); });
+    // After the report's own launch reset, which forgets every writer.
+    sky::LaunchHooks::Add(sky::LaunchPhase::AfterFirstScene, "stages.HeroManager.report",
+                          [] { sky::RunReport::AddWriter(ReportTeam); });
     sky::LaunchHooks::Add(sky::LaunchPhase::Shutdown, "stages.HeroManager", [] { HeroManager::ResetSelectionState(); });
 }

@@ -64,6 +64,7 @@ TEST(Arena, ATouchOnThePhoneAttackButtonPlaysAnAttack) {
     std::ofstream(input) << "5 touch begin 0 451 64\n90 touch end 0 451 64\n";
     app::Options options;
     options.headless = true;
+    options.scene = content::kArenaSceneName;
     options.platform = "phone";
     options.inputFile = input.string();
     options.dataDir = (folder / "data").string();

@@ -33,7 +33,7 @@ using test_files::SourceDir;
 struct LoopRun {
     std::vector<std::string> scenes;  // each scene the run passed through, once
     std::vector<std::string> roster;  // the arena's game manager's templates
-    nlohmann::json settings, save;
+    nlohmann::json settings, save, summary;
 };
 
 // Plays the loop file (edited by `edit`) from the title until the arena runs.
@@ -59,6 +59,7 @@ LoopRun PlayLoop(const fs::path& folder, const std::string& saveText, void (*edi
             session.Frame(1.0f / 60.0f);
         }
         if (run.scenes.back() != sky::Scenes::ActiveName()) run.scenes.push_back(sky::Scenes::ActiveName());
+        run.summary = session.Summary();
         if (gamemanager* m = gamemanager::instance.Get())
             for (const auto& t : m->character) run.roster.push_back(t.Get() ? t->name() : "-");
     }
@@ -76,6 +77,8 @@ TEST(HeadlessRun, TheRecordedLoopLeadsFromTheTitleThroughTeamSelectionIntoTheAre
                                             SceneLoading::LoadingSceneName, content::kArenaSceneName};
     EXPECT_EQ(run.scenes, expected);
     EXPECT_EQ(run.roster, (std::vector<std::string>{"旅行者", "白厄"})) << "the team chosen, not the scene's own";
+    EXPECT_EQ(run.summary["scene"], content::kArenaSceneName);
+    EXPECT_EQ(run.summary["team"], nlohmann::json::array({"旅行者", "白厄"})) << run.summary.dump();
     ASSERT_TRUE(run.settings.is_object());
     EXPECT_EQ(run.settings["Selection.LastTeam.v1"], R"({"slots":["id:旅行者","id:白厄","",""]})");
     EXPECT_FALSE(run.save.is_object()) << "nothing was spent or earned, so no save file was written";
