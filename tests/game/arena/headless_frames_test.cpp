@@ -12,6 +12,7 @@
 
 #include "app/host.h"
 #include "app/options.h"
+#include "content/scenes/arena_scene.h"
 #include "engine/core/log.h"
 #include "engine/storage/user_folders.h"
 
@@ -38,6 +39,7 @@ HeadlessRun Play(bool renderAll) {
     const char* source = std::getenv("SKY_SOURCE_DIR");
     app::Options o;
     o.headless = true;
+    o.scene = content::kArenaSceneName;
     o.frames = 150;
     o.every = 45;
     o.renderAll = renderAll;
