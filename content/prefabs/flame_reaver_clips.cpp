@@ -27,7 +27,7 @@ Call Sound(float time, int index) { return {time, "PlaySound", sky::EventArgKind
 Call MoveAt(float time, float speed) { return {time, "Move", sky::EventArgKind::Float, speed}; }
 Call At(float time, const char* function) { return {time, function}; }
 
-struct ClipSpec {
+struct ClipPlan {
     const char* state;
     float length;
     bool loop;
@@ -35,14 +35,14 @@ struct ClipSpec {
     std::vector<Call> calls;
 };
 
-sky::AnimationClipPtr MakeClip(const ClipSpec& spec) {
-    auto clip = std::make_shared<sky::AnimationClip>(std::string(spec.state), spec.length);
-    clip->loop = spec.loop;
+sky::AnimationClipPtr MakeClip(const ClipPlan& plan) {
+    auto clip = std::make_shared<sky::AnimationClip>(std::string(plan.state), plan.length);
+    clip->loop = plan.loop;
     sky::ClipCurve poses;
     poses.property = sky::CurveProperty::Sprite;
-    poses.sprites = spec.poses;
+    poses.sprites = plan.poses;
     clip->AddCurve(poses);
-    for (const Call& call : spec.calls) {
+    for (const Call& call : plan.calls) {
         sky::AnimationEvent e;
         e.time = call.time;
         e.functionName = call.function;
@@ -55,7 +55,7 @@ sky::AnimationClipPtr MakeClip(const ClipSpec& spec) {
 }
 
 // Sounds: 0 slash, 1 dash, 2 scream, 3 a clone appearing.
-std::vector<ClipSpec> Specs(const FlameReaverLook& a) {
+std::vector<ClipPlan> Plans(const FlameReaverLook& a) {
     using R = 盗火行者;
     auto ending = [](float t) { return At(t, "StopAttacking"); };
     return {
@@ -111,7 +111,7 @@ std::vector<ClipSpec> Specs(const FlameReaverLook& a) {
 sky::AnimatorControllerPtr FlameReaverController() {
     auto c = std::make_shared<sky::AnimatorController>();
     c->AddLayer("Base Layer");
-    for (const ClipSpec& spec : Specs(FlameReaverArt())) c->AddState(0, spec.state, MakeClip(spec), spec.loop);
+    for (const ClipPlan& plan : Plans(FlameReaverArt())) c->AddState(0, plan.state, MakeClip(plan), plan.loop);
     c->Finalize();
     return c;
 }
