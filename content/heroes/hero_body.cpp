@@ -83,7 +83,8 @@ sky::SpritePtr DrawPose(const HeroLook& look, HeroPose pose, const std::string& 
 }
 
 sky::AnimationClipPtr StateClip(const HeroBodyDesc& desc, const HeroStateDesc& state) {
-    auto clip = std::make_shared<sky::AnimationClip>(desc.name + "." + state.name, state.length);
+    const std::string clipName = state.clip.empty() ? desc.name + "." + state.name : state.clip;
+    auto clip = std::make_shared<sky::AnimationClip>(clipName, state.length);
     clip->loop = state.loop;
     std::vector<std::string> labels = state.frames;
     if (labels.empty()) labels.push_back(HeroPoseLabel(state.pose));
@@ -97,6 +98,8 @@ sky::AnimationClipPtr StateClip(const HeroBodyDesc& desc, const HeroStateDesc& s
         event.argKind = e.argKind;
         event.intParameter = e.intParameter;
         event.floatParameter = e.floatParameter;
+        event.stringParameter = e.stringParameter;
+        event.vectorParameter = {e.vectorParameter.x, e.vectorParameter.y, 0};
         clip->AddEvent(event);
     }
     return clip;
@@ -141,14 +144,29 @@ void NameHeroLayers() {
     if (sky::Layers::NameToLayer("Ground") < 0) sky::Layers::SetName(kHeroGroundLayer, "Ground");
     if (sky::Layers::NameToLayer("Enemy") < 0) sky::Layers::SetName(kHeroEnemyLayer, "Enemy");
     if (sky::Layers::NameToLayer("Player") < 0) sky::Layers::SetName(kHeroPlayerLayer, "Player");
+    if (sky::Layers::NameToLayer("Building") < 0) sky::Layers::SetName(kBuildingLayer, "Building");
+    if (sky::Layers::NameToLayer("OneWay") < 0) sky::Layers::SetName(kOneWayLayer, "OneWay");
 }
 
 HeroClipEvent HeroCall(float time, const char* function) { return {time, function}; }
 HeroClipEvent HeroCallInt(float time, const char* function, int value) {
     return {time, function, sky::EventArgKind::Int, value, 0};
 }
+HeroClipEvent HeroCallEnum(float time, const char* function, int value) {
+    return {time, function, sky::EventArgKind::Enum, value, 0};
+}
 HeroClipEvent HeroCallFloat(float time, const char* function, float value) {
     return {time, function, sky::EventArgKind::Float, 0, value};
+}
+HeroClipEvent HeroCallText(float time, const char* function, std::string text) {
+    HeroClipEvent e{time, function, sky::EventArgKind::String};
+    e.stringParameter = std::move(text);
+    return e;
+}
+HeroClipEvent HeroCallVector(float time, const char* function, sky::Vec2 value) {
+    HeroClipEvent e{time, function, sky::EventArgKind::Vector};
+    e.vectorParameter = value;
+    return e;
 }
 
 void HeroSwingTuning::SwingPercent(float percent) {
@@ -229,6 +247,7 @@ void BuildHeroBody(sky::SceneObject& root, const HeroBodyDesc& desc) {
     body->baseATK = desc.baseATK;
     body->speed = desc.speed;
     body->CType = desc.creatureType;
+    body->building = sky::Layers::Mask({"Building"});
     AddHitVolumes(root, *body, desc);
     if (desc.addKit) desc.addKit(root);
 }

@@ -24,6 +24,8 @@ namespace content {
 constexpr int kHeroGroundLayer = 8;
 constexpr int kHeroEnemyLayer = 9;
 constexpr int kHeroPlayerLayer = 10;
+constexpr int kBuildingLayer = 11;  // solid structures a hero stands on beside the ground
+constexpr int kOneWayLayer = 12;    // ledges passed from below
 constexpr const char* kHeroSkinCategory = "Hero";
 
 // The poses drawn for a hero; each is one label of the skin's category.
@@ -38,18 +40,24 @@ struct HeroLook {
     sky::Color32 hair{40, 40, 50, 255};
 };
 
-// One clip event: a call by name, without an argument or with one.
+// One clip event: a call by name, without an argument or with one (a whole
+// number or enum value, a number, a text, or two numbers as a vector).
 struct HeroClipEvent {
     float time = 0;
     std::string function;
     sky::EventArgKind argKind = sky::EventArgKind::None;
     int intParameter = 0;
     float floatParameter = 0;
+    std::string stringParameter;
+    sky::Vec2 vectorParameter{};
 };
 
 HeroClipEvent HeroCall(float time, const char* function);
 HeroClipEvent HeroCallInt(float time, const char* function, int value);
+HeroClipEvent HeroCallEnum(float time, const char* function, int value);
 HeroClipEvent HeroCallFloat(float time, const char* function, float value);
+HeroClipEvent HeroCallText(float time, const char* function, std::string text);
+HeroClipEvent HeroCallVector(float time, const char* function, sky::Vec2 value);
 
 // Clip events that set the next strike's numbers on the body (see HeroSwingTuning).
 inline constexpr const char* kSwingPercentEvent = "SwingPercent";
@@ -85,6 +93,9 @@ struct HeroStateDesc {
     // Labels of the skin's drawn frames, spread evenly over the clip; empty
     // shows the pose for the whole clip.
     std::vector<std::string> frames;
+    // The clip's own name, as the kit looks it up (Animator::ClipLength);
+    // empty names it "<hero>.<state>".
+    std::string clip;
 };
 
 // One melee hit volume: a trigger circle on a child, in the hero's local space.
@@ -113,7 +124,8 @@ struct HeroBodyDesc {
     std::function<void(sky::SceneObject& hero)> addKit;
 };
 
-// Names the ground, enemy and player layers when nothing has named them yet.
+// Names the ground, enemy, player, building and one-way layers when nothing
+// has named them yet.
 void NameHeroLayers();
 
 // Clip events of a plain melee swing: arm the hit volumes at `strike`, stop at `stop`.

@@ -1,25 +1,28 @@
 #include <string>
 
 #include "content/prefabs/combat_prefabs.h"
+#include "content/prefabs/enemy_builder.h"
 #include "content/prefabs/fall_witness.h"
-#include "content/scenes/combat_trial_templates.h"
+#include "content/prefabs/fight_scene.h"
+#include "content/scenes/element_fight_looks.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/core/run_report.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/combat/enemy.h"
 #include "game/combat/mainbehavier.h"
 #include "game/combat/projectiles/moving_projectile.h"
-#include "game/render/attack_sense.h"
 #include "game/render/simple_flash.h"
-#include "game/team/gamemanager.h"
-#include "game/ui/element_pool.h"
 
 namespace content {
 namespace {
+
+constexpr float kGroundTop = -1;
 
 // Fires a magic bullet at the nearest foe every interval, from its own combatant.
 class BulletThrower final : public sky::Behaviour {
@@ -29,7 +32,10 @@ public:
     float damage = 90;
     float speed = 25;
 
-    void FirstFrameStep() override { StartRoutine(Throw()); }
+    void FirstFrameStep() override {
+        if (auto* self = gameObject()->GetComponent<Mainbehavier>()) self->ShowHealthBar();
+        StartRoutine(Throw());
+    }
 
 private:
     sky::Routine Throw() {
@@ -46,22 +52,19 @@ private:
             p->setstatus("MagicBullet", speed, 4, dir, Mainbehavier::Element::无, 3);
             p->facetotarget(foe);
             p->FaceAtAngle(p->angle);
+            sky::RunReport::Count("trial", "bullets");
         }
     }
 };
 
-void BuildEnemyTrial(sky::Scene&) {
-    BuildFightCamera(4);
-    BuildFightManager("Ground");
-
-    auto* ground = sky::SceneObject::Create("Ground");
-    ground->SetLayer(sky::Layers::NameToLayer("Ground"));
-    ground->transform()->SetPosition({0, -1.5f, 0});
-    ground->AddComponent<sky::BoxCollider2D>()->SetSize({60, 1});
-
+// A hero-like caster on the enemy's foes' side, drawn, with its bar.
+void BuildThrower() {
     auto* heroObject = sky::SceneObject::Create("试炼者");
     heroObject->SetTag("Player");
-    heroObject->transform()->SetPosition({0, 0, 0});
+    heroObject->transform()->SetPosition({0, kGroundTop + 1, 0});
+    auto* sprite = heroObject->AddComponent<sky::SpriteRenderer>();
+    sprite->SetSprite(DuelistSprite());
+    sprite->SetSortingLayerName("Entity");
     heroObject->AddComponent<sky::BoxCollider2D>()->SetSize({1, 2});
     heroObject->AddComponent<sky::RigidBody2D>()->SetFreezeRotation(true);
     heroObject->AddComponent<SimpleFlash>();
@@ -69,20 +72,32 @@ void BuildEnemyTrial(sky::Scene&) {
     hero->team = Mainbehavier::Team::Player;
     hero->Enemy = "enemy";
     hero->MaxHealth = 2000;
-    hero->CType = Mainbehavier::CreatureType::NoUI;
+    hero->hb1 = sky::Templates::Get("HealthBar");
+    hero->height = 1.3f;
     heroObject->AddComponent<BulletThrower>();
     AddFallWitness(*heroObject, "EnemyTrial");
+}
 
-    sky::SceneObject* enemy = sky::Instantiate(*sky::Templates::Get("TrainingEnemy"), sky::Vec3{2, 0, 0});
-    enemy->SetName("训练敌人");
-    enemy->GetComponent<Enemy>()->anger = 30;  // awake from the start
-    AddFallWitness(*enemy, "EnemyTrial");
+void BuildEnemyTrial(sky::Scene& scene) {
+    FightSceneDesc desc;
+    desc.name = "EnemyTrial";
+    desc.committedTeam = false;  // the trial's own caster
+    desc.groundTop = kGroundTop;
+    desc.halfWidth = 12;
+    desc.cameraSize = 4;
+    desc.boundsMin = {-7.2f, -3};  // one still view around the pair
+    desc.boundsMax = {7.2f, 5};
+    desc.elementIcons = 4;
+    BuildFightScene(scene, desc);
+    BuildThrower();
+    if (Enemy* enemy = SpawnFightEnemy("TrainingEnemy", {2, kGroundTop + 1, 0}, "训练敌人"))
+        AddFallWitness(*enemy->gameObject(), "EnemyTrial");
 }
 
 }  // namespace
 
 void RegisterEnemyTrialScene() {
-    RegisterFightPrefabs();
+    RegisterFightSceneContent();
     sky::Scenes::Register("EnemyTrial", BuildEnemyTrial);
 }
 

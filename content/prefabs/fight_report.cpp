@@ -29,7 +29,7 @@ std::string DisplayName(const std::string& objectName) {
     return n;
 }
 
-float Tenths(float v) { return std::round(v * 10) / 10; }
+double Tenths(float v) { return std::round(static_cast<double>(v) * 10) / 10; }
 
 // One combatant seen in the fight, kept after its object is gone.
 struct Seen {

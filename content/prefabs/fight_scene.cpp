@@ -170,7 +170,9 @@ FightScene BuildFightScene(sky::Scene&, const FightSceneDesc& desc) {
         m.transform()->SetPosition(desc.heroStart);
         m.character = roster;
         m.ISTesting = heroesPlay;  // play begins on the manager's first frame
-        m.lockTeamToSceneRoster = !desc.committedTeam;
+        // A roster without committedTeam stays; without a roster, a player-side
+        // combatant the scene places is the manager's team, as it always was.
+        m.lockTeamToSceneRoster = !desc.committedTeam && !desc.heroes.empty();
         m.UI.assign(11, nullptr);
         m.UI[2] = out.mainCamera;
         m.UI[4] = out.hud;

@@ -73,7 +73,8 @@ struct FightSceneDesc {
     // template is skipped with one error line; when none is left, the sample
     // kit hero plays. With committedTeam, a team committed by team selection
     // plays in the roster's place. Without names and without committedTeam
-    // the scene has no heroes (a trial with its own combatants).
+    // the scene has no roster and no hero HUD (a trial with its own
+    // combatants); a player-side combatant it places is the manager's team.
     std::vector<std::string> heroes;
     bool committedTeam = true;
     sky::Vec3 heroStart{-4, -0.5f, 0};  // where the field hero enters

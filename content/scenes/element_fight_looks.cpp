@@ -22,17 +22,6 @@ sky::SpriteRenderer* Tile(const char* name, sky::SpritePtr sprite, sky::Vec3 at,
     return r;
 }
 
-const sky::SpritePtr& GroundTile() {
-    static const sky::SpritePtr s = PixelSprite(
-        "ArenaGround",
-        {"gGgGGgGggGgGGgGgGgGGgGggGgGGgGgG", "GgGGGgGGGgGGGgGGGgGGGgGGGgGGGgGG", "dgdddgddddgdddgdddddgdddgddddgdd",
-         "dddddddddddddddddddddddddddddddd", "ddDddddddDddddddDddddddDdddddDdd", "dddddddddddddddddddddddddddddddd",
-         "dddddDdddddddddDdddddddddDdddddd", "dddddddddddddddddddddddddddddddd"},
-        {{'g', {70, 170, 60, 255}}, {'G', {100, 200, 80, 255}}, {'d', {110, 80, 55, 255}}, {'D', {85, 60, 40, 255}}},
-        {0.5f, 1}, 16);
-    return s;
-}
-
 const sky::SpritePtr& WaterTile() {
     static const sky::SpritePtr s = PixelSprite(
         "ArenaWater", {"..ww....ww....ww", "wwbbwwwwbbwwwwbb", "bbbbbbbbbbbbbbbb", "bbBbbbbbbbBbbbbb", "bbbbbbbbbbbbbbbb"},
@@ -77,15 +66,7 @@ void DressBolt(sky::SpriteRenderer& renderer, sky::Color color) {
     renderer.sortingOrder = 20;
 }
 
-void BuildArenaFloor(sky::Vec2 xRange, float groundTop, sky::Vec2 waterRange) {
-    auto* ground = sky::SceneObject::Create("Ground");
-    ground->SetLayer(sky::Layers::NameToLayer("Ground"));
-    ground->transform()->SetPosition({(xRange.x + xRange.y) / 2, groundTop - 0.5f, 0});
-    ground->AddComponent<sky::BoxCollider2D>()->SetSize({xRange.y - xRange.x, 1});
-    constexpr float kTileWidth = 2;  // 32 texels at 16 per unit
-    for (float x = xRange.x + kTileWidth / 2; x < xRange.y; x += kTileWidth)
-        Tile("GroundTile", GroundTile(), {x, groundTop, 0}, "ground", 0)->transform()->SetParent(ground->transform(), true);
-
+void BuildWaterPool(sky::Vec2 waterRange, float groundTop) {
     auto* water = sky::SceneObject::Create("Water");
     water->SetLayer(sky::Layers::NameToLayer("Water"));
     water->transform()->SetPosition({(waterRange.x + waterRange.y) / 2, groundTop + 0.15f, 0});

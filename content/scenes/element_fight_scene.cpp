@@ -7,8 +7,7 @@
 #include "content/effects/pixel_art.h"
 #include "content/prefabs/combat_prefabs.h"
 #include "content/prefabs/fall_witness.h"
-#include "content/prefabs/stage_managers.h"
-#include "content/scenes/combat_trial_templates.h"
+#include "content/prefabs/fight_scene.h"
 #include "content/scenes/element_fight_looks.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -24,7 +23,6 @@
 #include "game/combat/projectiles/moving_projectile.h"
 #include "game/render/simple_flash.h"
 #include "game/team/gamemanager.h"
-#include "game/ui/element_pool.h"
 
 namespace content {
 
@@ -59,7 +57,12 @@ public:
     std::vector<E> cycle{E::水, E::冰, E::火, E::水, E::风, E::水, E::雷, E::雷, E::草,
                          E::水, E::草, E::雷, E::水, E::草, E::火, E::岩};
 
-    void FirstFrameStep() override { StartRoutine(Duel()); }
+    // The duel shows both fighters' bars from the start.
+    void FirstFrameStep() override {
+        if (auto* self = gameObject()->GetComponent<Mainbehavier>()) self->ShowHealthBar();
+        if (Mainbehavier* target = foe.Get()) target->ShowHealthBar();
+        StartRoutine(Duel());
+    }
 
 private:
     sky::Routine Duel() {
@@ -107,15 +110,6 @@ void BuildDummy() {
     DressFighter(*dummy);
 }
 
-void BuildIconPool() {
-    auto* poolObject = sky::SceneObject::Create("ElementPool");
-    poolObject->SetActive(false);
-    auto* pool = poolObject->AddComponent<ElementPool>();
-    pool->ElementPrefrab = sky::Templates::Get("ElementIcon");
-    pool->Count = 4;
-    poolObject->SetActive(true);
-}
-
 Mainbehavier* BuildDuelist(Mainbehavier& foe) {
     auto* heroObject = sky::SceneObject::Create("元素试炼者");
     heroObject->SetTag("Player");
@@ -147,12 +141,18 @@ Mainbehavier* BuildDuelist(Mainbehavier& foe) {
     return enemy;
 }
 
-void BuildElementFight(sky::Scene&) {
-    BuildFightCamera(3.5f);
-    BuildFightManager("Ground", false);
-    BuildIconPool();
-    BuildScenesManager();
-    BuildArenaFloor({-14, 14}, kGroundTop, {1.6f, 5.6f});
+void BuildElementFight(sky::Scene& scene) {
+    FightSceneDesc desc;
+    desc.name = "ElementFight";
+    desc.committedTeam = false;  // the duel's own caster
+    desc.groundTop = kGroundTop;
+    desc.halfWidth = 14;
+    desc.cameraSize = 3.5f;
+    desc.boundsMin = {-6.25f, -3.5f};  // one still view around the duel
+    desc.boundsMax = {6.25f, 3.5f};
+    desc.elementIcons = 4;
+    BuildFightScene(scene, desc);
+    BuildWaterPool({1.6f, 5.6f}, kGroundTop);
     ::Enemy* enemy = BuildEnemy();
     BuildDummy();
     BuildDuelist(*enemy);
@@ -161,7 +161,7 @@ void BuildElementFight(sky::Scene&) {
 }  // namespace
 
 void RegisterElementFightScene() {
-    RegisterFightPrefabs();
+    RegisterFightSceneContent();
     sky::Scenes::Register("ElementFight", BuildElementFight);
 }
 

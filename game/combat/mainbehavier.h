@@ -171,6 +171,7 @@ public:
     sky::Ref<sky::RigidBody2D> rb;
     sky::Ref<sky::Collider2D> coll, upcoll;
     uint32_t ground = 0;
+    uint32_t building = 0;  // the building layers, read beside `ground` where both are the floor
     std::vector<uint32_t> colliders{0, 0, 0};  // [0] water
     bool istouchingwater = false;
 

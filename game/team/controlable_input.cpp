@@ -38,7 +38,7 @@ void Controlable::ApplyMovement() {
     }
     if (sky::RigidBody2D* body = rb.Get()) body->SetVelocity({StickForce.x + WalkForce + Force, body->velocity().y});
     const sky::Collider2D* c = coll.Get();
-    OnGround = c && c->IsTouchingLayers(ground);
+    OnGround = c && c->IsTouchingLayers(ground | building);
 }
 
 void Controlable::ReadMovementInput() {

@@ -37,8 +37,8 @@ int ElementBloomCore::IdleCount() {
 
 sky::Vec3 ElementBloomCore::FindGround(sky::Vec3 position, Mainbehavier* source) {
     uint32_t mask = 0;
-    if (source && source->ground) {
-        mask = source->ground;
+    if (source && (source->ground || source->building)) {
+        mask = source->ground | source->building;
     } else if (sky::SceneObject* gc = sky::FindWithTag("GameController")) {
         auto* gm = gc->GetComponent<gamemanager>();
         if (gm && gm->colliders.size() > 2) mask = gm->colliders[2];

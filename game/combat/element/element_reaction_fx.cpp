@@ -67,7 +67,7 @@ sky::Vec3 ElementReactionFx::GroundUnder(const Entry& entry, sky::Vec3 position,
     sky::Collider2D* coll = actor.coll.Get();
     float startY = coll && coll->enabled() ? coll->bounds().min().y
                                            : actor.transform()->position().y + actor.pivotadjust;
-    uint32_t mask = actor.ground;
+    uint32_t mask = actor.ground | actor.building;
     if (!mask && gm && gm->colliders.size() > 2) mask = gm->colliders[2];
     position.y = startY;
     if (!mask) return position;

@@ -133,6 +133,23 @@ TEST_F(FightSceneTest, TheReportTellsWhoStandsAndWhoFell) {
     EXPECT_EQ(report["heroes"][0]["health"], 0);
 }
 
+// The boss's fall opens the summary panel, which pays the reward into the
+// save the builder keeps alive and shows the battle's text.
+TEST_F(FightSceneTest, ABossFallOpensTheSummaryAndPaysTheReward) {
+    Play({"旅行者"}, {kBossTemplate});
+    const int before = PlayerDataManager::instance->GameCurrency();
+    auto* boss = sky::FindObjectByName(std::string(kBossTemplate) + "(Clone)")->GetComponent<Enemy>();
+    boss->getdamage(boss->health + 1, Mainbehavier::Element::无);
+    engine->StepFrames(150);  // removed 1.5 s after its fall, then the summary
+    gamemanager* manager = gamemanager::instance.Get();
+    ASSERT_TRUE(manager && manager->BattleSummary.Get());
+    EXPECT_TRUE(manager->BattleSummary->activeSelf());
+    const auto report = sky::RunReport::Fields();
+    EXPECT_EQ(report["summaryShown"], true);
+    EXPECT_GT(report["currency"].get<int>(), before);
+    EXPECT_EQ(report["boss"]["health"], 0);
+}
+
 // A scene without heroes (a trial of its own combatants) reports no boss,
 // builds no hero HUD and still holds the services.
 TEST_F(FightSceneTest, ASceneWithoutHeroesHasNoBossFieldAndNoTeamFrames) {
