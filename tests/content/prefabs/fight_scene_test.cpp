@@ -19,6 +19,8 @@
 #include "engine/storage/user_folders.h"
 #include "game/combat/enemy.h"
 #include "game/stages/player_data_manager.h"
+#include "engine/physics/collider_2d.h"
+#include "game/team/controlable.h"
 #include "game/team/gamemanager.h"
 #include "game/team/player_input.h"
 #include "game/ui/player_controller.h"
@@ -148,6 +150,21 @@ TEST_F(FightSceneTest, ABossFallOpensTheSummaryAndPaysTheReward) {
     EXPECT_EQ(report["summaryShown"], true);
     EXPECT_GT(report["currency"].get<int>(), before);
     EXPECT_EQ(report["boss"]["health"], 0);
+}
+
+// A hero standing on a structure of the "Building" layer stands on ground.
+TEST_F(FightSceneTest, AHeroOnABuildingStandsOnGround) {
+    Play({"旅行者"}, {});
+    sky::SceneObject* roof = sky::SceneObject::Create("Roof");
+    roof->SetLayer(sky::Layers::NameToLayer("Building"));
+    roof->transform()->SetPosition({10, 1.5f, 0});
+    roof->AddComponent<sky::BoxCollider2D>()->SetSize({4, 1});
+    gamemanager* manager = gamemanager::instance.Get();
+    manager->setPlayerPosition({10, 3.5f, 0});
+    engine->StepFrames(60);
+    auto* body = manager->player->GetComponent<Controlable>();
+    EXPECT_GT(manager->player->transform()->position().y, 2) << "on the roof, not through it";
+    EXPECT_TRUE(body->OnGround);
 }
 
 // A scene without heroes (a trial of its own combatants) reports no boss,
