@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/prefabs/combat_prefabs.h"
+#include "content/prefabs/render_pipeline.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -13,6 +14,7 @@ TEST(EnemyTrialScene, EnemyStrikesTheHeroAndBulletsKillIt) {
     sky::Engine engine;
     sky::LogCapture log;
     CombatHooks::Reset();
+    content::InstallRenderPipeline();  // the camera rig pixelates on the game's own layer
     content::RegisterEnemyTrialScene();
     sky::Scenes::Load("EnemyTrial");
     engine.Tick(0);
@@ -30,6 +32,7 @@ TEST(EnemyTrialScene, EnemyStrikesTheHeroAndBulletsKillIt) {
     EXPECT_TRUE(log.Contains("训练敌人 falls"));
     EXPECT_GT(hero->health, 0);
     EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
+    for (const auto& l : log.Lines()) if (l.level == sky::LogLevel::Error) ADD_FAILURE() << l.text;
     CombatHooks::Reset();
     sky::Layers::ResetToDefaults();
 }
