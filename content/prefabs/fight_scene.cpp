@@ -23,7 +23,6 @@
 #include "game/stages/player_data_manager.h"
 #include "game/stages/scenes_manager.h"
 #include "game/team/gamemanager.h"
-#include "game/team/player_input.h"
 #include "game/ui/element_pool.h"
 
 namespace content {
@@ -164,8 +163,7 @@ FightScene BuildFightScene(sky::Scene&, const FightSceneDesc& desc) {
     if (heroesPlay && roster.empty() && !hasCommitted) roster = FallbackRoster(desc);
     // The game manager fills a slot per member of a committed team, else per roster entry.
     out.teamSize = !heroesPlay ? 0 : static_cast<int>(hasCommitted ? committed.size() : roster.size());
-    out.hud = fight::BuildHud(out.teamSize, heroesPlay);
-    sky::SceneObject::Create("PlayerInput")->AddComponent<PlayerInput>();
+    out.hud = fight::BuildHud();  // it carries the scene's one PlayerInput
     out.manager = BuildFightManager("Ground", false, [&](gamemanager& m) {
         m.transform()->SetPosition(desc.heroStart);
         m.character = roster;

@@ -5,13 +5,13 @@
 //    it and one-way ledges (jumped onto from below, dropped through with Down);
 //  - the camera rig (kept inside its bounds) and the sound rig with its music;
 //  - `ScenesManager` and a persistent `PlayerDataManager` when none lives;
-//  - the game manager with the roster and its shared tables, exactly one
-//    `PlayerInput`, the element-icon pool, the floating numbers and the
-//    effect spawner;
-//  - the HUD: the field hero's health bar, one team frame per roster slot, the
-//    skill "E" and ultimate "Q" buttons, the boss bar (hidden until a boss
-//    asks for it), the touch controls (shown on a phone) and the battle
-//    summary panel that `gamemanager::ShowBattleSummary` opens;
+//  - the game manager with the roster and its shared tables, the element-icon
+//    pool, the floating numbers and the effect spawner;
+//  - the HUD (content/ui/hud_template.h), which carries the scene's one
+//    `PlayerInput`: the field hero's health bar, four team frames, the skill
+//    "E" and ultimate "大招" frames, the touch controls, the pause menu, the
+//    boss bar (hidden until a boss asks for it), and the battle summary panel
+//    that `gamemanager::ShowBattleSummary` opens;
 //  - the report of the fight, written into the run report (sky::RunReport):
 //    "heroes" [{name, health, alive}], "enemiesAlive", "enemiesFallen",
 //    "heroesFallen", "boss" {name, health, maxHealth, phase} (only while a
@@ -91,7 +91,7 @@ struct FightScene {
     sky::SceneObject* hud = nullptr;         // the HUD canvas
     sky::SceneObject* mainCamera = nullptr;  // tagged "MainCamera"
     sky::SceneObject* floor = nullptr;
-    int teamSize = 0;                        // the roster slots the HUD has frames for
+    int teamSize = 0;                        // the roster slots the game manager fills
 };
 
 FightScene BuildFightScene(sky::Scene& scene, const FightSceneDesc& desc);

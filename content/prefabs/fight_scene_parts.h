@@ -10,9 +10,9 @@ class Transform;
 
 namespace content::fight {
 
-// fight_scene_hud.cpp: the HUD canvas with frames for teamSize slots (hero
-// parts only when heroesPlay), the boss bar and the HUD manager.
-sky::SceneObject* BuildHud(int teamSize, bool heroesPlay);
+// fight_scene_hud.cpp: the persistent HUD (hud_template.h) with the boss bar
+// and the HUD manager.
+sky::SceneObject* BuildHud();
 // The boss bar under a HUD canvas, tagged for the HUD manager to find.
 sky::SceneObject* BuildBossBar(sky::Transform* hud);
 // fight_summary_panel.cpp: the template "BattleSummaryPanel".

@@ -14,18 +14,15 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/combat/enemy.h"
-#include "game/ui/in_game_ui.h"
 #include "game/ui/ui_manager_common.h"
 
 namespace content {
 namespace {
 
 constexpr float kGroundTop = -2;
-constexpr int kEnergyBarSprites = 6, kPortraits = 4;
 constexpr float kRadToDeg = 57.2957795f;
 constexpr float kSparringHealth = 1e6f;
 
@@ -53,27 +50,12 @@ void StepAndSlope(const HeroTrialDesc& d) {
                 {length, thick}, std::atan2(dy, dx) * kRadToDeg);
 }
 
-// The HUD canvas the kits reach: energy-bar sprites in six colours, four
-// portraits (one shown), the energy bar beside the hero's bar and the
-// ultimate label over the "Q" button.
+// The ultimate counter over the "大招" frame of the HUD the kits reach.
 void TrialHud(sky::SceneObject& hud) {
-    auto* ui = hud.AddComponent<InGameUI>();
-    const sky::Color32 colours[kEnergyBarSprites] = {{110, 190, 255, 255}, {255, 120, 90, 255}, {255, 220, 90, 255},
-                                                     {120, 255, 160, 255}, {200, 140, 255, 255}, {240, 250, 255, 255}};
-    for (int i = 0; i < kEnergyBarSprites; ++i)
-        ui->EBarimage.push_back(BlockSprite("Ebar" + std::to_string(i), 4, 4, colours[i]));
-    auto* bar = HudBox("Ebar", hud.transform(), {0, 0}, {120, 4}, {8, 2})->gameObject()->AddComponent<sky::Image>();
-    bar->sprite = ui->EBarimage[0];
-    bar->raycastTarget = false;
-    ui->Ebar = bar;
-    for (int i = 0; i < kPortraits; ++i) {
-        sky::RectTransform* p = HudBox("Portrait" + std::to_string(i), hud.transform(), {1, 1}, {16, 16}, {-6, -6});
-        p->gameObject()->AddComponent<sky::Image>()->raycastTarget = false;
-        p->gameObject()->SetActive(i == 0);
-        ui->Portraits.push_back(p->gameObject());
-    }
-    auto* label = HudBox("UltLabel", hud.transform(), {1, 0}, {40, 12}, {-8, 40})->gameObject()->AddComponent<sky::RichLabel>();
-    label->fontSize = 10;
+    auto* label = HudPixelBox("UltLabel", hud.transform(), {1, 0}, {40, 12}, {-8, 40})
+                      ->gameObject()
+                      ->AddComponent<sky::RichLabel>();
+    label->fontSize = static_cast<float>(HudFont(10));
     label->alignment = sky::TextAlignmentOptions::Center;
     label->text = "0000";
     if (UIManagerCommon* manager = UIManagerCommon::instance.Get()) manager->InventoryText = label;

@@ -1,9 +1,8 @@
 #pragma once
 // The shared builder of a hero's trial scene, on the fight-scene builder: the
 // roster, a step and a slope on the ground, three training enemies (one close
-// by attacks on a fixed rhythm with parryable strikes), the HUD pieces the
-// kits write (`InGameUI` with its energy-bar sprites and portraits, the
-// ultimate label) and the trial recorder that reports into the run report.
+// by attacks on a fixed rhythm with parryable strikes), the ultimate label on
+// the fight HUD and the trial recorder that reports into the run report.
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #include "content/scenes/stage_flow_scenes.h"
+#include "content/ui/hud_template.h"
 
 #include <string>
 
@@ -44,6 +45,7 @@ sky::SpritePtr TitleEmblem() {
 
 // "登录界面": the game's title and the start button "开始游戏".
 void BuildTitle(sky::Scene&) {
+    HidePersistentHud();
     // The menu's renderer pixel-blurs the painted backdrop; the canvas draws after it, sharp.
     BuildMainCamera({0.07f, 0.08f, 0.14f, 1})->GetComponent<sky::Camera>()->rendererIndex = 1;
     BuildStageManagers();
@@ -75,6 +77,7 @@ sky::Text* LoadingLabel(const std::string& name, sky::Transform* parent, sky::Ve
 
 // A bar across the lower middle of the screen and a retry button under it.
 void BuildLoadingScene(sky::Scene&) {
+    HidePersistentHud();  // the stage it loads brings its own HUD
     BuildMainCamera({0.02f, 0.02f, 0.04f, 1});
     MenuEventSystem();
     sky::Transform* canvas = MenuCanvas("Canvas")->transform();

@@ -1,6 +1,7 @@
 // "MainManu": the stage select. A full-screen background that keeps a stage
 // button selected, the stage menu over it and the hidden team selection;
 // the scene and save-data managers. A menu scene has no game manager.
+#include "content/ui/hud_template.h"
 #include "content/prefabs/stage_managers.h"
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/ui/hud_box.h"
@@ -15,6 +16,7 @@
 namespace content {
 
 void BuildStageSelectScene(sky::Scene&) {
+    HidePersistentHud();
     BuildMainCamera({0.06f, 0.07f, 0.12f, 1});
     BuildStageManagers();
     MenuEventSystem();

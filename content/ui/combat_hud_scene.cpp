@@ -1,6 +1,9 @@
 // "CombatHud": a boss and a shielded creature in front of the camera, the
 // creature's world-space bar with its shield and stagger parts, and the HUD's
 // layered boss bar driven by the HUD manager.
+#include "content/ui/combat_ui_content.h"
+#include "content/ui/hud_box.h"
+#include "content/ui/hud_template.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -16,8 +19,6 @@
 #include "game/ui/ui_manager_common.h"
 
 namespace content {
-
-HealthBar* BuildBarParts(sky::SceneObject& root, sky::Color fillColour);  // combat_ui_content.cpp
 
 namespace {
 // Engages the boss on the HUD as the enemy body does every physics step, and
@@ -76,15 +77,12 @@ void BuildCombatHud(sky::Scene&) {
     poolObj->SetActive(true);
 
     auto* hud = sky::SceneObject::Create("HUD");
-    hud->AddComponent<sky::Canvas>()->sortingOrder = 10;
+    hud->AddComponent<sky::Canvas>()->sortingOrder = kHudSortingOrder;
+    AddHudScaler(*hud);  // the boss bar is laid out in the HUD's units
     fight::BuildBossBar(hud->transform());
-    sky::SceneObject* label = sky::SceneObject::Create("BossStagger", hud->transform());
-    auto* labelRect = label->AddComponent<sky::RectTransform>();
-    labelRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    labelRect->SetSizeDelta({240, 20});
-    labelRect->SetAnchoredPosition({0, -34});
-    auto* staggerText = label->AddComponent<sky::RichLabel>();
-    staggerText->fontSize = 14;
+    sky::RectTransform* labelRect = HudPixelBox("BossStagger", hud->transform(), {0.5f, 1}, {240, 20}, {0, -34});
+    auto* staggerText = labelRect->gameObject()->AddComponent<sky::RichLabel>();
+    staggerText->fontSize = static_cast<float>(HudFont(14));
     staggerText->alignment = sky::TextAlignmentOptions::Center;
     sky::SceneObject* uiObj = sky::SceneObject::Create("UIManager");
     uiObj->SetActive(false);

@@ -16,4 +16,9 @@ sky::RectTransform* HudBox(const std::string& name, sky::Transform* parent, sky:
     return rect;
 }
 
+sky::RectTransform* HudPixelBox(const std::string& name, sky::Transform* parent, sky::Vec2 anchor,
+                                sky::Vec2 sizePixels, sky::Vec2 atPixels) {
+    return HudBox(name, parent, anchor, HudPx(sizePixels), HudPx(atPixels));
+}
+
 }  // namespace content

@@ -1,16 +1,19 @@
 #include "content/ui/touch_controls.h"
 #include "content/ui/hud_box.h"
+#include "content/ui/hud_parts.h"
 
-#include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
-#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -30,102 +33,129 @@ constexpr const char* kRootName = "TouchControls";
 constexpr sky::Vec2 kLowerLeft{0, 0};
 constexpr sky::Vec2 kLowerRight{1, 0};
 constexpr sky::Vec2 kCentre{0.5f, 0.5f};
-
-// A white disc with a soft rim, tinted by each image's colour.
-sky::SpritePtr Disc() {
-    constexpr int kSize = 32;
-    auto texture = sky::Texture::Create(kSize, kSize, "TouchDisc");
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const float dx = x + 0.5f - kSize / 2.0f, dy = y + 0.5f - kSize / 2.0f;
-            const float r = std::sqrt(dx * dx + dy * dy) / (kSize / 2.0f);
-            const float alpha = r > 1 ? 0 : (r > 0.82f ? 1 : 0.55f);  // a brighter rim around a see-through face
-            texture->SetPixel(x, y, {1, 1, 1, alpha});
-        }
-    texture->Apply();
-    return sky::Sprite::CreateNormalized(texture, {0, 0, kSize, kSize}, {0.5f, 0.5f}, 100, "TouchDisc");
-}
+constexpr const char* kReady = "Activate";
+constexpr const char* kNotReady = "Default";
 
 sky::Image* DiscImage(sky::RectTransform& rect, sky::Color colour) {
     auto* image = rect.gameObject()->AddComponent<sky::Image>();
-    image->sprite = Disc();
+    image->sprite = HudDiscSprite();
     image->color = colour;
     return image;
 }
 
-void Label(sky::Transform* parent, const std::string& text, int fontSize) {
-    sky::RectTransform* rect = HudBox("Label", parent, kCentre, {40, 24}, {0, 0});
-    auto* label = rect->gameObject()->AddComponent<sky::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->alignment = sky::TextAnchor::MiddleCenter;
-    label->color = {1, 1, 1, 0.9f};
-    label->raycastTarget = false;
+// Tints a graphic by its object's animator: lit while the animator stands in
+// `litState`, idle otherwise. The skill and ultimate frames light up when
+// ready; the switch button flashes on its feedback.
+class AnimatorStateTint final : public sky::Behaviour {
+public:
+    SKY_COMPONENT(AnimatorStateTint)
+    sky::Ref<sky::Graphic> graphic;
+    std::string litState;
+    sky::Color litColour, idleColour;
+
+    void FrameStep() override {
+        auto* anim = gameObject()->GetComponent<sky::Animator>();
+        sky::Graphic* g = graphic.Get();
+        if (!anim || !g) return;
+        g->color = anim->GetCurrentAnimatorStateInfo(0).IsName(litState) ? litColour : idleColour;
+    }
+    void RemapRefs(sky::RefRemap& remap) override { remap(graphic); }
+};
+
+void AddTint(sky::SceneObject& on, sky::Graphic* graphic, const char* litState, sky::Color lit, sky::Color idle) {
+    auto* tint = on.AddComponent<AnimatorStateTint>();
+    tint->graphic = graphic;
+    tint->litState = litState;
+    tint->litColour = lit;
+    tint->idleColour = idle;
+}
+
+// Two states without motion: the first is the default.
+sky::AnimatorControllerPtr TwoStateController(const char* first, const char* second, float secondSeconds) {
+    auto c = std::make_shared<sky::AnimatorController>();
+    c->AddLayer("Base Layer");
+    c->AddState(0, first, nullptr, true);
+    if (secondSeconds <= 0) {
+        c->AddState(0, second, nullptr, true);
+    } else {
+        // A short one-off that falls back to the first state when done.
+        auto clip = std::make_shared<sky::AnimationClip>(std::string("Touch.") + second, secondSeconds);
+        auto& state = c->AddState(0, second, clip, false);
+        sky::AnimatorTransition back;
+        back.destination = first;
+        back.hasExitTime = true;
+        back.exitTime = 1.0f;
+        state.transitions.push_back(back);
+    }
+    c->Finalize();
+    return c;
 }
 
 // The stick's base and knob, lower left above the hero's health bar.
-void BuildStick(sky::Transform* root) {
-    sky::RectTransform* base = HudBox("Joystick", root, kLowerLeft, {64, 64}, {12, 28});
+sky::SceneObject* BuildStick(sky::Transform* root) {
+    sky::RectTransform* base = HudPixelBox("Joystick", root, kLowerLeft, {64, 64}, {12, 34});
     DiscImage(*base, {0.8f, 0.85f, 1, 0.45f});
-    sky::RectTransform* knob = HudBox("Handle", base->transform(), kCentre, {26, 26}, {0, 0});
+    sky::RectTransform* knob = HudPixelBox("Handle", base->transform(), kCentre, {26, 26}, {0, 0});
     DiscImage(*knob, {0.9f, 0.92f, 1, 0.8f})->raycastTarget = false;
     auto* stick = base->gameObject()->AddComponent<Joystick>();
     stick->joystickBG = base;
     stick->joystickHandle = knob;
+    return base->gameObject();
 }
 
 MobileActionButton* Button(sky::Transform* root, const std::string& name, Action action, float size, sky::Vec2 at,
-                           sky::Color colour, const std::string& label) {
-    sky::RectTransform* rect = HudBox(name, root, kLowerRight, {size, size}, at);
+                           sky::Color colour, const std::string& label, sky::Vec2 anchor = kLowerRight) {
+    sky::RectTransform* rect = HudPixelBox(name, root, anchor, {size, size}, at);
     DiscImage(*rect, colour);
-    Label(rect->transform(), label, size >= 36 ? 16 : 12);
+    HudLabel(rect->transform(), label, size >= 36 ? 16 : 12);
     auto* button = rect->gameObject()->AddComponent<MobileActionButton>();
     button->action = action;
     return button;
 }
 
+// A layout root the layout editor walks up to: a rect of the control's size.
+sky::Transform* LayoutRoot(sky::Transform* root, const char* name, float size, sky::Vec2 at) {
+    return HudPixelBox(name, root, kLowerRight, {size, size}, at)->transform();
+}
+
+// The skill or ultimate frame: its root carries the ready animator the hero
+// body plays, the tagged icon is the touch button (pressed by a finger or the
+// mouse) and the key letter sits over it.
+void AbilityButton(sky::Transform* root, const char* rootName, const char* iconName, const char* tag, Action action,
+                   sky::Vec2 at) {
+    sky::Transform* frame = LayoutRoot(root, rootName, 30, at);
+    auto* back = frame->gameObject()->AddComponent<sky::Image>();
+    back->color = {0.05f, 0.06f, 0.1f, 0.75f};
+    back->raycastTarget = false;
+    frame->gameObject()->AddComponent<sky::Animator>()->SetController(
+        TwoStateController(kNotReady, kReady, 0));
+    sky::RectTransform* iconRect = HudPixelBox(iconName, frame, kCentre, {26, 26}, {0, 0});
+    iconRect->gameObject()->SetTag(tag);
+    auto* icon = iconRect->gameObject()->AddComponent<sky::Image>();
+    iconRect->gameObject()->AddComponent<MobileActionButton>()->action = action;
+    HudLabel(frame, tag, 14, {0.08f, 0.08f, 0.12f, 1});
+    AddTint(*frame->gameObject(), icon, kReady, {1, 0.85f, 0.35f, 1}, {0.35f, 0.36f, 0.42f, 0.9f});
+}
+
 // The switch button doubles as the parry gauge: PlayerInput fills the image of
-// the object named "SwitchButton", so its face is a radial fill over a dim back.
+// the object named "SwitchButton" and plays its feedback flash, so its face is
+// a radial fill over a dim back.
 void BuildSwitchButton(sky::Transform* root, sky::Vec2 at) {
     constexpr float kSize = 28;
-    DiscImage(*HudBox("SwitchGaugeBack", root, kLowerRight, {kSize, kSize}, at), {0.3f, 0.3f, 0.4f, 0.5f})
+    sky::Transform* group = LayoutRoot(root, "Switch", kSize, at);
+    DiscImage(*HudPixelBox("SwitchGaugeBack", group, kCentre, {kSize, kSize}, {0, 0}), {0.3f, 0.3f, 0.4f, 0.5f})
         ->raycastTarget = false;
+    constexpr sky::Color kFace{0.55f, 0.9f, 1, 0.9f};
     MobileActionButton* button =
-        Button(root, PlayerInput::kSwitchButtonName, Action::SwitchNext, kSize, at, {0.55f, 0.9f, 1, 0.9f}, "换");
+        Button(group, PlayerInput::kSwitchButtonName, Action::SwitchNext, kSize, {0, 0}, kFace, "换", kCentre);
     auto* gauge = button->gameObject()->GetComponent<sky::Image>();
     gauge->type = sky::ImageType::Filled;
     gauge->fillMethod = sky::FillMethod::Radial360;
     gauge->fillOrigin = 2;  // from the top
     gauge->SetFillAmount(1);
-}
-
-// The first object under the canvas tagged `tag`, inactive ones included.
-sky::Transform* Tagged(sky::SceneObject& canvas, const char* tag) {
-    for (sky::Transform* t : canvas.GetComponentsInChildren<sky::Transform>(true, false))
-        if (t->gameObject()->CompareTag(tag)) return t;
-    return nullptr;
-}
-
-// An existing ability button becomes the touch button: the frame above the
-// tagged icon takes the presses through an invisible area over it.
-void AdoptAbilityButton(sky::SceneObject& canvas, sky::Transform* icon, Action action) {
-    sky::Transform* frame = icon->parent() && icon->parent() != canvas.transform() ? icon->parent() : icon;
-    if (frame->gameObject()->GetComponent<MobileActionButton>()) return;
-    auto* area = sky::SceneObject::Create("TouchArea", frame);
-    auto* rect = area->AddComponent<sky::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    area->AddComponent<sky::Image>()->color = {1, 1, 1, 0};
-    frame->gameObject()->AddComponent<MobileActionButton>()->action = action;
-}
-
-void AbilityButton(sky::SceneObject& canvas, sky::Transform* root, const char* tag, Action action, sky::Vec2 at) {
-    sky::Transform* existing = Tagged(canvas, tag);
-    if (!existing) {
-        Button(root, std::string(tag) + "TouchButton", action, 30, at, {1, 0.85f, 0.35f, 0.85f}, tag);
-        return;
-    }
-    if (sky::Input::IsPhone()) AdoptAbilityButton(canvas, existing, action);
+    button->gameObject()->AddComponent<sky::Animator>()->SetController(
+        TwoStateController("Idle", PlayerInput::kFeedbackState, 0.2f));
+    AddTint(*button->gameObject(), gauge, PlayerInput::kFeedbackState, {1, 1, 1, 1}, kFace);
 }
 
 // Pointer events reach the HUD only through a raycaster and an event system.
@@ -147,15 +177,21 @@ sky::SceneObject* BuildTouchControls(sky::SceneObject* canvas) {
     auto* rect = root->AddComponent<sky::RectTransform>();
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
-    root->SetActive(phone);
-    BuildStick(root->transform());
-    Button(root->transform(), "AttackButton", Action::Attack, 40, {-8, 44}, {1, 0.45f, 0.35f, 0.9f}, "攻");
-    Button(root->transform(), "JumpButton", Action::Jump, 30, {-56, 44}, {0.5f, 1, 0.55f, 0.9f}, "跳");
-    Button(root->transform(), "DashButton", Action::Dash, 30, {-13, 92}, {0.7f, 0.75f, 1, 0.9f}, "闪");
+    // Away from a phone the keys move, jump, attack and dash; the rest stay
+    // as readouts the mouse can also press.
+    std::vector<sky::SceneObject*> phoneOnly{BuildStick(root->transform())};
+    phoneOnly.push_back(
+        Button(root->transform(), "AttackButton", Action::Attack, 40, {-8, 44}, {1, 0.45f, 0.35f, 0.9f}, "攻")
+            ->gameObject());
+    phoneOnly.push_back(
+        Button(root->transform(), "JumpButton", Action::Jump, 30, {-56, 44}, {0.5f, 1, 0.55f, 0.9f}, "跳")->gameObject());
+    phoneOnly.push_back(
+        Button(root->transform(), "DashButton", Action::Dash, 30, {-13, 92}, {0.7f, 0.75f, 1, 0.9f}, "闪")->gameObject());
     BuildSwitchButton(root->transform(), {-58, 84});
-    AbilityButton(*canvas, root->transform(), "E", Action::Skill, {-44, 8});
-    AbilityButton(*canvas, root->transform(), "Q", Action::Ultimate, {-8, 8});
-    if (phone) EnsurePointerEvents(*canvas);
+    AbilityButton(root->transform(), "E", "SkillButton", "E", Action::Skill, {-44, 8});
+    AbilityButton(root->transform(), "大招", "UltButton", "Q", Action::Ultimate, {-8, 8});
+    for (sky::SceneObject* o : phoneOnly) o->SetActive(phone);
+    EnsurePointerEvents(*canvas);
     return root;
 }
 

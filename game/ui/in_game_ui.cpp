@@ -3,32 +3,74 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "game/heroes/phainon/phainon.h"
 #include "game/team/gamemanager.h"
 #include "game/team/kit_base.h"
+#include "game/team/player_input.h"
 #include "game/ui/player_controller.h"
 
 sky::Ref<InGameUI> InGameUI::instance;
 
+SKY_DEFINE_METHODS(InGameUI, sky::Behaviour, SKY_METHOD(InGameUI, OpenPauseMenu), SKY_METHOD(InGameUI, ClosePauseMenu),
+                   SKY_METHOD(InGameUI, SetButtonSize), SKY_METHOD(InGameUI, SetMasterVolume),
+                   SKY_METHOD(InGameUI, TogglePixelation), SKY_METHOD(InGameUI, InteractButton),
+                   SKY_METHOD(InGameUI, CloseInteractButton), SKY_METHOD(InGameUI, OpenTeamList))
+
+// Creation, in order: to the scene root, the older copy gone, this one kept
+// across loads and shown, then the pause menu's settings read and bound.
 void InGameUI::CreationStep() {
-    if (InGameUI* older = instance.Get(); older && older != this) sky::Destroy(older->gameObject());
+    transform()->SetParent(nullptr, true);
+    ReplaceOlderCopy();
     instance = this;
+    sky::Scenes::DontDestroyOnLoad(gameObject());
+    if (auto* canvas = gameObject()->GetComponent<sky::Canvas>()) canvas->SetEnabled(true);
+    if (transform()->localScale() == sky::Vec3{0, 0, 0}) transform()->SetLocalScale({1, 1, 1});
+    scaler = gameObject()->GetComponent<sky::CanvasScaler>();
+    if (!UISizeSlider.Get()) return;
+    SetUpSizeSlider();
+    BindPauseButtons();
+    SetUpVolumeControl();
+    SetUpPixelationLabel();
 }
 
+void InGameUI::ReplaceOlderCopy() {
+    InGameUI* older = instance.Get();
+    if (!older || older == this) return;
+    older->SetEnabled(false);
+    older->gameObject()->SetActive(false);
+    sky::Destroy(older->gameObject());
+}
+
+// A pause panel kept outside the HUD's own tree goes with it.
 void InGameUI::DestroyedStep() {
     if (instance.Get() == this) instance = nullptr;
+    sky::SceneObject* panel = pausePanel.Get();
+    if (panel && !OwnsUIObject(panel->transform())) sky::Destroy(panel);
 }
 
 void InGameUI::RemapRefs(sky::RefRemap& remap) {
+    for (auto& o : UIList) remap(o);
+    for (auto& p : Portrait) remap(p);
     remap(Ebar);
-    for (auto& p : Portraits) remap(p);
+    for (auto& m : MobileControllers) remap(m);
+    remap(scaler);
+    remap(UISizeSlider);
+    remap(VolumeSlider);
+    remap(PixelationToggleLabel);
+    remap(pausePanel);
+    remap(inputCustomization);
+    remap(m_resumeButtonObject);
 }
 
 void InGameUI::SetPortrait(int index) {
-    if (Portraits.empty()) return;
-    for (size_t i = 0; i < Portraits.size(); ++i)
-        if (sky::SceneObject* p = Portraits[i].Get()) p->SetActive(static_cast<int>(i) == index);
+    for (size_t i = 0; i < Portrait.size(); ++i)
+        if (sky::SceneObject* p = Portrait[i].Get()) p->SetActive(false);
+    if (index < 0 || index >= static_cast<int>(Portrait.size())) return;
+    if (sky::SceneObject* p = Portrait[static_cast<size_t>(index)].Get()) p->SetActive(true);
 }
 
 void InGameUI::SetEbar(int index) {
@@ -37,9 +79,9 @@ void InGameUI::SetEbar(int index) {
     if (!bar || !sprite) return;
     bar->sprite = sprite;
     bar->SetVerticesDirty();
-    PlayerController* hud = PlayerController::instance.Get();
+    PlayerController* frames = PlayerController::instance.Get();
     gamemanager* gm = gamemanager::instance.Get();
-    if (hud && gm && gm->player) hud->ReportCharacterEnergySprite(gm->player.Get(), sprite);
+    if (frames && gm && gm->player) frames->ReportCharacterEnergySprite(gm->player.Get(), sprite);
 }
 
 sky::SpritePtr InGameUI::GetEbarSprite(int index) const {
@@ -63,6 +105,36 @@ sky::Transform* InGameUI::GetOrCreateCharacterResource(sky::SceneObject* widgetT
     if (!copy) return nullptr;
     copy->SetName(name);
     return copy->transform();
+}
+
+sky::Transform* InGameUI::GetOrCreateCharacterResource(sky::Transform* widgetTemplate,
+                                                       const std::string& instanceName) {
+    return GetOrCreateCharacterResource(widgetTemplate ? widgetTemplate->gameObject() : nullptr, instanceName);
+}
+
+void InGameUI::InteractButton() {
+    if (MobileControllers.size() < 2) return;
+    if (sky::SceneObject* button = MobileControllers[1].Get()) button->SetActive(true);
+}
+
+void InGameUI::CloseInteractButton() {
+    sky::SceneObject* button = MobileControllers.size() >= 2 ? MobileControllers[1].Get() : nullptr;
+    if (!button) return;
+    if (PlayerInput* input = PlayerInput::instance.Get()) input->OninteractButtonUp();
+    button->SetActive(false);
+}
+
+void InGameUI::RestorePlayModeUIState() {
+    InGameUI* hud = sky::FindObjectOfType<InGameUI>(true);
+    if (!hud) return;
+    instance = hud;
+    sky::Slider* slider = hud->UISizeSlider.Get();
+    if (!hud->pausePanel.Get() && slider) {
+        sky::Transform* parent = slider->transform()->parent();
+        sky::Transform* grand = parent ? parent->parent() : nullptr;
+        if (grand) hud->pausePanel = grand->gameObject();
+    }
+    if (sky::SceneObject* panel = hud->pausePanel.Get()) panel->SetActive(false);
 }
 
 namespace {
@@ -99,6 +171,8 @@ void RegisterInGameUiLinks() {
             InGameUI::instance = nullptr;
             InstallInGameUiLinks();
         });
+        sky::LaunchHooks::Add(sky::LaunchPhase::AfterFirstScene, "ui.InGameUI.RestorePlayModeUIState",
+                              [] { InGameUI::RestorePlayModeUIState(); });
         return true;
     }();
     (void)registered;

@@ -33,7 +33,7 @@ TEST_F(InGameUITest, AWidgetIsMadeOncePerNameUnderTheHud) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->parent(), hud->transform());
     EXPECT_EQ(hud->GetOrCreateCharacterResource(widget, ""), first);  // the template's name + "(Clone)"
-    EXPECT_EQ(hud->GetOrCreateCharacterResource(nullptr, "x"), nullptr);
+    EXPECT_EQ(hud->GetOrCreateCharacterResource(static_cast<sky::SceneObject*>(nullptr), "x"), nullptr);
     EXPECT_TRUE(hud->OwnsUIObject(first));
     EXPECT_FALSE(hud->OwnsUIObject(widget->transform()));
     EXPECT_FALSE(hud->OwnsUIObject(nullptr));
@@ -57,7 +57,7 @@ TEST_F(InGameUITest, EnergyBarSpritesAndPortraitsByIndexAndTheNewestTakesOver) {
 
     sky::SceneObject* a = sky::SceneObject::Create("A", hud->transform());
     sky::SceneObject* b = sky::SceneObject::Create("B", hud->transform());
-    hud->Portraits = {a, b};
+    hud->Portrait = {a, b};
     hud->SetPortrait(1);
     EXPECT_FALSE(a->activeSelf());
     EXPECT_TRUE(b->activeSelf());
