@@ -9,6 +9,7 @@
 #include "content/heroes/hero_body.h"
 #include "content/heroes/phainon_art.h"
 #include "content/heroes/phainon_moves.h"
+#include "content/ui/hud_box.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
@@ -19,6 +20,8 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "game/combat/projectiles/moving_projectile.h"
 #include "game/combat/projectiles/projectile_lifetime.h"
 #include "game/heroes/phainon/phainon.h"
@@ -31,7 +34,7 @@ namespace {
 
 constexpr int kEffectSortingOrder = 5;    // meteors, sparks and the pips draw over the hero
 constexpr float kMeteorSafetySeconds = 6;  // a meteor that never lands is removed
-constexpr float kPipSpacing = 0.3f;
+constexpr float kPipSpacingPixels = 9.8f, kPipPixels = 8;  // the Ember row in HUD frame pixels
 
 struct Burst {
     sky::Color colour;
@@ -95,28 +98,30 @@ sky::AnimatorControllerPtr PipController() {
     return controller;
 }
 
-// Twelve pips over the hero's head on a dark bar (child 0); pip i stands for
-// the i-th point of Ember.
+// The Ember widget the HUD copies under itself: twelve pips on a dark bar
+// (child 0) above the field hero's health bar; pip i stands for the i-th
+// point of Ember. The template waits, hidden, on the hero.
 sky::SceneObject* AddEmberWidget(sky::SceneObject& hero, const PhainonArt& art) {
-    sky::SceneObject* widget = sky::SceneObject::Create(kPhainonEmberWidgetName, hero.transform());
-    widget->transform()->SetLocalPosition({0, 2.2f, 0});
-    // Half size: the full row was wider than the hero and hid the foes above it.
-    widget->transform()->SetLocalScale({0.5f, 0.5f, 1});
-    sky::SceneObject* bar = sky::SceneObject::Create("Backdrop", widget->transform());
-    auto* barRenderer = bar->AddComponent<sky::SpriteRenderer>();
-    barRenderer->SetSprite(art.pipBackdrop);
-    barRenderer->sortingOrder = kEffectSortingOrder;
+    sky::RectTransform* widget = HudPixelBox(kPhainonEmberWidgetName, hero.transform(), {0, 0}, {120, 10}, {34, 22});
+    widget->gameObject()->SetActive(false);
+    sky::RectTransform* bar = HudPixelBox("Backdrop", widget->transform(), {0, 0}, {120, 10}, {0, 0});
+    auto* backdrop = bar->gameObject()->AddComponent<sky::Image>();
+    backdrop->sprite = art.pipBackdrop;
+    backdrop->raycastTarget = false;
     auto controller = PipController();
     for (int i = 1; i <= 白厄::kEmberPips; ++i) {
-        sky::SceneObject* pip = sky::SceneObject::Create("Pip" + std::to_string(i), widget->transform());
-        pip->transform()->SetLocalPosition({(i - 6.5f) * kPipSpacing, 0, 0});
-        auto* renderer = pip->AddComponent<sky::SpriteRenderer>();
-        renderer->SetSprite(art.pip);
-        renderer->sortingOrder = kEffectSortingOrder + 1;
-        pip->AddComponent<sky::Animator>()->SetController(controller);
-        pip->SetActive(false);
+        // Pivoted at its middle, so a pip pops about its own centre.
+        sky::RectTransform* rect = HudPixelBox("Pip" + std::to_string(i), widget->transform(), {0, 0.5f},
+                                               {kPipPixels, kPipPixels}, {0, 0});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition(HudPx({(i - 0.5f) * kPipSpacingPixels + 1, 0}));
+        auto* pip = rect->gameObject()->AddComponent<sky::Image>();
+        pip->sprite = art.pip;
+        pip->raycastTarget = false;
+        rect->gameObject()->AddComponent<sky::Animator>()->SetController(controller);
+        rect->gameObject()->SetActive(false);
     }
-    return widget;
+    return widget->gameObject();
 }
 
 // Which states show a greatsword move (a label of both skins) instead of the

@@ -12,6 +12,7 @@
 #include "content/heroes/sample_kit.h"
 #include "content/prefabs/enemy_builder.h"
 #include "content/prefabs/fight_scene.h"
+#include "content/ui/hud_template.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/run_report.h"
@@ -85,8 +86,10 @@ TEST_F(FightSceneTest, TheSceneHoldsOneOfEachServiceAndAFramePerRosterSlot) {
     EXPECT_FALSE(manager->BattleSummary->activeSelf());
     PlayerController* hud = PlayerController::instance.Get();
     ASSERT_TRUE(hud);
-    ASSERT_EQ(hud->characterFrames.size(), 3u);
+    ASSERT_EQ(hud->characterFrames.size(), static_cast<size_t>(content::kHudFrames)) << "the HUD's four frames";
     EXPECT_EQ(hud->characterFrames.back().hero.Get(), manager->player.Get()) << "the last frame is the field hero";
+    EXPECT_FALSE(hud->characterFrames.front().hero.Get()) << "a team of three leaves the first frame empty";
+    EXPECT_TRUE(hud->characterFrames[1].hero.Get());
     UIManagerCommon* ui = UIManagerCommon::instance.Get();
     ASSERT_TRUE(ui && ui->_BossHealthBar.Get());
     EXPECT_FALSE(ui->_BossHealthBar->gameObject()->activeSelf()) << "no boss has asked yet";
@@ -168,7 +171,7 @@ TEST_F(FightSceneTest, AHeroOnABuildingStandsOnGround) {
 }
 
 // A scene without heroes (a trial of its own combatants) reports no boss,
-// builds no hero HUD and still holds the services.
+// shows no hero in the HUD's frames and still holds the services.
 TEST_F(FightSceneTest, ASceneWithoutHeroesHasNoBossFieldAndNoTeamFrames) {
     sky::Scenes::Register("FightTrialFixture", [](sky::Scene& scene) {
         content::FightSceneDesc desc;
@@ -181,7 +184,9 @@ TEST_F(FightSceneTest, ASceneWithoutHeroesHasNoBossFieldAndNoTeamFrames) {
     engine->Launch("FightTrialFixture");
     engine->StepFrames(2);
     EXPECT_EQ(Count<PlayerInput>(), 1u);
-    EXPECT_EQ(Count<PlayerController>(), 0u);
+    PlayerController* frames = PlayerController::instance.Get();
+    ASSERT_TRUE(frames);
+    for (const auto& f : frames->characterFrames) EXPECT_FALSE(f.hero.Get());
     const auto report = sky::RunReport::Fields();
     EXPECT_FALSE(report.contains("boss"));
     EXPECT_EQ(report["heroes"].size(), 0u);

@@ -9,6 +9,7 @@
 
 #include "app/session.h"
 #include "content/content.h"
+#include "content/ui/hud_template.h"
 #include "content/heroes/sample_kit.h"
 #include "content/scenes/arena_scene.h"
 #include "content/scenes/arena_scene_parts.h"
@@ -197,10 +198,12 @@ TEST(Arena, TheHeroOnTheFieldIsBoundToTheHud) {
     PlayerController* hud = PlayerController::instance.Get();
     ASSERT_TRUE(hud && hud->healthbar.Get());
     EXPECT_EQ(hud->healthbar->maxHealth(), body->MaxHealth);
-    ASSERT_EQ(hud->characterFrames.size(), content::ArenaHeroNames().size());
+    ASSERT_EQ(hud->characterFrames.size(), static_cast<size_t>(content::kHudFrames));
     EXPECT_EQ(hud->characterFrames.back().hero.Get(), manager->player.Get())
         << "the last frame is the field hero";
-    EXPECT_TRUE(hud->characterFrames.front().hero.Get()) << "the benched hero has the other frame";
+    EXPECT_FALSE(hud->characterFrames.front().hero.Get()) << "three heroes leave the first of four frames empty";
+    EXPECT_TRUE(hud->characterFrames[1].hero.Get() && hud->characterFrames[2].hero.Get())
+        << "the benched heroes have the frames before it";
 }
 
 // The ledges are one-way: a hero jumping from below passes up through one

@@ -1,11 +1,15 @@
-// The touch layout: hidden away from a phone, wired for pointer events on one,
-// and the HUD's own skill and ultimate buttons taken over as touch buttons.
+// The touch layout: the whole group on a phone; on a desktop only the skill,
+// ultimate and switch readouts, which the mouse can press as well; wired for
+// pointer events on every platform.
 #include "content/ui/touch_controls.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "content/ui/hud_template.h"
+#include "engine/anim/animator.h"
+#include "engine/core/transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -19,88 +23,95 @@ using Action = PlayerKeyBindings::Action;
 
 class TouchControlsTest : public TouchHudFixture {
 protected:
-    void SetUp() override { MakeHud({480, 270}); }
-    // The arena's kind of skill button: a frame with a tagged icon, lower right.
-    sky::SceneObject* HudSkillButton() {
-        auto* frame = sky::SceneObject::Create("SkillButton", hud->transform());
-        auto* rect = frame->AddComponent<sky::RectTransform>();
-        rect->SetAnchors({1, 0}, {1, 0});
-        rect->SetPivot({1, 0});
-        rect->SetSizeDelta({30, 30});
-        rect->SetAnchoredPosition({-44, 8});
-        auto* icon = sky::SceneObject::Create("Icon", frame->transform());
-        icon->AddComponent<sky::RectTransform>()->SetSizeDelta({26, 26});
-        icon->SetTag("E");
-        icon->AddComponent<sky::Image>()->raycastTarget = false;
-        return frame;
+    sky::SceneObject* root = nullptr;
+
+    // The layout on a HUD canvas scaled as the game's HUD is: at the middle UI
+    // size one unit of the layout's pixels is one pixel of the 480 x 270 frame.
+    void Build(sky::Platform platform) {
+        MakeHud({480, 270});
+        sky::Input::SetPlatformOverride(platform);
+        content::AddHudScaler(*hud);
+        root = content::BuildTouchControls(hud);
+        ASSERT_NE(root, nullptr);
+        Frame();
+    }
+    sky::SceneObject* Part(const char* path) {
+        sky::Transform* t = root->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
     }
 };
 
-TEST_F(TouchControlsTest, OnADesktopTheLayoutIsBuiltHiddenAndTheHudIsLeftAlone) {
-    sky::Input::SetPlatformOverride(sky::Platform::Desktop);
-    sky::SceneObject* skill = HudSkillButton();
-    sky::SceneObject* root = content::BuildTouchControls(hud);
-    ASSERT_NE(root, nullptr);
-    EXPECT_FALSE(root->activeSelf());
-    EXPECT_EQ(hud->GetComponent<sky::GraphicRaycaster>(), nullptr);
-    EXPECT_EQ(sky::FindObjectOfType<sky::EventSystem>(true), nullptr);
-    EXPECT_EQ(skill->GetComponent<MobileActionButton>(), nullptr);
-    Frame();
+TEST_F(TouchControlsTest, OnADesktopOnlyTheReadoutsShowAndTheMouseCanPressThem) {
+    Build(sky::Platform::Desktop);
+    EXPECT_TRUE(root->activeSelf());
+    for (const char* hidden : {"Joystick", "AttackButton", "JumpButton", "DashButton"})
+        EXPECT_FALSE(Part(hidden)->activeSelf()) << hidden;
+    for (const char* shown : {"E", "大招", "Switch"}) EXPECT_TRUE(Part(shown)->activeSelf()) << shown;
+    EXPECT_NE(hud->GetComponent<sky::GraphicRaycaster>(), nullptr);
+    EXPECT_NE(sky::FindObjectOfType<sky::EventSystem>(true), nullptr);
     EXPECT_FALSE(Joystick::instance.IsSet());
+
+    sky::Input::InjectMouseMove({421, 23});  // the skill frame's centre
+    sky::Input::InjectMouseButton(0, true);
+    Frame();
+    EXPECT_TRUE(input->MobileHeld(Action::Skill));
+    sky::Input::InjectMouseButton(0, false);
+    Frame();
+    EXPECT_FALSE(input->MobileHeld(Action::Skill));
 }
 
 TEST_F(TouchControlsTest, OnAPhoneTheStickAndTheButtonsAnswerFingers) {
-    sky::Input::SetPlatformOverride(sky::Platform::Phone);
-    sky::SceneObject* root = content::BuildTouchControls(hud);
-    ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(root->activeInHierarchy());
-    Frame();
+    Build(sky::Platform::Phone);
     ASSERT_TRUE(Joystick::instance.IsSet());
-    Touch(0, sky::TouchPhase::Began, {44, 60});   // the stick's centre
-    Touch(0, sky::TouchPhase::Moved, {70, 60});   // to the right
+    Touch(0, sky::TouchPhase::Began, {44, 66});   // the stick's centre
+    Touch(0, sky::TouchPhase::Moved, {70, 66});   // to the right
     EXPECT_TRUE(Joystick::instance->pressed);
     EXPECT_GT(Joystick::instance->inputVector.x, 0.5f);
     Touch(1, sky::TouchPhase::Began, {452, 64});  // the attack button, second finger
     EXPECT_TRUE(input->MobileHeld(Action::Attack));
     EXPECT_TRUE(Joystick::instance->pressed);     // the stick keeps its own finger
+    Touch(2, sky::TouchPhase::Began, {421, 23});  // the skill frame, a third finger
+    EXPECT_TRUE(input->MobileHeld(Action::Skill));
+    Touch(2, sky::TouchPhase::Ended, {421, 23});
     Touch(1, sky::TouchPhase::Ended, {452, 64});
-    Touch(0, sky::TouchPhase::Ended, {70, 60});
+    Touch(0, sky::TouchPhase::Ended, {70, 66});
     EXPECT_FALSE(input->MobileHeld(Action::Attack));
+    EXPECT_FALSE(input->MobileHeld(Action::Skill));
     EXPECT_FALSE(Joystick::instance->pressed);
 }
 
-TEST_F(TouchControlsTest, EveryActionHasItsButtonAndTheSwitchButtonShowsTheParryGauge) {
-    sky::Input::SetPlatformOverride(sky::Platform::Phone);
-    sky::SceneObject* root = content::BuildTouchControls(hud);
+// The layout editor walks up from a button to these roots; the hero body plays
+// the ready animator on the tagged icon's parent.
+TEST_F(TouchControlsTest, EveryActionHasItsButtonUnderTheLayoutRootsTheEditorKnows) {
+    Build(sky::Platform::Phone);
     std::set<Action> actions;
     for (MobileActionButton* b : root->GetComponentsInChildren<MobileActionButton>(true)) actions.insert(b->action);
     EXPECT_EQ(actions, (std::set<Action>{Action::Attack, Action::Jump, Action::Dash, Action::SwitchNext, Action::Skill,
                                          Action::Ultimate}));
-    sky::SceneObject* switchButton = sky::FindObjectByName(PlayerInput::kSwitchButtonName);
+    struct Case {
+        const char* path;
+        const char* tag;
+        Action action;
+    };
+    for (const Case& c : {Case{"E/SkillButton", "E", Action::Skill}, Case{"大招/UltButton", "Q", Action::Ultimate}}) {
+        sky::SceneObject* icon = Part(c.path);
+        ASSERT_NE(icon, nullptr) << c.path;
+        EXPECT_TRUE(icon->CompareTag(c.tag));
+        EXPECT_EQ(icon->GetComponent<MobileActionButton>()->action, c.action);
+        EXPECT_NE(icon->transform()->parent()->gameObject()->GetComponent<sky::Animator>(), nullptr);
+    }
+    sky::SceneObject* switchButton = Part("Switch/SwitchButton");
     ASSERT_NE(switchButton, nullptr);
-    PlayerInput::ChangeParryValue(-3);  // 30 of 60 spent
+    EXPECT_EQ(sky::FindObjectByName(PlayerInput::kSwitchButtonName), switchButton);
+    PlayerInput::ChangeParryValue(-3);  // 30 of 60 spent: the gauge halves and flashes
     EXPECT_FLOAT_EQ(switchButton->GetComponent<sky::Image>()->fillAmount(), 0.5f);
-}
-
-TEST_F(TouchControlsTest, TheHudsOwnSkillButtonBecomesTheTouchSkillButton) {
-    sky::Input::SetPlatformOverride(sky::Platform::Phone);
-    sky::SceneObject* skill = HudSkillButton();
-    sky::SceneObject* root = content::BuildTouchControls(hud);
-    auto* adopted = skill->GetComponent<MobileActionButton>();
-    ASSERT_NE(adopted, nullptr);
-    EXPECT_EQ(adopted->action, Action::Skill);
-    int skillButtons = 0;
-    for (MobileActionButton* b : root->GetComponentsInChildren<MobileActionButton>(true))
-        skillButtons += b->action == Action::Skill;
-    EXPECT_EQ(skillButtons, 0);  // no second skill button in the layout
     Frame();
-    Touch(0, sky::TouchPhase::Began, {421, 23});
-    EXPECT_TRUE(input->MobileHeld(Action::Skill));
-    Touch(0, sky::TouchPhase::Ended, {421, 23});
-    EXPECT_FALSE(input->MobileHeld(Action::Skill));
+    EXPECT_TRUE(switchButton->GetComponent<sky::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(
+        PlayerInput::kFeedbackState));
 }
 
 TEST_F(TouchControlsTest, WithoutACanvasNothingIsBuiltAndTheReasonIsLogged) {
+    MakeHud({480, 270});
     EXPECT_EQ(content::BuildTouchControls(nullptr), nullptr);
     sky::SceneObject* plain = sky::SceneObject::Create("NotACanvas");
     EXPECT_EQ(content::BuildTouchControls(plain), nullptr);
