@@ -1,0 +1,20 @@
+#include "game/stages/interaction_hud.h"
+
+#include "engine/input/input.h"
+#include "game/team/player_key_bindings.h"
+#include "game/ui/in_game_ui.h"
+
+namespace interaction_hud {
+
+std::string Prompt() {
+    if (sky::Input::IsPhone()) return "点击交互键";
+    using Keys = PlayerKeyBindings;
+    return "按 " + Keys::GetKeyName(Keys::GetKeyCode(Keys::Action::Interact)) + " 交互";
+}
+
+// The HUD of this build has no interact button yet: with or without a HUD
+// there is nothing to show.
+void ShowInteractButton() {}
+void HideInteractButton() {}
+
+}  // namespace interaction_hud
