@@ -15,6 +15,7 @@
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/element_fight_scene.h"
 #include "content/scenes/small_enemy_arena_scene.h"
+#include "content/scenes/dozezi_scene.h"
 #include "content/scenes/flame_reaver_arena.h"
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/ui/combat_ui_content.h"
@@ -62,6 +63,7 @@ void RegisterAll() {
     RegisterTrialDuzScene();
     RegisterSmallEnemyArena();
     RegisterFlameReaverArena();
+    RegisterDozeziScene();
 }
 
 }  // namespace content

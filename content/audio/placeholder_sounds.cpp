@@ -83,4 +83,9 @@ sky::AudioClipPtr FlameReaverTheme() {
     return DroneLoop("flame_reaver_theme", {146.8f, 130.8f, 116.5f, 110.0f}, 1.6f, 4, 0.16f);
 }
 
+// A slow rising line over low thumps, two a bar: the wind dragon's theme.
+sky::AudioClipPtr DozeziTheme() {
+    return DroneLoop("dozezi_theme", {98.0f, 110.0f, 130.8f, 146.8f, 130.8f, 110.0f}, 1.8f, 2, 0.17f);
+}
+
 }  // namespace content

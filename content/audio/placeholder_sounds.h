@@ -15,6 +15,8 @@ std::vector<sky::AudioClipPtr> HurtVoiceSounds();
 sky::AudioClipPtr MusicLoop();
 // The flame reaver's fight theme: a driving low pulse over the drone.
 sky::AudioClipPtr FlameReaverTheme();
+// The wind dragon's theme: a slow rising line over two thumps a bar.
+sky::AudioClipPtr DozeziTheme();
 
 // One synthesized note: the waveform sweeping from one pitch to another over
 // `seconds`, fading by `decay` per second.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -57,6 +58,7 @@ class FightReporter final : public sky::Behaviour {
 public:
     SKY_COMPONENT(FightReporter)
     std::function<std::optional<int>(const Enemy&)> bossPhase;
+    std::function<FightSceneDesc::BossFacts(const Enemy&)> bossFacts;
 
     void EnabledStep() override {
         // Through a handle: the writer outlives nothing it points to.
@@ -142,6 +144,9 @@ private:
         auto* e = dynamic_cast<Enemy*>(m_boss.body.Get());
         if (e && bossPhase)
             if (std::optional<int> phase = bossPhase(*e)) boss["phase"] = *phase;
+        if (e && bossFacts)
+            for (const auto& [key, value] : bossFacts(*e))
+                std::visit([&boss, &key](const auto& v) { boss[key] = v; }, value);
         sky::RunReport::Set("boss", boss);
     }
 
@@ -154,7 +159,9 @@ private:
 }  // namespace
 
 void AddReporter(sky::SceneObject& host, const FightSceneDesc& desc) {
-    host.AddComponent<FightReporter>()->bossPhase = desc.bossPhase;
+    auto* reporter = host.AddComponent<FightReporter>();
+    reporter->bossPhase = desc.bossPhase;
+    reporter->bossFacts = desc.bossFacts;
 }
 
 }  // namespace content::fight

@@ -14,8 +14,9 @@
 //    that `gamemanager::ShowBattleSummary` opens;
 //  - the report of the fight, written into the run report (sky::RunReport):
 //    "heroes" [{name, health, alive}], "enemiesAlive", "enemiesFallen",
-//    "heroesFallen", "boss" {name, health, maxHealth, phase} (only while a
-//    boss has been seen), "summaryShown", "currency" (with a PlayerDataManager).
+//    "heroesFallen", "boss" {name, health, maxHealth, phase and the scene's own
+//    boss facts} (only while a boss has been seen), "summaryShown", "currency"
+//    (with a PlayerDataManager).
 //
 // A scene then adds its own combatants and directors:
 //
@@ -32,6 +33,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -83,6 +86,9 @@ struct FightSceneDesc {
 
     // The boss's phase for the report; none leaves "phase" out.
     std::function<std::optional<int>(const Enemy& boss)> bossPhase;
+    // More of the boss for the report, each under its own key ("stance": "side").
+    using BossFacts = std::vector<std::pair<std::string, std::variant<int, std::string>>>;
+    std::function<BossFacts(const Enemy& boss)> bossFacts;
 };
 
 // What the builder placed, for the scene's own set-up.

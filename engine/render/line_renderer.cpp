@@ -129,6 +129,11 @@ void LineRenderer::Draw(DrawContext& ctx) {
     std::vector<DrawVertex> v;
     std::vector<uint32_t> idx;
     BuildStrip(pts, widths, colors, loop, numCapVertices, v, idx);
+    if (textureScale.x != 1 || textureScale.y != 1)
+        for (DrawVertex& vertex : v) {
+            vertex.uv.x *= textureScale.x;
+            vertex.uv.y *= textureScale.y;
+        }
     DrawState s = BaseState(ctx);
     ctx.painter.DrawTriangles(v.data(), v.size(), idx.data(), idx.size(), s);
 }

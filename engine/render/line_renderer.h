@@ -25,7 +25,9 @@ public:
     int numCapVertices = 0;
     int numCornerVertices = 0;
     LineAlignment alignment = LineAlignment::View;
-    float textureScale = 1;              // stretched texture along the line
+    // Multiplies the texture coordinates: x along the line (0 at the start, 1 at
+    // the end before scaling), y across it; a repeating texture tiles past 1.
+    Vec2 textureScale{1, 1};
 
     int positionCount() const { return static_cast<int>(m_positions.size()); }
     void SetPositionCount(int n);

@@ -20,7 +20,8 @@
 //     rect, target texture, overlay stacks, conversions, single-camera renders,
 //     begin/end camera events, render counts
 //   - an inert sprite skin component (sprite libraries and resolvers live in engine/anim)
-//   - line (width curve, gradient, caps, loop, world or local space), trail and
+//   - line (width curve, gradient, caps, loop, world or local space, two-axis
+//     texture scale), trail and
 //     mesh renderers; 2D global and point lights (radius, angle, falloff, cookie)
 //     on lit programs
 //   - the screen size facade and pixel-grid snapping (halves to even)
@@ -31,7 +32,7 @@
 //   - sliced and tiled sprite draw modes (drawn as simple), light shadows
 //   - bone skinning, the later named programs (each with the feature that needs
 //     it), the effects of post-processing overrides, round line corners, line
-//     texture scale and transform-z alignment (stored, drawn as view-aligned)
+//     transform-z alignment (stored, drawn as view-aligned)
 //   - perspective projection (a perspective camera draws as orthographic)
 //   - sprite atlases: sprites keep their own texture; the atlas-registered notice
 //     exists, but nothing registers an atlas

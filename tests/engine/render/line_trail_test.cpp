@@ -63,6 +63,39 @@ TEST_F(StripTest, LoopClosesAndSinglePointDrawsNothing) {
     EXPECT_EQ(ToColor32(f.GetPixel(4, 4)).r, 0);    // the middle stays empty
 }
 
+// A red-then-blue texture: the scale stretches its first half over the whole
+// line (x), and half of it across the line (y).
+TEST_F(StripTest, LineTextureScaleAppliesOnBothAxes) {
+    Rendering().SetScreenSize(8, 8);
+    camera->orthographicSize = 4;
+    auto tex = Texture::Create(2, 2);
+    for (int y = 0; y < 2; ++y) {
+        tex->SetPixel(0, y, y == 0 ? Color::Red() : Color::Green());
+        tex->SetPixel(1, y, Color::Blue());
+    }
+    tex->Apply();
+    auto material = Material::Create(Shader::Find(shaders::kDefaultSprite));
+    material->SetTexture("_MainTex", tex);
+    auto* line = SceneObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetSharedMaterial(material);
+    line->SetPositions({{-4, 0, 0}, {4, 0, 0}});
+    line->SetWidth(2, 2);
+    // Unscaled: red (bottom row) and green (top row) on the left, blue on the right.
+    RenderTexture& plain = Frame();
+    EXPECT_GT(plain.GetPixel(0, 3).r, 0.9f);
+    EXPECT_GT(plain.GetPixel(0, 4).g, 0.9f);
+    EXPECT_GT(plain.GetPixel(7, 3).b, 0.9f);
+    line->textureScale = {0.5f, 1};
+    RenderTexture& half = Frame();
+    EXPECT_GT(half.GetPixel(7, 3).r, 0.9f);  // the far end now samples the texture's left half
+    EXPECT_LT(half.GetPixel(7, 3).b, 0.1f);
+    line->textureScale = {1, 0.5f};
+    RenderTexture& across = Frame();
+    // Across the line v now runs 0..0.5: both rows sample the bottom texel row.
+    EXPECT_GT(across.GetPixel(0, 4).r, 0.9f);
+    EXPECT_LT(across.GetPixel(0, 4).g, 0.1f);
+}
+
 TEST_F(StripTest, TrailFollowsItsObjectAndExpires) {
     Rendering().SetScreenSize(16, 16);
     camera->orthographicSize = 8;
