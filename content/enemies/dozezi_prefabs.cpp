@@ -159,8 +159,6 @@ void BuildDozezi(sky::SceneObject& root) {
     rb->SetGravityScale(0);
     rb->SetFreezeRotation(true);
     rb->SetLinearDamping(1);
-    // It flies: the floor and the walls never push it (beams and probes still see them).
-    rb->SetExcludeLayers(sky::Layers::Mask({"Ground"}));
     auto* circle = root.AddComponent<sky::CircleCollider2D>();
     circle->SetOffset({0.09f, -0.53f});
     circle->SetRadius(1.87f);

@@ -10,7 +10,7 @@ inline constexpr const char* kDozeziTemplate = "Dozezi";
 inline constexpr const char* kDozeziShotTemplate = "DozeziWindShot";
 
 // The boss's maximum health before the twentyfold boss rule.
-inline constexpr float kDozeziHealth = 2400;
+inline constexpr float kDozeziHealth = 1600;
 
 void RegisterDozeziPrefabs();
 

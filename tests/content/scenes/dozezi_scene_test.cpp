@@ -51,6 +51,7 @@ protected:
         ASSERT_NE(boss, nullptr);
     }
     void TearDown() override {
+        sky::Input::InjectMouseButton(0, false);  // no press is left held for the next test
         engine.reset();
         sky::RunReport::Clear();
         sky::UserFolders::Override({});
