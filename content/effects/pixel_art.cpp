@@ -45,6 +45,14 @@ sky::SpritePtr RingSprite(const std::string& name, int size, int thickness, sky:
     return Finish(texture, name, {0.5f, 0.5f}, pixelsPerUnit);
 }
 
+sky::SpritePtr PaintedSprite(const std::string& name, int width, int height,
+                             const std::function<void(sky::Texture&)>& paint, sky::Vec2 pivot01, float pixelsPerUnit) {
+    auto texture = sky::Texture::Create(std::max(width, 1), std::max(height, 1), name);
+    texture->Fill({0, 0, 0, 0});
+    if (paint) paint(*texture);
+    return Finish(texture, name, pivot01, pixelsPerUnit);
+}
+
 sky::SpritePtr BlockSprite(const std::string& name, int width, int height, sky::Color32 color, float pixelsPerUnit) {
     auto texture = sky::Texture::Create(width, height, name);
     texture->Fill(color);

@@ -1,12 +1,17 @@
 #pragma once
 // Placeholder pixel art drawn in code: sprites from text rows and a few shapes
 // the effects and fight scenes share.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
+
+namespace sky {
+class Texture;
+}
 
 namespace content {
 
@@ -24,6 +29,12 @@ sky::SpritePtr PixelSprite(const std::string& name, const std::vector<std::strin
 // A ring of the given outer diameter and thickness, in texels, centred.
 sky::SpritePtr RingSprite(const std::string& name, int size, int thickness, sky::Color32 color,
                           float pixelsPerUnit = 16);
+
+// A sprite painted by code into a cleared texture (texel rows counted from
+// the bottom); pivot at the bottom middle unless given.
+sky::SpritePtr PaintedSprite(const std::string& name, int width, int height,
+                             const std::function<void(sky::Texture&)>& paint, sky::Vec2 pivot01 = {0.5f, 0},
+                             float pixelsPerUnit = 16);
 
 // A solid block, pivot in the middle.
 sky::SpritePtr BlockSprite(const std::string& name, int width, int height, sky::Color32 color,

@@ -1,11 +1,13 @@
 #include "content/prefabs/fight_scene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "content/effects/pixel_art.h"
 #include "content/heroes/sample_kit.h"
 #include "content/prefabs/camera_rig.h"
+#include "content/prefabs/exploration_prefabs.h"
 #include "content/prefabs/fight_scene_parts.h"
 #include "content/prefabs/stage_managers.h"
 #include "content/scenes/combat_trial_templates.h"
@@ -67,26 +69,33 @@ sky::SceneObject* SolidBox(const char* name, sky::Vec2 centre, sky::Vec2 size) {
     return o;
 }
 
-// Down drops the hero through a ledge; everyone else keeps standing on it.
-void Ledge(const FightLedge& l) {
-    sky::SceneObject* ledge = SolidBox("Ledge", {l.top.x, l.top.y - 0.25f}, {l.width, 0.5f});
-    ledge->SetTag(OneWayPlatform::kTag);
-    ledge->GetComponent<sky::BoxCollider2D>()->SetUsedByEffector(true);
-    ledge->AddComponent<sky::PlatformEffector2D>();
-    auto* oneWay = ledge->AddComponent<OneWayPlatform>();
-    oneWay->layerAfter = sky::kAllLayers & ~sky::Layers::Mask({"Player"});
-    TileStrip(ledge->transform(), l.top.x - l.width / 2, l.top.x + l.width / 2, l.top.y, 1);
+// The stretches of the floor between its ends, less the gaps.
+std::vector<sky::Vec2> FloorSpans(const FightSceneDesc& d) {
+    std::vector<sky::Vec2> gaps = d.floorGaps;
+    std::sort(gaps.begin(), gaps.end(), [](sky::Vec2 a, sky::Vec2 b) { return a.x < b.x; });
+    std::vector<sky::Vec2> spans;
+    float left = -d.halfWidth - 2;
+    for (sky::Vec2 g : gaps) {
+        if (g.x > left) spans.push_back({left, g.x});
+        left = std::max(left, g.y);
+    }
+    if (d.halfWidth + 2 > left) spans.push_back({left, d.halfWidth + 2});
+    return spans;
 }
 
-// The floor (two tiles deep), the walls that keep everyone inside and the ledges.
+// The floor (two tiles deep) with its pits, the walls that keep everyone
+// inside, and the ledges: Down drops the hero through one, everyone else
+// keeps standing on it.
 sky::SceneObject* BuildGround(const FightSceneDesc& d) {
     const float w = d.halfWidth;
-    sky::SceneObject* floor = SolidBox("Ground", {0, d.groundTop - 1.5f}, {2 * w + 4, 3});
-    TileStrip(floor->transform(), -w - 2, w + 2, d.groundTop, 0);
-    TileStrip(floor->transform(), -w - 2, w + 2, d.groundTop - 1, 0);
+    sky::SceneObject* floor = nullptr;
+    for (sky::Vec2 span : FloorSpans(d)) {
+        sky::SceneObject* stretch = BuildStoneFloor(span.x, span.y, d.groundTop, 3);
+        if (!floor) floor = stretch;
+    }
     if (d.walls)
         for (float side : {-1.0f, 1.0f}) SolidBox("Wall", {side * (w + 0.5f), d.groundTop + 8}, {1, 20});
-    for (const FightLedge& l : d.ledges) Ledge(l);
+    for (const FightLedge& l : d.ledges) BuildOneWayPlatform(l.top, l.width, PlatformLook::Stone);
     return floor;
 }
 
@@ -179,6 +188,13 @@ FightScene BuildFightScene(sky::Scene&, const FightSceneDesc& desc) {
     PlaceElementPool(desc.elementIcons);
     fight::AddReporter(*sky::SceneObject::Create(desc.name + "Report"), desc);
     return out;
+}
+
+sky::SceneObject* BuildStoneFloor(float left, float right, float top, float depth) {
+    sky::SceneObject* floor = SolidBox("Ground", {(left + right) / 2, top - depth / 2}, {right - left, depth});
+    TileStrip(floor->transform(), left, right, top, 0);
+    TileStrip(floor->transform(), left, right, top - 1, 0);
+    return floor;
 }
 
 void RegisterFightSceneContent() {

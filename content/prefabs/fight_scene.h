@@ -64,6 +64,8 @@ struct FightSceneDesc {
     float halfWidth = 18;
     bool walls = true;
     std::vector<FightLedge> ledges;
+    // Stretches of x ([left, right]) left open in the floor: pits.
+    std::vector<sky::Vec2> floorGaps;
 
     // The camera's orthographic size and the rectangle its view stays inside;
     // with both corners zero: the floor's width and one view tall above it.
@@ -101,6 +103,10 @@ struct FightScene {
 };
 
 FightScene BuildFightScene(sky::Scene& scene, const FightSceneDesc& desc);
+
+// A stretch of the tiled stone floor from left to right, its top edge at
+// `top`, `depth` units deep, on the "Ground" layer (a cellar, a lower level).
+sky::SceneObject* BuildStoneFloor(float left, float right, float top, float depth);
 
 // The templates the builder and fight scenes use: the manager's tables,
 // projectiles, enemies, numbers and effects, bars, icons, the summary panel.

@@ -5,6 +5,7 @@
 
 #include "content/effects/pixel_art.h"
 #include "content/prefabs/stage_managers.h"
+#include "content/scenes/exploration_scenes.h"
 #include "content/ui/hud_box.h"
 #include "content/ui/menu_widgets.h"
 #include "content/ui/stage_menu.h"
@@ -62,15 +63,6 @@ void BuildTitle(sky::Scene&) {
     start->onClick.AddPersistentListener(manu, "startgame");
 }
 
-void BuildFirstStage(sky::Scene&) {
-    BuildMainCamera({0.35f, 0.55f, 0.75f, 1});
-    BuildStageManagers();
-    auto* ground = sky::SceneObject::Create("Ground");
-    ground->transform()->SetPosition({0, -3, 0});
-    auto* start = sky::SceneObject::Create("StartPosition");
-    start->transform()->SetPosition({-4, -2, 0});
-}
-
 sky::Text* LoadingLabel(const std::string& name, sky::Transform* parent, sky::Vec2 size, sky::Vec2 offset, int fontSize) {
     return MenuLabel(name, parent, kCentre, size, offset, "", fontSize);
 }
@@ -118,7 +110,7 @@ void RegisterStageFlowScenes() {
     sky::Scenes::Register(kTitleSceneName, BuildTitle);
     sky::Scenes::Register(kStageSelectSceneName, BuildStageSelectScene);
     sky::Scenes::Register(SceneLoading::LoadingSceneName, BuildLoadingScene);
-    sky::Scenes::Register("SampleScene", BuildFirstStage);
+    RegisterExplorationScenes();  // "SampleScene" keeps its place after the loading scene
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #pragma once
 // The scenes of the stage flow, in build-list order: the title "登录界面" (the
-// first scene), the stage select "MainManu", the loading scene "加载场景" and the
-// placeholder stage "SampleScene".
+// first scene), the stage select "MainManu", the loading scene "加载场景", then
+// the exploration scenes "SampleScene", "蒙德" and "酒庄".
 #include "engine/core/math.h"
 
 namespace sky {

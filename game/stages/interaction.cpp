@@ -46,8 +46,9 @@ bool Interaction::IsCurrentPlayer(const sky::Collider2D* collider) const {
 
 void Interaction::FirstFrameStep() { line = 0; }
 
+// A disabled zone takes no contacts: it stays out of range.
 void Interaction::TriggerStayed(sky::Collider2D& other) {
-    if (!IsCurrentPlayer(&other)) return;
+    if (!isActiveAndEnabled() || !IsCurrentPlayer(&other)) return;
     playerCollider = &other;
     if (!isPlayerInRange) EnterRange();
 }

@@ -12,9 +12,13 @@ std::string Prompt() {
     return "按 " + Keys::GetKeyName(Keys::GetKeyCode(Keys::Action::Interact)) + " 交互";
 }
 
-// The HUD of this build has no interact button yet: with or without a HUD
-// there is nothing to show.
-void ShowInteractButton() {}
-void HideInteractButton() {}
+// The HUD may be missing (a scene without one): then there is no button.
+void ShowInteractButton() {
+    if (InGameUI* hud = InGameUI::instance.Get()) hud->InteractButton();
+}
+
+void HideInteractButton() {
+    if (InGameUI* hud = InGameUI::instance.Get()) hud->CloseInteractButton();
+}
 
 }  // namespace interaction_hud

@@ -30,7 +30,11 @@ void InteractiveEditor::RemapRefs(sky::RefRemap& remap) {
     for (InteractionMethod& m : interactionMethods) remap(m.targetObject);
 }
 
-bool InteractiveEditor::IsHero(const sky::Collider2D& other) { return PlayerBodyOf(*other.gameObject()) != nullptr; }
+// A disabled point (an opened chest's) takes no contacts: they would bring
+// its prompt back.
+bool InteractiveEditor::IsHero(const sky::Collider2D& other) const {
+    return isActiveAndEnabled() && PlayerBodyOf(*other.gameObject()) != nullptr;
+}
 
 void InteractiveEditor::TriggerEntered(sky::Collider2D& other) {
     if (IsHero(other)) SetInRange(true);

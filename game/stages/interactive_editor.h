@@ -43,5 +43,5 @@ public:
     void OpenInteractionPanel();
 
 private:
-    static bool IsHero(const sky::Collider2D& other);
+    bool IsHero(const sky::Collider2D& other) const;
 };

@@ -15,7 +15,7 @@ bool Sign::IsHeroCollider(const sky::Collider2D& other) {
 }
 
 void Sign::TriggerEntered(sky::Collider2D& other) {
-    if (!IsHeroCollider(other)) return;
+    if (!isActiveAndEnabled() || !IsHeroCollider(other)) return;
     TextSign* bubble = TextSign::Live();
     if (!bubble) {
         sky::Log::WarningOnce("Sign.NoBubble." + std::to_string(GetInstanceID()),

@@ -119,6 +119,8 @@ TEST_F(InteractiveEditorTest, AnOpenedChestPlaysItsClipAndItsPointIsOutOfRange) 
     EXPECT_FALSE(bubble->gameObject()->activeSelf()) << "the prompt goes with the point";
     const float start = chest->openingTime;
     Engine().StepFrames(25, 0.01f);
+    EXPECT_FALSE(point->isInRange) << "the hero still touches the chest";
+    EXPECT_FALSE(bubble->gameObject()->activeSelf());
     EXPECT_NEAR(chest->openingTime - start, 0.25f, 1e-4f);
     EXPECT_NEAR(LidY(chest), 2 * chest->openingTime, 1e-4f);
     Engine().StepFrames(60, 0.01f);
