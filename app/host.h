@@ -12,6 +12,9 @@ int RunWindowed(const Options& options);
 // False for SDL's stand-in drivers (offscreen, dummy) and none: the windowed
 // host then runs headless.
 bool IsRealVideoDriver(const char* name);
+// The largest whole-number scale of the frame that fits the display's usable
+// area (at least 1, so a tiny or unknown display still gets a window).
+int WindowScaleFor(int usableWidth, int usableHeight, int frameWidth, int frameHeight);
 // The whole command line: parses it, then runs a host (exit 2 with the usage on bad arguments).
 int RunCommandLine(const std::vector<std::string>& args);
 

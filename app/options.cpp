@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& s, T& out) {
 std::string UsageText() {
     return "usage: skyrend [--headless] [--scene NAME] [--frames N] [--seed S] [--input FILE]\n"
            "               [--screenshot PATH] [--frames-out DIR --every K] [--render-all]\n"
-           "               [--data-dir DIR] [--log FILE]\n"
+           "               [--data-dir DIR] [--log FILE] [--log-level debug|info|warning]\n"
            "               [--platform desktop|phone|console]\n";
 }
 
@@ -50,6 +50,10 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             if (!value(o.platform) || (o.platform != "desktop" && o.platform != "phone" && o.platform != "console"))
                 return "--platform needs desktop, phone or console";
         } else if (a == "--log") { if (!value(o.logFile)) return "--log needs a file"; }
+        else if (a == "--log-level") {
+            if (!value(o.logLevel) || (o.logLevel != "debug" && o.logLevel != "info" && o.logLevel != "warning"))
+                return "--log-level needs debug, info or warning";
+        }
         else return "unknown argument: " + a;
     }
     return std::nullopt;

@@ -19,6 +19,7 @@ struct Options {
     std::string dataDir;
     std::string platform;       // "desktop", "phone" or "console"; empty: the built platform
     std::string logFile;
+    std::string logLevel = "info";  // "debug", "info" or "warning"
     bool help = false;
 };
 

@@ -50,9 +50,13 @@ Session::Session(const Options& options) : m_options(options) {}
 Session::~Session() {
     m_engine.reset();
     sky::Log::SetSink(nullptr);
+    sky::Log::SetMinimumLevel(sky::LogLevel::Info);
 }
 
 bool Session::Start() {
+    sky::Log::SetMinimumLevel(m_options.logLevel == "debug"     ? sky::LogLevel::Debug
+                              : m_options.logLevel == "warning" ? sky::LogLevel::Warning
+                                                                : sky::LogLevel::Info);
     if (!m_options.logFile.empty()) {
         g_logFile = std::make_shared<std::ofstream>(m_options.logFile, std::ios::app);
         if (!*g_logFile) {
@@ -61,8 +65,7 @@ bool Session::Start() {
         }
         auto file = g_logFile;
         sky::Log::SetSink([file](const sky::LogLine& l) {
-            *file << (l.level == sky::LogLevel::Error ? "[error] " : l.level == sky::LogLevel::Warning ? "[warning] " : "[info] ")
-                  << l.text << "\n";
+            *file << "[" << sky::Log::LevelName(l.level) << "] " << l.text << "\n";
             file->flush();
         });
     }

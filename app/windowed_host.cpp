@@ -20,8 +20,6 @@ namespace app {
 
 namespace {
 
-constexpr int kWindowScale = 3;
-
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -35,6 +33,15 @@ struct Window {
     }
 };
 
+// The usable area leaves out panels and docks; the window's own title bar is
+// not known before it exists, so a scale that fills the area exactly is kept
+// only when some room is left for it.
+int DisplayScale(int width, int height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return WindowScaleFor(usable.w, usable.h - 32, width, height);
+}
+
 bool Open(Window& w, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // SDL falls back to its offscreen driver without a display: an invisible window running forever.
@@ -44,8 +51,9 @@ bool Open(Window& w, int width, int height) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    w.window = SDL_CreateWindow("skyrend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * kWindowScale,
-                                height * kWindowScale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const int scale = DisplayScale(width, height);
+    w.window = SDL_CreateWindow("skyrend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
+                                height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w.window) return false;
     w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
@@ -94,6 +102,11 @@ bool IsRealVideoDriver(const char* name) {
     if (!name || !*name) return false;
     const std::string_view n(name);
     return n != "offscreen" && n != "dummy";
+}
+
+int WindowScaleFor(int usableWidth, int usableHeight, int frameWidth, int frameHeight) {
+    if (frameWidth <= 0 || frameHeight <= 0) return 1;
+    return std::max(1, std::min(usableWidth / frameWidth, usableHeight / frameHeight));
 }
 
 int RunWindowed(const Options& options) {

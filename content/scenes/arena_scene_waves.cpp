@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "content/prefabs/enemy_builder.h"
@@ -108,9 +109,9 @@ private:
     float m_nextWaveIn = 0;
 };
 
-// Writes the fight to the log: each hero taking the field and each animator
-// state the hero on the field enters (a benched hero's parked states would
-// only bury them).
+// Writes the fight to the log: each hero taking the field, each hero falling
+// and the team's defeat; and, as debug lines, each animator state the hero on
+// the field enters (a benched hero's parked states would only bury them).
 class ArenaChronicle final : public sky::Behaviour {
 public:
     SKY_COMPONENT(ArenaChronicle)
@@ -124,9 +125,23 @@ public:
             sky::Log::Info("Arena: " + DisplayName(*onField) + " takes the field");
         }
         if (onField) NoteState(*onField);
+        NoteFalls(*m);
     }
 
 private:
+    void NoteFalls(const gamemanager& m) {
+        for (const auto& member : m.Team) {
+            sky::SceneObject* o = member.Get();
+            auto* body = o ? o->GetComponent<Mainbehavier>() : nullptr;
+            if (!body || !body->isdead || !m_fallen.insert(o->GetInstanceID()).second) continue;
+            sky::Log::Info("Arena: " + DisplayName(*o) + " falls");
+        }
+        if (!m_defeated && gamemanager::IsTeamDefeated()) {
+            m_defeated = true;
+            sky::Log::Info("Arena: the whole team has fallen");
+        }
+    }
+
     void NoteState(sky::SceneObject& member) {
         auto* anim = member.GetComponent<sky::Animator>();
         const auto& controller = anim ? anim->runtimeAnimatorController() : nullptr;
@@ -137,12 +152,15 @@ private:
         last = hash;
         int index = controller->layers[0].FindState(hash);
         if (index < 0) return;
-        sky::Log::Info("Arena: " + DisplayName(member) + " plays " +
+        if (!sky::Log::Shows(sky::LogLevel::Debug)) return;
+        sky::Log::Debug("Arena: " + DisplayName(member) + " plays " +
                        controller->layers[0].states[static_cast<size_t>(index)].name);
     }
 
     int m_onField = 0;
     std::unordered_map<int, int> m_states;
+    std::unordered_set<int> m_fallen;
+    bool m_defeated = false;
 };
 
 } // namespace

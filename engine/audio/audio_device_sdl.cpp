@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/detail/device.h"
 #include "engine/core/log.h"
@@ -17,20 +20,45 @@ constexpr float kMinQueuedSeconds = 0.05f;
 constexpr float kMaxQueuedSeconds = 0.15f;
 }  // namespace
 
-uint32_t OpenDevice(int sampleRate, int channels) {
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("audio: no audio subsystem, sound stays on the null device: ") + SDL_GetError());
-        return 0;
-    }
+namespace {
+// Drivers that would only write files or play nothing are never chosen on our own,
+// and the kernel's sound drivers only when their device nodes exist: asked to
+// open a card that is not there, the sound library prints a page of lines of its
+// own to stderr that nothing can silence.
+bool WorthTrying(std::string_view driver) {
+    if (driver == "disk" || driver == "dummy") return false;
+    std::error_code ec;
+    if (driver == "alsa") return std::filesystem::exists("/dev/snd", ec);
+    if (driver == "dsp") return std::filesystem::exists("/dev/dsp", ec);
+    return true;
+}
+
+SDL_AudioDeviceID OpenWith(const char* driver, int sampleRate, int channels) {
+    if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     SDL_AudioSpec want{};
     want.freq = sampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = static_cast<Uint8>(channels);
     want.samples = 1024;
     SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (id == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return id;
+}
+}  // namespace
+
+uint32_t OpenDevice(int sampleRate, int channels) {
+    SDL_AudioDeviceID id = 0;
+    if (std::getenv("SDL_AUDIODRIVER")) {
+        id = OpenWith(nullptr, sampleRate, channels);  // the user's own choice
+    } else {
+        for (int i = 0; i < SDL_GetNumAudioDrivers() && id == 0; ++i) {
+            const char* driver = SDL_GetAudioDriver(i);
+            if (driver && WorthTrying(driver)) id = OpenWith(driver, sampleRate, channels);
+        }
+    }
     if (id == 0) {
-        Log::Warning(std::string("audio: cannot open the audio device, sound stays on the null device: ") +
-                     SDL_GetError());
+        Log::Warning("audio: no sound device found, the game plays silently");
         return 0;
     }
     g_rate = sampleRate;

@@ -13,6 +13,7 @@ struct LogState {
     int errors = 0;
     int warnings = 0;
     bool echo = true;
+    LogLevel minimum = LogLevel::Info;
     std::function<void(const LogLine&)> sink;
     LogCapture* capture = nullptr;
     std::set<std::string, std::less<>> onceKeys;
@@ -21,15 +22,17 @@ LogState& State() {
     static LogState s;
     return s;
 }
-const char* LevelName(LogLevel l) {
+}  // namespace
+
+const char* Log::LevelName(LogLevel l) {
     switch (l) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
     }
     return "?";
 }
-}  // namespace
 
 void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     LogState& s = State();
@@ -38,10 +41,12 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     LogLine line{level, std::string(text)};
     if (context) line.text += " (" + context->DebugName() + ")";
     if (s.capture) s.capture->m_lines.push_back(line);
+    if (level < s.minimum) return;
     if (s.sink) s.sink(line);
     if (s.echo && !s.capture) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.text.c_str());
 }
 
+void Log::Debug(std::string_view t, const Object* c) { Write(LogLevel::Debug, t, c); }
 void Log::Info(std::string_view t, const Object* c) { Write(LogLevel::Info, t, c); }
 void Log::Warning(std::string_view t, const Object* c) { Write(LogLevel::Warning, t, c); }
 void Log::Error(std::string_view t, const Object* c) { Write(LogLevel::Error, t, c); }
@@ -70,6 +75,9 @@ void Log::ResetCounts() {
 void Log::ResetOnce() { State().onceKeys.clear(); }
 void Log::SetSink(std::function<void(const LogLine&)> sink) { State().sink = std::move(sink); }
 void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
+LogLevel Log::MinimumLevel() { return State().minimum; }
+bool Log::Shows(LogLevel level) { return level >= State().minimum || State().capture; }
 
 LogCapture::LogCapture() {
     m_previous = State().capture;

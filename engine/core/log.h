@@ -1,5 +1,5 @@
 #pragma once
-// The engine log: errors, warnings and info lines, with a capture for tests.
+// The engine log: errors, warnings, info and debug lines, with a capture for tests.
 //
 // Three tiers of trouble:
 //   SKY_ASSERT(cond)          a bug; active in debug and sanitizer builds.
@@ -14,7 +14,9 @@ namespace sky {
 
 class Object;
 
-enum class LogLevel { Info, Warning, Error };
+// In rising order: lines below the minimum level are neither echoed nor sunk
+// (a capture still sees them, so tests can read debug lines).
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -23,6 +25,7 @@ struct LogLine {
 
 class Log {
 public:
+    static void Debug(std::string_view text, const Object* context = nullptr);
     static void Info(std::string_view text, const Object* context = nullptr);
     static void Warning(std::string_view text, const Object* context = nullptr);
     static void Error(std::string_view text, const Object* context = nullptr);
@@ -40,6 +43,13 @@ public:
     // Where lines go besides the counters; defaults to stderr. The headless host adds a file.
     static void SetSink(std::function<void(const LogLine&)> sink);
     static void SetEcho(bool echoToStderr);
+    // Info by default: debug lines are for whoever chases a fault (`--log-level debug`).
+    static void SetMinimumLevel(LogLevel level);
+    static LogLevel MinimumLevel();
+    // Whether a line of this level would reach stderr or the sink; lets a caller skip building it.
+    static bool Shows(LogLevel level);
+    // "debug", "info", "warning", "error".
+    static const char* LevelName(LogLevel level);
 };
 
 // Collects every line written while it lives; tests assert on it.

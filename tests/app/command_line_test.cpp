@@ -35,6 +35,8 @@ TEST(CommandLine, BadFormsExitWithTwoAndTheUsage) {
         {{"--frames-out", ""}, "--frames-out needs a folder"},
         {{"--frames", "--every"}, "--frames needs a whole number"},
         {{"--platform", ""}, "--platform needs desktop, phone or console"},
+        {{"--log-level", "loud"}, "--log-level needs debug, info or warning"},
+        {{"--log-level", "error"}, "--log-level needs debug, info or warning"},
         {{"--bogus"}, "unknown argument: --bogus"},
     };
     for (const BadForm& c : cases) {
@@ -60,6 +62,16 @@ TEST(CommandLine, OnlyARealVideoDriverCountsAsADisplay) {
     EXPECT_FALSE(app::IsRealVideoDriver("dummy"));
     EXPECT_FALSE(app::IsRealVideoDriver(""));
     EXPECT_FALSE(app::IsRealVideoDriver(nullptr));
+}
+
+TEST(CommandLine, TheWindowTakesTheLargestWholeScaleThatFits) {
+    struct Case {
+        int w, h, scale;
+    } cases[] = {{1280, 720 - 32, 2}, {1920, 1080 - 32, 3}, {2560, 1440 - 32, 5}, {3840, 2160, 8},
+                 {480, 270, 1}, {300, 200, 1}, {0, 0, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(app::WindowScaleFor(c.w, c.h, 480, 270), c.scale) << c.w << "x" << c.h;
+    EXPECT_EQ(app::WindowScaleFor(1920, 1080, 0, 0), 1);
 }
 
 class HeadlessEnding : public testing::Test {

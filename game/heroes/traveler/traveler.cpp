@@ -337,7 +337,7 @@ void 旅行者::TickDiagnostics() {
     diagTimer += sky::Time::DeltaTime();
     if (diagTimer < kDiagnosticInterval) return;
     diagTimer = 0;
-    sky::Log::Info(DiagnosticLine(), this);
+    if (sky::Log::Shows(sky::LogLevel::Debug)) sky::Log::Debug(DiagnosticLine(), this);
 }
 
 std::string 旅行者::DiagnosticLine() const {

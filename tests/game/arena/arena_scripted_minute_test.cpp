@@ -55,6 +55,7 @@ MinuteRun PlayTheMinute() {
     o.every = kEvery;
     o.dataDir = (folder / "data").string();
     o.logFile = (folder / "run.log").string();
+    o.logLevel = "debug";  // the animator states are debug lines
     sky::Log::ResetCounts(); // the summary counts the lines of the whole process
     testing::internal::CaptureStdout();
     r.exitCode = app::RunHeadless(o);
