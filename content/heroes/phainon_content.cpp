@@ -45,6 +45,7 @@ struct Burst {
 
 sky::ParticleSystem* AddParticles(sky::SceneObject& o, const Burst& b, const sky::SpritePtr& dot) {
     auto* ps = o.AddComponent<sky::ParticleSystem>();
+    ps->SetSortingLayerName("Entity");
     ps->main.duration = b.loop ? 1.0f : b.lifetime;
     ps->main.loop = b.loop;
     ps->main.playOnAwake = false;
@@ -178,6 +179,7 @@ void BuildMeteor(sky::SceneObject& root, const char* name, const sky::SpritePtr&
     root.SetName(name);
     auto* renderer = root.AddComponent<sky::SpriteRenderer>();
     renderer->SetSprite(sprite);
+    renderer->SetSortingLayerName("Entity");
     renderer->sortingOrder = kEffectSortingOrder;
     auto* circle = root.AddComponent<sky::CircleCollider2D>();
     circle->SetRadius(radius);

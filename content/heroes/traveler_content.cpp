@@ -88,6 +88,7 @@ HeroBodyDesc TravelerBody() {
 sky::SpriteRenderer* EffectSprite(sky::SceneObject& root, sky::SpritePtr sprite) {
     auto* renderer = root.AddComponent<sky::SpriteRenderer>();
     renderer->SetSprite(std::move(sprite));
+    renderer->SetSortingLayerName("Entity");
     renderer->sortingOrder = kEffectSortingOrder;
     return renderer;
 }

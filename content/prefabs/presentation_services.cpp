@@ -103,6 +103,9 @@ void BuildNumber(sky::SceneObject& root) {
     text->font = sky::Fonts::Default();
     text->fontSize = 16;
     text->characterSize = 1.0f / 24;
+    // Over the combatants and the level's tiles, and outside the entity
+    // pixelation, which would break the digits into blocks.
+    text->SetSortingLayerName("Front");
     text->sortingOrder = kNumberSortingOrder;
     root.AddComponent<受击特效>();
 }
@@ -113,6 +116,7 @@ void RegisterEffect(const EffectRow& row) {
         root.SetName(row.templateName);
         auto* sprite = root.AddComponent<sky::SpriteRenderer>();
         sprite->SetSprite(Ring(row.size, row.color, row.filled));
+        sprite->SetSortingLayerName("Entity");
         sprite->sortingOrder = kEffectSortingOrder;
         root.AddComponent<FX>()->_type = row.type;
     });

@@ -27,6 +27,13 @@ void NameLayers() {
     if (sky::Layers::NameToLayer("Enemy") < 0) sky::Layers::SetName(kEnemyLayer, "Enemy");
 }
 
+// Flights and their pieces draw with the combatants, above the level's tiles.
+sky::SpriteRenderer* EntitySprite(sky::SceneObject& o) {
+    auto* r = o.AddComponent<sky::SpriteRenderer>();
+    r->SetSortingLayerName("Entity");
+    return r;
+}
+
 sky::CircleCollider2D* TriggerCircle(sky::SceneObject& o, float radius) {
     auto* c = o.AddComponent<sky::CircleCollider2D>();
     c->SetRadius(radius);
@@ -37,7 +44,7 @@ sky::CircleCollider2D* TriggerCircle(sky::SceneObject& o, float radius) {
 void Moving(const char* name, const char* kind, float radius, int hits) {
     sky::Templates::Register(name, [name, kind, radius, hits](sky::SceneObject& root) {
         root.SetName(name);
-        root.AddComponent<sky::SpriteRenderer>();
+        EntitySprite(root);
         auto* circle = TriggerCircle(root, radius);
         auto* rb = root.AddComponent<sky::RigidBody2D>();
         rb->SetGravityScale(0);
@@ -51,16 +58,16 @@ void Moving(const char* name, const char* kind, float radius, int hits) {
 void RegisterWindHole() {
     sky::Templates::Register("WindBlade", [](sky::SceneObject& root) {
         root.SetName("WindBlade");
-        root.AddComponent<sky::SpriteRenderer>();
+        EntitySprite(root);
         root.AddComponent<ProjectileLifetime>()->seconds = 0.3f;
     });
     sky::Templates::Register("WindHole", [](sky::SceneObject& root) {
         root.SetName("WindHole");
-        root.AddComponent<sky::SpriteRenderer>();
+        EntitySprite(root);
         auto* area = TriggerCircle(root, 3);
         root.AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Kinematic);
         sky::SceneObject* hole = sky::SceneObject::Create("Hole", root.transform());
-        hole->AddComponent<sky::SpriteRenderer>();
+        EntitySprite(*hole);
         auto* w = root.AddComponent<WindHole>();
         w->smallcircle = w->bigcircle = area;
         w->windsword = sky::Templates::Get("WindBlade");
@@ -71,7 +78,7 @@ void RegisterWindHole() {
 void RegisterShared() {
     sky::Templates::Register("Tornado", [](sky::SceneObject& root) {
         root.SetName("Tornado");
-        root.AddComponent<sky::SpriteRenderer>();
+        EntitySprite(root);
         auto* pull = TriggerCircle(root, 3);
         auto* hit = TriggerCircle(root, 1.5f);
         root.AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Kinematic);
@@ -81,7 +88,7 @@ void RegisterShared() {
     });
     sky::Templates::Register("FireBird", [](sky::SceneObject& root) {
         root.SetName("FireBird");
-        root.AddComponent<sky::SpriteRenderer>();
+        EntitySprite(root);
         TriggerCircle(root, 1.2f);
         root.AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Kinematic);
         root.AddComponent<火鸟>();
@@ -89,7 +96,7 @@ void RegisterShared() {
     });
     sky::Templates::Register("FlyingSword", [](sky::SceneObject& root) {
         root.SetName("FlyingSword");
-        root.AddComponent<sky::SpriteRenderer>();
+        EntitySprite(root);
         auto* box = root.AddComponent<sky::BoxCollider2D>();
         box->SetSize({1.2f, 0.25f});
         box->SetIsTrigger(true);

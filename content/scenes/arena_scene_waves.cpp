@@ -133,7 +133,9 @@ private:
         for (const auto& member : m.Team) {
             sky::SceneObject* o = member.Get();
             auto* body = o ? o->GetComponent<Mainbehavier>() : nullptr;
-            if (!body || !body->isdead || !m_fallen.insert(o->GetInstanceID()).second) continue;
+            // Health first: the last hero's death step may not have run yet this frame.
+            const bool fallen = body && (body->isdead || body->health <= 0);
+            if (!fallen || !m_fallen.insert(o->GetInstanceID()).second) continue;
             sky::Log::Info("Arena: " + DisplayName(*o) + " falls");
         }
         if (!m_defeated && gamemanager::IsTeamDefeated()) {

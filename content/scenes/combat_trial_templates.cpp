@@ -20,6 +20,7 @@ void RegisterCombatTrialTemplates() {
         root.SetName("HitSpark");
         // A short burst that plays when a weapon asks for it, not a fountain.
         auto* ps = root.AddComponent<sky::ParticleSystem>();
+        ps->SetSortingLayerName("Entity");
         ps->main.duration = 0.3f;
         ps->main.loop = false;
         ps->main.playOnAwake = false;

@@ -2,6 +2,7 @@
 // of it exists) and the waves that follow each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -158,9 +159,11 @@ TEST(Arena, EnemiesKeepHuntingAHeroWhoNeverStrikesBack) {
 
 // A defeated team does not end the game: the arena starts again, through the
 // loading scene, with the whole roster on its feet.
+// Each hero's fall is logged, then the team's defeat, and the arena starts again.
 TEST(Arena, ADefeatedTeamStartsTheArenaAgain) {
     content::RegisterAll();
     sky::Engine engine;
+    sky::LogCapture log;
     engine.Launch(content::kArenaSceneName);
     engine.StepFrames(2);
     const int firstHandle = engine.activeScene().handle();
@@ -175,6 +178,21 @@ TEST(Arena, ADefeatedTeamStartsTheArenaAgain) {
                     sky::Scenes::ActiveName() == content::kArenaSceneName;
     }
     ASSERT_TRUE(restarted);
+    std::vector<size_t> falls;
+    for (const std::string& hero : content::ArenaHeroNames()) {
+        std::string line = "Arena: " + hero + " falls";
+        for (size_t i = 0; i < log.Lines().size(); ++i)
+            if (log.Lines()[i].text == line) {
+                falls.push_back(i);
+                break;
+            }
+    }
+    size_t wipe = log.Lines().size();
+    for (size_t i = 0; i < log.Lines().size(); ++i)
+        if (log.Lines()[i].text == "Arena: the whole team has fallen") wipe = std::min(wipe, i);
+    ASSERT_EQ(falls.size(), content::ArenaHeroNames().size()) << "every hero's fall is logged";
+    ASSERT_LT(wipe, log.Lines().size()) << "and the defeat";
+    for (size_t at : falls) EXPECT_LT(at, wipe);
     engine.StepFrames(2);
     gamemanager* manager = gamemanager::instance.Get();
     ASSERT_TRUE(manager && manager->player.Get());
