@@ -1,8 +1,9 @@
 #include "content/heroes/phainon_content.h"
 
+#include <iterator>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/audio/placeholder_sounds.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int kEffectSortingOrder = 5;    // meteors, sparks and the pips draw over the hero
 constexpr float kMeteorSafetySeconds = 6;  // a meteor that never lands is removed
-constexpr float kPipSpacingPixels = 9.8f, kPipPixels = 8;  // the Ember row in HUD frame pixels
 
 struct Burst {
     sky::Color colour;
@@ -100,22 +100,30 @@ sky::AnimatorControllerPtr PipController() {
 }
 
 // The Ember widget the HUD copies under itself: twelve pips on a dark bar
-// (child 0) above the field hero's health bar; pip i stands for the i-th
-// point of Ember. The template waits, hidden, on the hero.
+// (child 0) above the field hero's health bar, with a flame badge (the bar's
+// own child) at its end that marks the row as his Ember; pip i stands
+// for the i-th point of Ember. The template waits, hidden, on the hero.
 sky::SceneObject* AddEmberWidget(sky::SceneObject& hero, const PhainonArt& art) {
-    sky::RectTransform* widget = HudPixelBox(kPhainonEmberWidgetName, hero.transform(), {0, 0}, {120, 10}, {34, 22});
+    const sky::Vec2 row = kPhainonEmberRowPixels;
+    sky::RectTransform* widget = HudPixelBox(kPhainonEmberWidgetName, hero.transform(), {0, 0}, row, {34, 22});
     widget->gameObject()->SetActive(false);
-    sky::RectTransform* bar = HudPixelBox("Backdrop", widget->transform(), {0, 0}, {120, 10}, {0, 0});
+    sky::RectTransform* bar = HudPixelBox("Backdrop", widget->transform(), {0, 0}, row, {0, 0});
     auto* backdrop = bar->gameObject()->AddComponent<sky::Image>();
     backdrop->sprite = art.pipBackdrop;
     backdrop->raycastTarget = false;
+    // Past the bar's right end: left of it sits the field hero's portrait.
+    sky::RectTransform* badge = HudPixelBox("Flame", bar->transform(), {1, 0.5f}, kPhainonEmberFlamePixels,
+                                            {kPhainonEmberFlamePixels.x + 1, 1});
+    auto* flame = badge->gameObject()->AddComponent<sky::Image>();
+    flame->sprite = art.emberFlame;
+    flame->raycastTarget = false;
     auto controller = PipController();
     for (int i = 1; i <= 白厄::kEmberPips; ++i) {
         // Pivoted at its middle, so a pip pops about its own centre.
         sky::RectTransform* rect = HudPixelBox("Pip" + std::to_string(i), widget->transform(), {0, 0.5f},
-                                               {kPipPixels, kPipPixels}, {0, 0});
+                                               {kPhainonPipPixels, kPhainonPipPixels}, {0, 0});
         rect->SetPivot({0.5f, 0.5f});
-        rect->SetAnchoredPosition(HudPx({(i - 0.5f) * kPipSpacingPixels + 1, 0}));
+        rect->SetAnchoredPosition(HudPx({(i - 0.5f) * kPhainonPipSpacingPixels + 1, 0}));
         auto* pip = rect->gameObject()->AddComponent<sky::Image>();
         pip->sprite = art.pip;
         pip->raycastTarget = false;
@@ -141,6 +149,8 @@ void AddPhainonKit(sky::SceneObject& hero) {
     if (auto* body = hero.GetComponent<Controlable>())
         body->Info = sky::Resources::Load<HeroInfo>(kPhainonInfoPath);
     if (auto* library = hero.GetComponent<sky::SpriteLibrary>()) library->SetSpriteLibraryAsset(art.normal);
+    if (auto* renderer = hero.GetComponent<sky::SpriteRenderer>())
+        renderer->SetSprite(art.normal->GetSprite(kHeroSkinCategory, HeroPoseLabel(HeroPose::Stand)));
     hero.AddComponent<HeroSwingTuning>();
     sky::SceneObject* widget = AddEmberWidget(hero, art);
     auto* kit = hero.AddComponent<白厄>();
@@ -168,9 +178,15 @@ HeroBodyDesc PhainonBody() {
     desc.speed = 13;
     desc.hitVolumes = {{{1.3f, 0}, 1.3f}, {{2.6f, 0.2f}, 1.0f}};
     desc.states = PhainonStates();
-    for (HeroStateDesc& state : desc.states)
+    for (HeroStateDesc& state : desc.states) {
         for (const auto& [name, label] : kMoveLabels)
             if (state.name == name) state.frames = {label};
+        if (!state.frames.empty() || !state.loop) continue;
+        if (state.pose == HeroPose::Stand) // the idle breathes
+            state.frames.assign(std::begin(kPhainonStandFrames), std::end(kPhainonStandFrames));
+        if (state.pose == HeroPose::Walk)
+            state.frames.assign(std::begin(kPhainonWalkFrames), std::end(kPhainonWalkFrames));
+    }
     desc.addKit = AddPhainonKit;
     return desc;
 }

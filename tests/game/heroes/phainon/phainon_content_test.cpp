@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "content/heroes/phainon_art.h"
+#include "content/ui/hud_box.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/sprite_library.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "game/combat/projectiles/moving_projectile.h"
 #include "game/render/fx.h"
 #include "game/ui/hero_info.h"
@@ -25,6 +30,38 @@ TEST_F(PhainonContentTest, GreatswordMovesShowTheirOwnDrawing) {
         kit->animator->Play(state, 0, 0);
         Frames(1);
         EXPECT_EQ(resolver->GetLabel(), label) << state;
+    }
+}
+
+// A label a clip shows that a skin lacks leaves the hero showing a stale
+// frame, in one form or the other.
+TEST_F(PhainonContentTest, EveryLabelTheClipsShowIsDrawnInBothSkins) {
+    auto controller = kit->animator->runtimeAnimatorController();
+    ASSERT_NE(controller, nullptr);
+    int shown = 0;
+    for (const auto& clip : controller->AnimationClips())
+        for (const sky::ClipCurve& curve : clip->curves())
+            for (const sky::LabelKey& key : curve.labels) {
+                ++shown;
+                EXPECT_NE(kit->Normal->GetSprite(key.category, key.label), nullptr)
+                    << clip->name() << " " << key.label;
+                EXPECT_NE(kit->Transformation->GetSprite(key.category, key.label), nullptr)
+                    << clip->name() << " " << key.label;
+            }
+    EXPECT_GT(shown, 0);
+}
+
+TEST_F(PhainonContentTest, TheWalkStepsThroughItsFramesAndTheIdleBreathes) {
+    auto* resolver = hero->GetComponent<sky::SpriteResolver>();
+    ASSERT_NE(resolver, nullptr);
+    for (const char* state : {白厄::kWalk, 白厄::kIdle}) {
+        std::set<std::string> seen;
+        kit->animator->Play(state, 0, 0);
+        for (int i = 0; i < 40; ++i) {
+            Frames(1);
+            seen.insert(resolver->GetLabel());
+        }
+        EXPECT_GE(seen.size(), 2u) << state;
     }
 }
 
@@ -72,6 +109,32 @@ TEST_F(PhainonContentTest, TheKitIsGivenItsSkinsEffectsSoundsMeteorsAndWidget) {
     EXPECT_EQ(body->Resource.Get(), kit->Resource.Get());
     ASSERT_NE(body->Info, nullptr);
     EXPECT_EQ(body->Info->hero, content::kPhainonTemplate);
+}
+
+// The row must say whose charge it is: a flame badge rides on the bar, and
+// each pip sits over one of the bar's sockets, so the row reads as twelve
+// slots even when empty.
+TEST_F(PhainonContentTest, TheEmberRowWearsAFlameBadgeAndASocketUnderEveryPip) {
+    ASSERT_TRUE(kit->Resource);
+    sky::Transform* widget = kit->Resource->transform();
+    sky::Transform* bar = widget->GetChild(0);
+    sky::Transform* flame = bar->Find("Flame");
+    ASSERT_NE(flame, nullptr);
+    auto* badge = flame->gameObject()->GetComponent<sky::Image>();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(badge->sprite, nullptr);
+    auto* backdrop = bar->gameObject()->GetComponent<sky::Image>();
+    ASSERT_TRUE(backdrop && backdrop->sprite);
+    const sky::Texture& plate = *backdrop->sprite->texture();
+    const int middle = plate.height() / 2;
+    for (int i = 1; i <= 白厄::kEmberPips; ++i) {
+        auto* pip = widget->GetChild(i)->gameObject()->GetComponent<sky::RectTransform>();
+        ASSERT_NE(pip, nullptr);
+        const int x = static_cast<int>(pip->anchoredPosition().x / content::kHudUnit);
+        const int gap = static_cast<int>(x + content::kPhainonPipSpacingPixels / 2);
+        ASSERT_LT(gap, plate.width() - 1);
+        EXPECT_LT(plate.GetPixel32(x, middle).r, plate.GetPixel32(gap, middle).r) << "pip " << i;
+    }
 }
 
 TEST_F(PhainonContentTest, ThePipsShowTheEmberOnTheFieldAndTheTimeLeftWhileTransformed) {
