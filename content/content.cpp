@@ -2,6 +2,7 @@
 
 #include "content/effects/reaction_effects.h"
 #include "content/heroes/phainon_content.h"
+#include "content/heroes/diluc_content.h"
 #include "content/heroes/duz_content.h"
 #include "content/heroes/sample_kit.h"
 #include "content/heroes/traveler_content.h"
@@ -10,6 +11,7 @@
 #include "content/prefabs/presentation_services.h"
 #include "content/prefabs/render_pipeline.h"
 #include "content/scenes/arena_scene.h"
+#include "content/scenes/trial_diluc_scene.h"
 #include "content/scenes/trial_duz_scene.h"
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
@@ -59,8 +61,10 @@ void RegisterAll() {
     RegisterTravelerContent();
     RegisterPhainonContent();
     RegisterDuzContent();
+    RegisterDilucContent();
     RegisterArenaScene();
     RegisterTrialDuzScene();
+    RegisterTrialDilucScenes();
     RegisterSmallEnemyArena();
     RegisterFlameReaverArena();
     RegisterDozeziScene();

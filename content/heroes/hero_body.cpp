@@ -88,8 +88,9 @@ sky::AnimationClipPtr StateClip(const HeroBodyDesc& desc, const HeroStateDesc& s
     clip->loop = state.loop;
     std::vector<std::string> labels = state.frames;
     if (labels.empty()) labels.push_back(HeroPoseLabel(state.pose));
-    clip->AddLabelFrames("", kHeroSkinCategory, labels,
-                         static_cast<float>(labels.size()) / std::max(state.length, 0.01f));
+    const float rate = static_cast<float>(labels.size()) / std::max(state.length, 0.01f);
+    clip->AddLabelFrames("", kHeroSkinCategory, labels, rate);
+    for (const std::string& path : desc.overlayPaths) clip->AddLabelFrames(path, kHeroSkinCategory, labels, rate);
     clip->SetLength(state.length);
     for (const HeroClipEvent& e : state.events) {
         sky::AnimationEvent event;

@@ -119,6 +119,9 @@ struct HeroBodyDesc {
     std::string sortingLayer = "Entity";  // of the hero's sprite renderer (drawn in the pixel look); empty: the default layer
     std::vector<HeroHitVolume> hitVolumes{{{1.2f, 0}, 1.2f}, {{2.4f, 0}, 0.9f}};
     std::vector<HeroStateDesc> states;  // the first is the default state
+    // Child paths whose sprite resolvers show the same labels as the body, frame
+    // for frame (layers drawn over the figure: a slash, a burning blade).
+    std::vector<std::string> overlayPaths;
     std::vector<std::pair<std::string, sky::AnimatorParameterType>> parameters;
     // Adds the kit component (and anything else the kit needs) after the body exists.
     std::function<void(sky::SceneObject& hero)> addKit;

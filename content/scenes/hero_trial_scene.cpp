@@ -13,6 +13,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/light2d.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -73,6 +75,21 @@ void CameraTwin(sky::SceneObject* mainCamera) {
     camera->SetEnabled(false);
 }
 
+// A dim global light; the floor, the step and the slope take the lit program.
+void DimTheGround(const FightScene& built, float intensity) {
+    sky::SceneObject* sun = sky::SceneObject::Create("AmbientLight");
+    auto* light = sun->AddComponent<sky::Light2D>();
+    light->lightType = sky::Light2DType::Global;
+    light->intensity = intensity;
+    auto lit = sky::Material::Create(sky::shaders::kLitSprite, "TrialGround.Lit");
+    std::vector<sky::SpriteRenderer*> ground;
+    if (built.floor) ground = built.floor->GetComponentsInChildren<sky::SpriteRenderer>(true);
+    for (const char* name : {"Step", "Slope"})
+        if (sky::SceneObject* block = sky::FindObjectByName(name))
+            if (auto* r = block->GetComponent<sky::SpriteRenderer>()) ground.push_back(r);
+    for (sky::SpriteRenderer* r : ground) r->SetSharedMaterial(lit);
+}
+
 }  // namespace
 
 void BuildHeroTrialScene(sky::Scene& scene, const HeroTrialDesc& d) {
@@ -84,6 +101,7 @@ void BuildHeroTrialScene(sky::Scene& scene, const HeroTrialDesc& d) {
     fight.heroStart = {-6, kGroundTop + 1.5f, 0};
     FightScene built = BuildFightScene(scene, fight);
     StepAndSlope(d);
+    if (d.ambientLight > 0) DimTheGround(built, d.ambientLight);
     if (built.hud) TrialHud(*built.hud);
     CameraTwin(built.mainCamera);
     for (size_t i = 0; i < d.enemyX.size(); ++i) {
@@ -96,6 +114,7 @@ void BuildHeroTrialScene(sky::Scene& scene, const HeroTrialDesc& d) {
     auto* recorder = recorderObject->AddComponent<TrialRecorder>();
     recorder->hero = d.heroes.empty() ? std::string() : d.heroes.front();
     recorder->kitCounters = d.kitCounters;
+    recorder->heroTuning = d.heroTuning;
 }
 
 }  // namespace content

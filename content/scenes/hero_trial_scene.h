@@ -26,6 +26,11 @@ struct HeroTrialDesc {
     float stepWidth = 2;
     sky::Vec2 slopeFrom{-14, 0}, slopeTo{-9, 1.5f};  // rising from the floor
     std::function<void(sky::SceneObject& hero, nlohmann::ordered_json& trial)> kitCounters;
+    // The trial's own tuning of the hero, applied once when it first takes the field.
+    std::function<void(sky::SceneObject& hero)> heroTuning;
+    // Above 0: a dim global light of this intensity, with the ground drawn lit,
+    // so the glow of the heroes' point lights shows on it.
+    float ambientLight = 0;
 };
 
 void BuildHeroTrialScene(sky::Scene& scene, const HeroTrialDesc& desc);

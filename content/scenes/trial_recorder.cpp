@@ -38,6 +38,7 @@ void TrialRecorder::FrameStep() {
     gamemanager* gm = gamemanager::instance.Get();
     sky::SceneObject* onField = gm ? gm->player.Get() : nullptr;
     if (!onField || onField->name().rfind(hero, 0) != 0) return;
+    if (!m_hero && heroTuning) heroTuning(*onField);
     m_hero = onField;
     if (auto* kit = onField->GetComponent<角色基础代码>()) Note(m_states, 角色基础代码::StateName(kit->currentState));
     if (auto* animator = onField->GetComponent<sky::Animator>()) Note(m_anim, animator->GetCurrentStateName(0));

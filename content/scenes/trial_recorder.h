@@ -25,6 +25,8 @@ public:
     std::string hero;  // the template the trial is for
     // Adds the kit's own counters to the "trial" object.
     std::function<void(sky::SceneObject& hero, nlohmann::ordered_json& trial)> kitCounters;
+    // The trial's tuning of the hero, applied once when it is first seen on the field.
+    std::function<void(sky::SceneObject& hero)> heroTuning;
 
     const std::vector<std::string>& states() const { return m_states; }
     const std::vector<std::string>& anim() const { return m_anim; }

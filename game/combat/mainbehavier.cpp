@@ -293,6 +293,7 @@ void Mainbehavier::StopAttacking() {
     if (!(CombatHooks::HasSelectedElement && CombatHooks::HasSelectedElement(*this))) {
         weaponenchant = false;
         currentElement = Element::无;
+        setBladeColor();
     }
     strengthy = 0;
 }

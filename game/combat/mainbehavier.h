@@ -303,6 +303,8 @@ public:
     float directionfacetotarget(const sky::SceneObject* target1) const;
     float directionfacetotarget(const sky::SceneObject* target1, sky::Vec3 _position) const;
     void setelement(int num);
+    // Paints the weapon and slash visuals in the current element's colour.
+    void setBladeColor();
     static Element getelement(int num);
     void camerashake();
     void PlayEffect(int Effect);

@@ -235,14 +235,24 @@ void Mainbehavier::setelement(int num) {
                                            Element::风, Element::岩, Element::草, Element::冰, Element::黑厄};
     if (num >= 0 && num <= 9) currentElement = kByNumber[num];
     weaponenchant = true;
+    setBladeColor();
+}
+
+// Each blade visual owns its material copy (made at creation), so the colour
+// stays on this combatant's blades; a blade drawn by particles takes it on
+// its particle renderer instead.
+void Mainbehavier::setBladeColor() {
     const sky::Color blade = currentElement == Element::无 ? sky::Color(1, 0.635f, 0, 1) : getcolorcode(currentElement);
     for (auto& ref : attackanim) {
         sky::SceneObject* o = ref.Get();
-        auto* sprite = o ? o->GetComponent<sky::SpriteRenderer>() : nullptr;
-        if (!sprite || !sprite->material()) continue;
-        sprite->material()->SetFloat("_ColorChanged", 1);
-        sprite->material()->SetColor("_Color", blade);
-        if (currentElement == Element::黑厄) sprite->material()->SetFloat("_ColorValue", 0.2f);
+        if (!o) continue;
+        sky::Renderer* renderer = o->GetComponent<sky::SpriteRenderer>();
+        if (!renderer) renderer = o->GetComponent<sky::ParticleSystem>();
+        if (!renderer || !renderer->material()) continue;
+        const sky::MaterialPtr& material = renderer->material();
+        material->SetFloat("_ColorChanged", 1);
+        material->SetColor("_Color", blade);
+        if (currentElement == Element::黑厄) material->SetFloat("_ColorValue", 0.2f);
     }
 }
 

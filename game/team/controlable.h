@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/delegate.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -57,7 +58,8 @@ public:
     sky::Event<BulletCode*, Mainbehavier*> OnProjectileHit;
     sky::Event<> OnReset;
     std::function<bool()> ShouldConsumeParryCharge;
-    std::function<float(float)> OutgoingMeleeDamageModifier;
+    // Kits join their damage reshaping here; each removes only its own.
+    sky::Delegate<float(float)> OutgoingMeleeDamageModifier;
 
     sky::Ref<sky::SceneObject> Resource;  // the kit's own HUD widget
     sky::Ref<sky::Image> abilitycdimage, cdimage, EnergyBar;

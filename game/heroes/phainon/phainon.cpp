@@ -80,7 +80,7 @@ void 白厄::CreationStep() {
         this, [this](BulletCode* b, Mainbehavier* t) { HandleProjectileHitTarget(b, t); });
     body->OnReset.Connect(this, [this] { onreset(); });
     body->ShouldConsumeParryCharge = [this] { return ShouldConsumeParryCharge(); };
-    body->OutgoingMeleeDamageModifier = [this](float d) { return ModifyOutgoingMeleeDamage(d); };
+    m_damageModifierToken = body->OutgoingMeleeDamageModifier.Set([this](float d) { return ModifyOutgoingMeleeDamage(d); });
     m_hooked = true;
     body->Resource = Resource;
     Ember = body->HasUpgrade(6) ? 6 : 0;
@@ -109,7 +109,8 @@ void 白厄::DestroyedStep() {
     body->OnGethit.DisconnectOwner(this);
     m_getHitToken = 0;
     body->ShouldConsumeParryCharge = nullptr;
-    body->OutgoingMeleeDamageModifier = nullptr;
+    body->OutgoingMeleeDamageModifier.Remove(m_damageModifierToken);
+    m_damageModifierToken = 0;
     m_hooked = false;
 }
 

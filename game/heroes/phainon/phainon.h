@@ -297,4 +297,5 @@ private:
 
     sky::EventToken m_getHitToken = 0;
     bool m_hooked = false;
+    int m_damageModifierToken = 0;  // its own handler on the body's damage modifier
 };
