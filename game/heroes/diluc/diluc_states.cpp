@@ -152,6 +152,10 @@ void 迪卢克::WhileExitState(State state) {
     case State::Dash:
         dodgeCounterPending = false;
         body->Running = true;
+        // A dash can take over a counter in the air, which leaves the body
+        // marked as jumping; landing from the dash must not keep that mark,
+        // or every later ground attack would be read as a plunge.
+        body->jumping = !body->OnGround;
         break;
     case State::SpecialAttack: ExitHeldAttack(); break;
     case State::ULT: ExitUlt(); break;
