@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/heroes/diluc_content.h"
 #include "content/heroes/phainon_content.h"
 #include "content/heroes/traveler_content.h"
 #include "content/ui/hud_box.h"
@@ -84,7 +85,7 @@ void BindBack(sky::Button* back, sky::SceneObject* panel) {
 
 std::vector<HeroInfoPtr> PlayableHeroInfos() {
     std::vector<HeroInfoPtr> infos;
-    for (const char* path : {kTravelerInfoPath, kPhainonInfoPath})
+    for (const char* path : {kTravelerInfoPath, kPhainonInfoPath, kDilucInfoPath})
         infos.push_back(sky::Resources::Load<HeroInfo>(path));
     return infos;
 }

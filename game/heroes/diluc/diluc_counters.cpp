@@ -260,16 +260,18 @@ void 迪卢克::UpdateCounter() {
         return;
     }
     if (body->IsAttacking()) counterAttackBuffered = true;
+    // The opening plays out first: a press during it waits for its end, and
+    // the window for the finisher counts from there (a standing counter that
+    // went on to its waiting pose at once would cut "P" off in its first frame).
     if (!counterOpeningFinished) {
         if (CheckJumping()) return;
-        if (ClipEnded(counterLanded ? kParry : kPlunge)) {
-            counterOpeningFinished = true;
-            body->isInvincible = dodgeCounterAttack;
-            timer = 0;
-        } else if (!counterLanded) {
-            Walk();
+        if (!ClipEnded(counterLanded ? kParry : kPlunge)) {
+            if (!counterLanded) Walk();
             return;
         }
+        counterOpeningFinished = true;
+        body->isInvincible = dodgeCounterAttack;
+        timer = 0;
     }
     if (counterAttackBuffered) {
         StartCounterFinisher();

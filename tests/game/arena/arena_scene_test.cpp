@@ -219,9 +219,9 @@ TEST(Arena, TheHeroOnTheFieldIsBoundToTheHud) {
     ASSERT_EQ(hud->characterFrames.size(), static_cast<size_t>(content::kHudFrames));
     EXPECT_EQ(hud->characterFrames.back().hero.Get(), manager->player.Get())
         << "the last frame is the field hero";
-    EXPECT_FALSE(hud->characterFrames.front().hero.Get()) << "three heroes leave the first of four frames empty";
-    EXPECT_TRUE(hud->characterFrames[1].hero.Get() && hud->characterFrames[2].hero.Get())
-        << "the benched heroes have the frames before it";
+    EXPECT_TRUE(hud->characterFrames.front().hero.Get() && hud->characterFrames[1].hero.Get() &&
+                hud->characterFrames[2].hero.Get())
+        << "four heroes: the benched three have the frames before it";
 }
 
 // The ledges are one-way: a hero jumping from below passes up through one
