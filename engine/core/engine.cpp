@@ -674,9 +674,11 @@ SceneObject* Engine::Instantiate(const SceneObject& source, Transform* parent, b
 }
 
 SceneObject* Engine::Instantiate(const SceneObject& source, const Vec3& position, const Quat& rotation,
-                                 Transform* parent) {
+                                 Transform* parent, bool active) {
     BeginBatch();
     SceneObject* copy = Instantiate(source, nullptr, false);
+    // Still inside the batch: nothing of the copy has run yet.
+    if (!active) copy->SetActive(false);
     if (parent) copy->transform()->SetParent(parent, false);
     copy->transform()->SetPositionAndRotation(position, rotation);
     EndBatch();

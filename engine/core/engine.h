@@ -140,8 +140,10 @@ public:
     // Frees at once; refused inside physics callbacks (it then acts as Destroy).
     void DestroyImmediate(Object* obj);
     SceneObject* Instantiate(const SceneObject& source, Transform* parent = nullptr, bool keepWorld = false);
+    // With active false the copy is made inactive whatever the source is: no
+    // creation step runs until the caller activates it, so it can be set up first.
     SceneObject* Instantiate(const SceneObject& source, const Vec3& position, const Quat& rotation,
-                             Transform* parent = nullptr);
+                             Transform* parent = nullptr, bool active = true);
     SceneObject* FindWithTag(std::string_view tag) const;
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
     SceneObject* FindByName(std::string_view name) const;
@@ -319,8 +321,8 @@ private:
 inline void Destroy(Object* obj, float delaySeconds = 0) { Engine::Current().Destroy(obj, delaySeconds); }
 inline void DestroyImmediate(Object* obj) { Engine::Current().DestroyImmediate(obj); }
 inline SceneObject* Instantiate(const SceneObject& src, const Vec3& pos, const Quat& rot = Quat::Identity(),
-                                Transform* parent = nullptr) {
-    return Engine::Current().Instantiate(src, pos, rot, parent);
+                                Transform* parent = nullptr, bool active = true) {
+    return Engine::Current().Instantiate(src, pos, rot, parent, active);
 }
 inline SceneObject* Instantiate(const SceneObject& src, Transform* parent = nullptr, bool keepWorld = false) {
     return Engine::Current().Instantiate(src, parent, keepWorld);

@@ -82,6 +82,33 @@ TEST_F(CopyTest, CopyOfAnInactiveSourceWaitsForActivation) {
     EXPECT_EQ(copy->GetComponent<Part>()->created, 1);
 }
 
+// A copy asked for inactive runs nothing until it is activated, so its maker can
+// set it up first; it then creates once with what was set, at its place and parent.
+int g_seenHp = -1;
+TEST_F(CopyTest, ACopyMadeInactiveCreatesOnlyWhenActivatedWithTheValuesSetMeanwhile) {
+    class Seen : public Behaviour {
+    public:
+        SKY_COMPONENT(Seen)
+        int hp = 10;
+        void CreationStep() override { g_seenHp = hp; }
+    };
+    auto* src = SceneObject::Create("src");
+    src->AddComponent<Seen>();
+    auto* parent = SceneObject::Create("parent");
+    parent->transform()->SetPosition({1, 0, 0});
+    g_seenHp = -1;
+    SceneObject* copy = Instantiate(*src, Vec3{4, 2, 0}, Quat::Identity(), parent->transform(), false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_TRUE(src->activeSelf()) << "the source is left as it was";
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    EXPECT_EQ(copy->transform()->position(), (Vec3{4, 2, 0}));
+    EXPECT_EQ(g_seenHp, -1) << "no creation step yet";
+    copy->GetComponent<Seen>()->hp = 77;
+    copy->SetActive(true);
+    EXPECT_EQ(g_seenHp, 77);
+}
+
 int g_shotSteps = 0;
 
 TEST_F(CopyTest, DestroyedInAPhysicsStepGetsNoLaterStepOfThatFrame) {
