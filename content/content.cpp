@@ -20,6 +20,8 @@
 #include "content/scenes/dozezi_scene.h"
 #include "content/scenes/flame_reaver_arena.h"
 #include "content/scenes/stage_flow_scenes.h"
+#include "content/scenes/training_scenes.h"
+#include "content/scenes/wave_stage_scene.h"
 #include "content/ui/combat_ui_content.h"
 #include "game/combat/element/element_launch_resets.h"
 #include "game/combat/element/reaction_effect_hooks.h"
@@ -68,6 +70,8 @@ void RegisterAll() {
     RegisterSmallEnemyArena();
     RegisterFlameReaverArena();
     RegisterDozeziScene();
+    RegisterWaveStageScenes();
+    RegisterTrainingScenes();
 }
 
 }  // namespace content

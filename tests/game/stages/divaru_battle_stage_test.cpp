@@ -261,13 +261,14 @@ TEST_F(DivaruBattleStageRoutine, ClearingTheSixthWaveOpensTheSummaryOnceUnlessTh
         SetUp();
         stage->waveInterval = 0.05f;
         stage->spawnInterval = 0;
-        HeroBody* hero = StartPlay();
+        sky::Ref<HeroBody> hero = StartPlay();  // a fallen hero is removed: read it through its handle
         arena->SetActive(true);
         for (int i = 0; i < 2000 && !stage->Completed(); ++i) {
-            if (stage->CurrentWave() == 6 && defeated && stage->LivingCount() == 12) hero->health = 0;
+            const bool lastWaveOut = stage->CurrentWave() == 6 && stage->LivingCount() == 12;
+            if (defeated && lastWaveOut && hero.Get()) hero->health = 0;
             KillLiving();
             engine.Tick(kWaveFrame);
-            if (defeated && hero->health <= 0 && stage->LivingCount() == 0) break;
+            if (defeated && (!hero.Get() || hero->health <= 0) && stage->LivingCount() == 0) break;
         }
         Run(0.5f);
         EXPECT_EQ(stage->Completed(), !defeated);

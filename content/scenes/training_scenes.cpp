@@ -1,0 +1,110 @@
+#include "content/scenes/training_scenes.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "content/enemies/training_dummy.h"
+#include "content/prefabs/fight_scene.h"
+#include "content/scenes/arena_scene.h"
+#include "content/ui/hud_box.h"
+#include "content/ui/menu_widgets.h"
+#include "content/ui/return_button.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/stages/ui/game_currency_display.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kGroundTop = -2;
+
+struct DummySpot {
+    const char* templateName;
+    float x;
+};
+
+void PlaceDummies(std::initializer_list<DummySpot> spots) {
+    for (const DummySpot& s : spots) {
+        sky::SceneObject* source = sky::Templates::Get(s.templateName);
+        if (!source) {
+            sky::Log::Error(std::string("Training: no template named ") + s.templateName);
+            continue;
+        }
+        sky::Instantiate(*source, {s.x, kGroundTop + 1, 0})->SetName(s.templateName);
+    }
+}
+
+// The camera keeps inside this rectangle (a collider that touches nothing).
+void CameraBounds(float halfWidth, float cameraSize) {
+    sky::SceneObject* bounds = sky::SceneObject::Create("MainScene");
+    bounds->SetTag("MainScene");
+    const float bottom = kGroundTop - 2, top = kGroundTop - 1.5f + 2 * cameraSize;
+    bounds->transform()->SetPosition({0, (bottom + top) / 2, 0});
+    auto* box = bounds->AddComponent<sky::BoxCollider2D>();
+    box->SetSize({2 * halfWidth + 2, top - bottom});
+    box->SetEnabled(false);
+}
+
+// The way back, top right, on its own canvas over the HUD.
+void ReturnButton() {
+    sky::SceneObject* canvas = MenuCanvas("TrainingCanvas", 15);
+    ReturnToStageSelectButton(canvas->transform(), {1, 1}, {96, 22}, {-8, -8}, 11);
+}
+
+// "菲林 {0}" under the return button.
+void CurrencyCounter() {
+    sky::SceneObject* canvas = MenuCanvas("CurrencyCanvas", 15);
+    sky::Text* label = MenuLabel("Currency", canvas->transform(), {1, 1}, {96, 16}, {-8, -34}, "", 11,
+                                 sky::TextAnchor::MiddleRight, kMenuGold);
+    sky::SceneObject* o = label->gameObject();
+    o->SetActive(false);
+    o->AddComponent<GameCurrencyDisplay>()->currencyText = label;
+    o->SetActive(true);
+}
+
+FightSceneDesc TrainingDesc(const char* name, float halfWidth) {
+    FightSceneDesc d;
+    d.name = name;
+    d.heroes = ArenaHeroNames();
+    d.groundTop = kGroundTop;
+    d.halfWidth = halfWidth;
+    d.heroStart = {-halfWidth + 4, kGroundTop + 1.5f, 0};
+    d.background = {0.12f, 0.18f, 0.20f, 1};
+    d.music = false;
+    return d;
+}
+
+}  // namespace
+
+void BuildTrainingHubScene(sky::Scene& scene) {
+    FightSceneDesc d = TrainingDesc(kTrainingHubSceneName, 30);
+    BuildFightScene(scene, d);
+    CameraBounds(d.halfWidth, d.cameraSize);
+    PlaceDummies({{kDummyTemplate, -14}, {kDummyTemplate, -4}, {kDummyTemplate, 6}, {kStillDummyTemplate, 16}});
+    ReturnButton();
+    CurrencyCounter();
+}
+
+void BuildPracticeScene(sky::Scene& scene) {
+    FightSceneDesc d = TrainingDesc(kPracticeSceneName, 15);
+    d.background = {0.16f, 0.16f, 0.22f, 1};
+    BuildFightScene(scene, d);
+    CameraBounds(d.halfWidth, d.cameraSize);
+    PlaceDummies({{kDummyTemplate, -2}, {kDummyTemplate, 6}, {kStillDummyTemplate, 12}});
+    ReturnButton();
+}
+
+void RegisterTrainingScenes() {
+    RegisterFightSceneContent();
+    RegisterTrainingDummyTemplates();
+    sky::Scenes::Register(kTrainingHubSceneName, BuildTrainingHubScene);
+    sky::Scenes::Register(kPracticeSceneName, BuildPracticeScene);
+}
+
+}  // namespace content
