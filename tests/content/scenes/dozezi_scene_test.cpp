@@ -16,6 +16,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/run_report.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/storage/user_folders.h"
 #include "game/combat/enemy.h"
@@ -114,6 +115,24 @@ TEST_F(DozeziSceneTest, TheRunReportNamesTheDragonWithItsStanceAndAttack) {
     EXPECT_EQ(report["boss"]["name"], "Dozezi");
     EXPECT_EQ(report["boss"]["stance"], "front");
     EXPECT_EQ(report["boss"]["attack"], 6);
+}
+
+TEST_F(DozeziSceneTest, TheSceneManagerLoadsItByItsMember) {
+    ASSERT_TRUE(sky::Scenes::CanLoad("Dozezi"));
+    ScenesManager* scenes = ScenesManager::Instance.Get();
+    ASSERT_NE(scenes, nullptr);
+    engine->StepFrames(5);
+    scenes->LoadScene(ScenesManager::Scene::Dozezi);
+    bool left = false;
+    for (int i = 0; i < 20 * 60; ++i) {
+        engine->StepFrames(1);
+        left = left || sky::Scenes::ActiveName() != "Dozezi";
+        if (left && sky::Scenes::ActiveName() == "Dozezi" && sky::FindObjectByName("Dozezi")) break;
+    }
+    EXPECT_TRUE(left);  // through the loading scene
+    EXPECT_EQ(sky::Scenes::ActiveName(), "Dozezi");
+    EXPECT_NE(sky::FindObjectByName("Dozezi"), nullptr);
+    EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
 }
 
 }  // namespace
