@@ -170,8 +170,12 @@ void PlayerController::UpdateFrame(CharacterFrameBinding& frame) {
     }
     gamemanager* gm = Manager();
     if (!gm || gm->player.Get() != hero) ShowEnergy(frame, hero);  // the hero on the field writes its own
-    if (sky::Image* fill = frame.energyFill.Get()) fill->color.a = 1;
     UpdateFramePortrait(frame, hero);
+    // A fallen hero stays in its frame until its body is gone, greyed out so
+    // the player sees at a glance who can no longer be switched to.
+    const bool fallen = m->isdead || (m->Initialized != 0 && m->health <= 0);
+    if (sky::Image* fill = frame.energyFill.Get()) fill->color.a = fallen ? kFallenEnergyAlpha : 1;
+    if (sky::Image* portrait = frame.portrait.Get(); portrait && fallen) portrait->color = kFallenPortraitTint;
 }
 
 void PlayerController::UpdateCharacterFrame(sky::SceneObject* hero) {

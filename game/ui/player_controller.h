@@ -28,6 +28,8 @@ public:
     static constexpr const char* kFrameBackgroundName = "CharFrameBackground";
     static constexpr const char* kFramePrefix = "CharFrame";
     static constexpr const char* kPortraitImageName = "HeroInfoPortrait";
+    static constexpr sky::Color kFallenPortraitTint{0.3f, 0.3f, 0.32f, 1};
+    static constexpr float kFallenEnergyAlpha = 0.35f;
 
     struct CharacterFrameBinding {
         sky::Ref<sky::SceneObject> root;

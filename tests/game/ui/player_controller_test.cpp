@@ -115,6 +115,24 @@ TEST_F(PlayerControllerTest, HeroBeforeItsFirstFrameShowsAFullBar) {
     EXPECT_EQ(hud->Player.Get(), heroes["P"]);
 }
 
+TEST_F(PlayerControllerTest, AFallenHeroIsGreyedOutInItsFrame) {
+    MakeHud(2);
+    Team("PQ", "Q");
+    hud->RefreshTeamFrames(true);
+    ASSERT_EQ(Shown(), "PQ");
+    auto* portrait = sky::SceneObject::Create("Face", hud->characterFrames[0].root->transform())
+                         ->AddComponent<sky::Image>();
+    hud->characterFrames[0].portrait = portrait;
+    Mainbehavier* p = heroes["P"]->GetComponent<Mainbehavier>();
+    p->Initialized = 1;
+    p->health = 0;
+    hud->ReportCharacterHealth(heroes["P"]);
+    EXPECT_FLOAT_EQ(hud->characterFrames[0].healthFill->fillAmount(), 0);
+    EXPECT_FLOAT_EQ(energy[0]->color.a, PlayerController::kFallenEnergyAlpha);
+    EXPECT_FLOAT_EQ(portrait->color.r, PlayerController::kFallenPortraitTint.r);
+    EXPECT_FLOAT_EQ(energy[1]->color.a, 1) << "the living hero's frame stays lit";
+}
+
 TEST_F(PlayerControllerTest, WithoutFramesTheBinderHandsOutNoBar) {
     hud = sky::SceneObject::Create("HUD")->AddComponent<PlayerController>();
     EXPECT_EQ(hud->GetCurrentEnergyBar(), nullptr);
