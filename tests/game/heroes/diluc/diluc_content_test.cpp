@@ -60,4 +60,20 @@ TEST_F(DilucContent, TheBodyCarriesItsBladeLayersTemplatesAndRosterAsset) {
     EXPECT_EQ(body->Info->levelEffects.size(), 6u);
 }
 
+TEST_F(DilucContent, TheKitJoinsTheMeleeDamageModifierAndRemovesOnlyItsOwnHandler) {
+    body->Level = 5;
+    kit->currentState = State::ULT;
+    EXPECT_FLOAT_EQ(body->ModifyOutgoingMeleeDamage(100), 110);
+    const int other = body->OutgoingMeleeDamageModifier.Join([](float d) { return d * 2; });
+    EXPECT_FLOAT_EQ(body->ModifyOutgoingMeleeDamage(100), 200);  // the last joined answers
+    body->OutgoingMeleeDamageModifier.Remove(other);
+    EXPECT_FLOAT_EQ(body->ModifyOutgoingMeleeDamage(100), 110);
+    body->OutgoingMeleeDamageModifier.Join([](float d) { return d * 2; });
+    kit->currentState = State::Idle;
+    sky::Destroy(kit);
+    Frames(1);
+    EXPECT_TRUE(body->OutgoingMeleeDamageModifier.IsSet()) << "the other handler stays";
+    EXPECT_FLOAT_EQ(body->ModifyOutgoingMeleeDamage(100), 200);
+}
+
 }  // namespace

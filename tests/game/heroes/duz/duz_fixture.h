@@ -1,7 +1,6 @@
 #pragma once
-// A fresh engine with flat ground and a step, the parry gauge, a camera
-// controller, an effect spawner with the charge mark, a game manager whose
-// roster is the sword hero, and the hero on the field, driven by injected keys.
+// The kit stage with the sword hero on the field (the effect spawner holds the
+// charge mark), driven by injected keys.
 #include <memory>
 #include <string>
 
@@ -11,49 +10,26 @@
 #include "engine/core/engine.h"
 #include "engine/ui/graphic.h"
 #include "game/combat/attackdata.h"
-#include "game/combat/fx_manager.h"
 #include "game/heroes/duz/duz.h"
-#include "game/render/cameramain.h"
-#include "game/team/player_input.h"
-#include "tests/game/heroes/hero_test_fixture.h"
+#include "tests/game/heroes/kit_stage_fixture.h"
 
-class DuzFixture : public HeroTestFixture {
+class DuzFixture : public KitStageFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 50;
-    static constexpr float kGroundTop = -1.5f;
-    using State = 角色基础代码::State;
-
-    PlayerInput* input = nullptr;
-    Cameramain* camera = nullptr;
-    FXManager* effects = nullptr;
     duz* kit = nullptr;
-
-    DuzFixture() : HeroTestFixture(kFrame) {}
 
     void SetUp() override {
         static bool registered = false;
         if (!registered) content::RegisterDuzContent();
         registered = true;
-        ResetServices();
         duz::transformationAvailable = false;
-        MakeGround(kGroundTop, 400);
-        input = sky::SceneObject::Create("PlayerInput")->AddComponent<PlayerInput>();
-        camera = sky::SceneObject::Create("CameraController")->AddComponent<Cameramain>();
-        camera->Flist = {8};
-        sky::SceneObject* spawner = sky::SceneObject::Create("FXManager");
-        effects = spawner->AddComponent<FXManager>();
+        ASSERT_NO_FATAL_FAILURE(BuildKitStage(content::kDuzTemplate));
         effects->Fxlist.push_back({"蓄力", MarkTemplate()});
-        MakeManager(content::kDuzTemplate);
-        ASSERT_NO_FATAL_FAILURE(TakeTheField());
         kit = hero->GetComponent<duz>();
         ASSERT_NE(kit, nullptr);
-        Frames(25);  // settles on the ground
-        ASSERT_TRUE(body->OnGround);
-        ASSERT_EQ(kit->currentState, State::Idle);
     }
     void TearDown() override {
         duz::transformationAvailable = false;
-        HeroTestFixture::TearDown();
+        KitStageFixture::TearDown();
     }
 
     static sky::SceneObject* MarkTemplate() {
@@ -70,29 +46,6 @@ protected:
         g->transform()->SetPosition({(x0 + x1) / 2, kGroundTop + height / 2, 0});
         g->AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Static);
         g->AddComponent<sky::BoxCollider2D>()->SetSize({x1 - x0, height});
-    }
-    // A sturdy foe standing on the floor, facing `facing`.
-    Mainbehavier* Foe(float x, float facing = -1) {
-        Mainbehavier* m = MakeFoe(x, 1);
-        m->transform()->SetPosition({x, kGroundTop + 1, 0});
-        m->direction = facing;
-        m->ignoreHitImpulse = true;
-        return m;
-    }
-
-    int FramesUntil(State s, int limit = 400) {
-        for (int i = 0; i < limit; ++i) {
-            if (kit->currentState == s) return i;
-            Frames(1);
-        }
-        return -1;
-    }
-    int FramesUntilAnimator(const char* state, int limit = 400) {
-        for (int i = 0; i < limit; ++i) {
-            if (InAnimator(state)) return i;
-            Frames(1);
-        }
-        return -1;
     }
     float ClipTime() const { return kit->animator->GetCurrentAnimatorStateInfo(0).normalizedTime; }
     // Presses Attack once the current swing may chain (at 80 % of its clip).
