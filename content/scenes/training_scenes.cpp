@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/enemies/training_dummy.h"
+#include "content/prefabs/exploration_prefabs.h"
 #include "content/prefabs/fight_scene.h"
 #include "content/scenes/arena_scene.h"
 #include "content/ui/hud_box.h"
@@ -68,6 +69,16 @@ void CurrencyCounter() {
     o->SetActive(true);
 }
 
+// The hub's doors out, beside its return button: the village street (the
+// hero arrives at the street's start) and the stage select; and a sign by
+// the first dummy that says what the dummies are for.
+void HubWays() {
+    PlaceSpeechBubble();
+    PlaceDoor({-28.5f, kGroundTop, ScenesManager::Scene::SampleScene, "前往村口", {-56, -0.5f}});
+    PlaceDoor({27, kGroundTop, ScenesManager::Scene::MainManu, "关卡选择"});
+    PlaceSign(-19, kGroundTop, "木桩会还手，最右边的只记伤害", 18);
+}
+
 FightSceneDesc TrainingDesc(const char* name, float halfWidth) {
     FightSceneDesc d;
     d.name = name;
@@ -89,6 +100,7 @@ void BuildTrainingHubScene(sky::Scene& scene) {
     PlaceDummies({{kDummyTemplate, -14}, {kDummyTemplate, -4}, {kDummyTemplate, 6}, {kStillDummyTemplate, 16}});
     ReturnButton();
     CurrencyCounter();
+    HubWays();
 }
 
 void BuildPracticeScene(sky::Scene& scene) {
@@ -102,6 +114,7 @@ void BuildPracticeScene(sky::Scene& scene) {
 
 void RegisterTrainingScenes() {
     RegisterFightSceneContent();
+    RegisterExplorationPrefabs();
     RegisterTrainingDummyTemplates();
     sky::Scenes::Register(kTrainingHubSceneName, BuildTrainingHubScene);
     sky::Scenes::Register(kPracticeSceneName, BuildPracticeScene);

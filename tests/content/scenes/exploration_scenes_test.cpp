@@ -24,6 +24,7 @@
 #include "game/stages/player_data_manager.h"
 #include "game/stages/player_scene_bounds.h"
 #include "game/stages/scene_loading.h"
+#include "game/stages/sign.h"
 #include "game/stages/text_sign.h"
 #include "game/team/gamemanager.h"
 #include "game/team/player_key_bindings.h"
@@ -171,6 +172,29 @@ TEST_F(ExplorationScenesTest, TheTownLeverOpensBothChestsBehindTheGate) {
     PlaceHero(-31, -0.5f);  // as close to the chests as the west end lets the hero come
     for (Chest* chest : sky::FindObjectsOfType<Chest>())
         EXPECT_FALSE(chest->gameObject()->GetComponent<InteractiveEditor>()->isInRange);
+}
+
+TEST_F(ExplorationScenesTest, TheHubHasItsBubbleASignAndADoorToTheStreetStart) {
+    // The first visit of a launch restarts the hub through the loading scene.
+    engine->Launch("实战模拟区");
+    engine->StepFrames(10);
+    ASSERT_TRUE(Until([] { return !SceneLoading::IsLoading(); }, 900));
+    engine->StepFrames(5);
+    ASSERT_NE(Hero(), nullptr);
+    EXPECT_NE(TextSign::Live(), nullptr);
+    EXPECT_NE(sky::FindObjectOfType<Sign>(), nullptr);
+    int toStageSelect = 0;
+    for (Interaction* door : sky::FindObjectsOfType<Interaction>())
+        toStageSelect += door->scene == ScenesManager::Scene::MainManu ? 1 : 0;
+    EXPECT_EQ(toStageSelect, 1);
+    PlaceHero(-28.5f, -0.5f);
+    ASSERT_NE(TextSign::Live(), nullptr);
+    EXPECT_EQ(TextSign::Live()->fullLine, "前往村口\n按 F 交互");
+    Press(Action::Interact);
+    ASSERT_TRUE(Until([] { return !SceneLoading::IsLoading() && sky::Scenes::ActiveName() == "SampleScene"; }, 900));
+    engine->StepFrames(3);
+    ASSERT_NE(Hero(), nullptr);
+    EXPECT_NEAR(HeroAt().x, -56, 0.5f) << "the hero arrives at the street's start";
 }
 
 }  // namespace
