@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/stages/ui/game_currency_display.h"
+#include "game/ui/in_game_ui.h"
 
 namespace content {
 
@@ -52,21 +53,27 @@ void CameraBounds(float halfWidth, float cameraSize) {
     box->SetEnabled(false);
 }
 
-// The way back, top right, on its own canvas over the HUD.
+// The way back, top middle (the HUD's pause button holds the corner), on its
+// own canvas over the HUD.
 void ReturnButton() {
     sky::SceneObject* canvas = MenuCanvas("TrainingCanvas", 15);
-    ReturnToStageSelectButton(canvas->transform(), {1, 1}, {96, 22}, {-8, -8}, 11);
+    ReturnToStageSelectButton(canvas->transform(), {0.5f, 1}, {96, 22}, {0, -6}, 11);
 }
 
-// "菲林 {0}" under the return button.
-void CurrencyCounter() {
-    sky::SceneObject* canvas = MenuCanvas("CurrencyCanvas", 15);
-    sky::Text* label = MenuLabel("Currency", canvas->transform(), {1, 1}, {96, 16}, {-8, -34}, "", 11,
-                                 sky::TextAnchor::MiddleRight, kMenuGold);
-    sky::SceneObject* o = label->gameObject();
-    o->SetActive(false);
-    o->AddComponent<GameCurrencyDisplay>()->currencyText = label;
-    o->SetActive(true);
+// "菲林 {0}" in the HUD's money text (its `UIList` entry 1).
+void CurrencyCounter(sky::SceneObject* hud) {
+    auto* ui = hud ? hud->GetComponent<InGameUI>() : nullptr;
+    sky::SceneObject* money = ui && ui->UIList.size() > 1 ? ui->UIList[1].Get() : nullptr;
+    auto* text = money ? money->GetComponent<sky::TextGraphic>() : nullptr;
+    if (!text) {
+        sky::Log::Warning("Training: the HUD has no money text; the currency is not shown");
+        return;
+    }
+    if (money->GetComponent<GameCurrencyDisplay>()) return;
+    const bool active = money->activeSelf();
+    money->SetActive(false);  // the counter takes its text before its creation step
+    money->AddComponent<GameCurrencyDisplay>()->currencyText = text;
+    money->SetActive(active);
 }
 
 // The hub's doors out, beside its return button: the village street (the
@@ -76,7 +83,7 @@ void HubWays() {
     PlaceSpeechBubble();
     PlaceDoor({-28.5f, kGroundTop, ScenesManager::Scene::SampleScene, "前往村口", {-56, -0.5f}});
     PlaceDoor({27, kGroundTop, ScenesManager::Scene::MainManu, "关卡选择"});
-    PlaceSign(-19, kGroundTop, "木桩会还手，最右边的只记伤害", 18);
+    PlaceSign(-23, kGroundTop, "木桩会还手，最右边的只记伤害", 18);
 }
 
 FightSceneDesc TrainingDesc(const char* name, float halfWidth) {
@@ -95,11 +102,11 @@ FightSceneDesc TrainingDesc(const char* name, float halfWidth) {
 
 void BuildTrainingHubScene(sky::Scene& scene) {
     FightSceneDesc d = TrainingDesc(kTrainingHubSceneName, 30);
-    BuildFightScene(scene, d);
+    FightScene fight = BuildFightScene(scene, d);
     CameraBounds(d.halfWidth, d.cameraSize);
-    PlaceDummies({{kDummyTemplate, -14}, {kDummyTemplate, -4}, {kDummyTemplate, 6}, {kStillDummyTemplate, 16}});
+    PlaceDummies({{kDummyTemplate, -18}, {kDummyTemplate, -8}, {kDummyTemplate, 2}, {kStillDummyTemplate, 12}});
     ReturnButton();
-    CurrencyCounter();
+    CurrencyCounter(fight.hud);
     HubWays();
 }
 

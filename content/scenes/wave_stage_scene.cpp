@@ -76,8 +76,14 @@ sky::SceneObject* Wall(float x, float groundTop) {
 }
 
 // The arena object with its stage, set before the stage's first frame.
+// The HUD's own banner when it carries one, else one on its own canvas.
+WaveStartBanner* SceneBanner(sky::SceneObject* hud) {
+    if (WaveStartBanner* onHud = hud ? hud->GetComponentInChildren<WaveStartBanner>(true) : nullptr) return onHud;
+    return BuildWaveBanner();
+}
+
 DivaruBattleStage* PlaceStage(const std::vector<sky::Vec2>& spawns, std::vector<DivaruBattleStage::Wave> waves,
-                              sky::Vec3 start, sky::Vec2 limits) {
+                              sky::Vec3 start, sky::Vec2 limits, sky::SceneObject* hud) {
     sky::SceneObject* arena = sky::SceneObject::Create("Arena");
     arena->SetActive(false);
     auto* stage = arena->AddComponent<DivaruBattleStage>();
@@ -90,7 +96,7 @@ DivaruBattleStage* PlaceStage(const std::vector<sky::Vec2>& spawns, std::vector<
     stage->monsters = WaveStageMonsters();
     stage->playerSpawn = start;
     stage->arenaLimits = limits;
-    stage->waveBanner = BuildWaveBanner();
+    stage->waveBanner = SceneBanner(hud);
     arena->AddComponent<WaveStageReport>();
     arena->SetActive(true);
     return stage;
@@ -149,7 +155,7 @@ WaveStartBanner* BuildWaveBanner() {
                                      sky::TextAlignmentOptions::Center);
     banner->waveTitle = BannerLabel("Title", o->transform(), {104, 22}, {28, 8}, 16, ink,
                                     sky::TextAlignmentOptions::MidlineLeft);
-    banner->waveCaption = BannerLabel("Caption", o->transform(), {104, 16}, {28, -12}, 10, dim,
+    banner->waveCaption = BannerLabel("Caption", o->transform(), {104, 16}, {28, -12}, 12, dim,
                                       sky::TextAlignmentOptions::MidlineLeft);
     o->SetActive(true);
     return banner;
@@ -175,7 +181,7 @@ void BuildWaveStageScene(sky::Scene& scene) {
     Wall(kRight + 0.5f, kGroundTop);
     CameraBounds({kLeft - 1, kGroundTop - 2}, {kRight + 1, kGroundTop - 1.5f + 2 * d.cameraSize});
     const float y = kGroundTop + 1.2f;
-    PlaceStage({{-8, y}, {4, y}, {20, y}, {36, y}}, DivaruBattleStage::CreateWaves(), {12, 0, 0}, {kLeft, kRight});
+    PlaceStage({{-8, y}, {4, y}, {20, y}, {36, y}}, DivaruBattleStage::CreateWaves(), {12, 0, 0}, {kLeft, kRight}, fight.hud);
 }
 
 // Stacked floors: the ground and three ledges climbing left and right, with
@@ -197,7 +203,7 @@ void BuildTowerScene(sky::Scene& scene) {
     if (fight.manager) GiveElementBallSprites(*fight.manager);
     const float g = kGroundTop + 1.2f;
     PlaceStage({{-9, g}, {9, g}, {-8, g + 4}, {8, g + 8}, {-3, g + 12}, {3, g}}, TowerWaves(), d.heroStart,
-               {-kHalf, kHalf});
+               {-kHalf, kHalf}, fight.hud);
 }
 
 void RegisterWaveStageScenes() {

@@ -97,4 +97,18 @@ TEST(HeadlessRun, APaidStageSpendsItsFeeFromTheSaveFile) {
     EXPECT_EQ(run.save["gameCurrency"], 20);
 }
 
+// The same loop with the first stage button, "veved", in the arena's place.
+TEST(HeadlessRun, TheLoopPointedAtTheWaveStageEndsInIt) {
+    fs::path folder = fs::temp_directory_path() / ("skyrend-loop-veved-" + std::to_string(::getpid()));
+    LoopRun run = PlayLoop(folder, "", [](std::string& in) {
+        const std::string arena = "240 mouse move 98 102";
+        ASSERT_NE(in.find(arena), std::string::npos);
+        in.replace(in.find(arena), arena.size(), "240 mouse move 98 218");
+    });
+    EXPECT_EQ(run.scenes.back(), "veved");
+    EXPECT_EQ(run.summary["scene"], "veved");
+    ASSERT_TRUE(run.summary.contains("stage")) << run.summary.dump();
+    EXPECT_EQ(run.summary["stage"]["difficulty"], 0);
+}
+
 }  // namespace
