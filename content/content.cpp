@@ -19,6 +19,7 @@
 #include "content/scenes/small_enemy_arena_scene.h"
 #include "content/scenes/dozezi_scene.h"
 #include "content/scenes/flame_reaver_arena.h"
+#include "content/scenes/hud_sample_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/scenes/training_scenes.h"
 #include "content/scenes/wave_stage_scene.h"
@@ -72,6 +73,7 @@ void RegisterAll() {
     RegisterDozeziScene();
     RegisterWaveStageScenes();
     RegisterTrainingScenes();
+    RegisterHudSampleScene();
 }
 
 }  // namespace content

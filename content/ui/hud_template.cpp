@@ -9,6 +9,7 @@
 #include "content/ui/combat_ui_content.h"
 #include "content/ui/hud_box.h"
 #include "content/ui/hud_parts.h"
+#include "content/ui/hud_report.h"
 #include "content/ui/touch_controls.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -177,6 +178,7 @@ sky::SceneObject* BuildHudTemplate() {
     ui->MobileControllers = {BuildTouchControls(hud), InteractButton(hud->transform(), *input)};
     PauseButton(hud->transform(), *ui);
     BuildHudPausePanel(hud->transform(), *ui);
+    AddHudReport(*hud);
     if (!sky::FindObjectOfType<sky::EventSystem>(true))
         sky::SceneObject::Create("EventSystem")->AddComponent<sky::EventSystem>();
     hud->SetActive(true);

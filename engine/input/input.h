@@ -17,7 +17,10 @@
 //   - consuming a key's went-down for the rest of the frame (Escape handled once)
 //   - typed text: the UTF-8 text entered this frame, for input fields
 //   - injection: tests, the recorded input player (input_script.h) and the SDL
-//     translation (sdl_input.h) all queue the same events
+//     translation (sdl_input.h) all queue the same events; a recorded position
+//     may name a UI object by its path (resolved by the UI toolkit)
+//   - the SDL host keeps one pointer per finger: touch-made mouse events and
+//     mouse-made finger events are dropped
 // Not yet:
 //   - text composition (the candidate text of an input method before it is committed)
 //   - gamepads, joystick axes and the named axes other than "Mouse ScrollWheel"

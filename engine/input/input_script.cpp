@@ -85,11 +85,23 @@ std::string ParseKey(const Words& t, ScriptedInput& e) {
     return {};
 }
 
+// "X Y" in pixels, or "@PATH [DX DY]": the words from `at` to the end.
+std::string ParsePosition(const Words& t, std::size_t at, ScriptedInput& e, const char* form) {
+    if (at < t.size() && !t[at].empty() && t[at][0] == '@') {
+        e.target = std::string(t[at].substr(1));
+        if (e.target.empty()) return "a path after \"@\" is needed";
+        if (t.size() == at + 1) return {};
+        if (t.size() != at + 3) return std::string("expected \"FRAME ") + form + " @PATH [DX DY]\"";
+        return ParseFloat(t[at + 1], e.value.x) && ParseFloat(t[at + 2], e.value.y) ? "" : "bad offset";
+    }
+    if (auto err = Expect(t, at + 2, form); !err.empty()) return err + " with X Y";
+    return ParseFloat(t[at], e.value.x) && ParseFloat(t[at + 1], e.value.y) ? "" : "bad position";
+}
+
 std::string ParseMouse(const Words& t, ScriptedInput& e) {
     if (t.size() >= 3 && t[2] == "move") {
         e.kind = Kind::MouseMove;
-        if (auto err = Expect(t, 5, "mouse move X Y"); !err.empty()) return err;
-        return ParseFloat(t[3], e.value.x) && ParseFloat(t[4], e.value.y) ? "" : "bad mouse position";
+        return ParsePosition(t, 3, e, "mouse move");
     }
     e.kind = Kind::MouseButton;
     if (auto err = Expect(t, 4, "mouse down|up BUTTON"); !err.empty()) return err;
@@ -106,10 +118,10 @@ std::string ParseWheel(const Words& t, ScriptedInput& e) {
 
 std::string ParseTouch(const Words& t, ScriptedInput& e) {
     e.kind = Kind::Touch;
-    if (auto err = Expect(t, 6, "touch begin|move|end|cancel ID X Y"); !err.empty()) return err;
+    if (t.size() < 5) return "expected \"FRAME touch begin|move|end|cancel ID X Y\"";
     if (!ParseTouchPhase(t[2], e.phase)) return "touch needs begin, move, end or cancel";
     if (!ParseInt(t[3], 0, kMaxTouchId, e.index)) return "touch id must be a whole number from 0";
-    return ParseFloat(t[4], e.value.x) && ParseFloat(t[5], e.value.y) ? "" : "bad touch position";
+    return ParsePosition(t, 4, e, "touch begin|move|end|cancel ID");
 }
 
 std::string ParseSwitch(const Words& t, ScriptedInput& e, bool focus) {
@@ -203,16 +215,27 @@ void InputScriptPlayer::Play(InputScript script) {
     player.m_frame = 0;
 }
 
+std::optional<Vec2> InputScriptPlayer::Position(const ScriptedInput& e) const {
+    if (e.target.empty()) return e.value;
+    std::optional<Vec2> at = targetResolver ? targetResolver(e.target, e.value) : std::nullopt;
+    if (!at) Log::Warning("input line " + std::to_string(e.line) + ": no UI object at @" + e.target + "; skipped");
+    return at;
+}
+
 void InputScriptPlayer::PollInput() {
     const auto& events = m_script.events();
     while (m_next < events.size() && events[m_next].frame <= m_frame) {
         const ScriptedInput& e = events[m_next++];
         switch (e.kind) {
             case Kind::Key: Input::InjectKey(e.key, e.on); break;
-            case Kind::MouseMove: Input::InjectMouseMove(e.value); break;
+            case Kind::MouseMove:
+                if (auto at = Position(e)) Input::InjectMouseMove(*at);
+                break;
             case Kind::MouseButton: Input::InjectMouseButton(e.index, e.on); break;
             case Kind::Wheel: Input::InjectWheel(e.value); break;
-            case Kind::Touch: Input::InjectTouch(e.index, e.phase, e.value); break;
+            case Kind::Touch:
+                if (auto at = Position(e)) Input::InjectTouch(e.index, e.phase, *at);
+                break;
             case Kind::Focus: Input::InjectFocus(e.on); break;
             case Kind::Pause: Input::InjectPause(e.on); break;
         }

@@ -9,6 +9,14 @@
 //   FRAME mouse down|up BUTTON       0 left, 1 right, 2 middle, up to 6
 //   FRAME wheel DY [DX]              DY < 0 scrolls towards the user
 //   FRAME touch begin|move|end|cancel ID X Y      ID >= 0
+//   FRAME touch begin|move|end|cancel ID @PATH [DX DY]
+//   FRAME mouse move @PATH [DX DY]   the centre of a UI object's rectangle on
+//                                    screen at that frame ("@HUD/TouchControls/
+//                                    AttackButton": a root object's name, then
+//                                    child names), moved by DX, DY half sizes of
+//                                    the rectangle; an object that cannot be
+//                                    found then is a warning and the event is
+//                                    skipped
 //   FRAME focus on|off
 //   FRAME pause on|off
 //
@@ -17,6 +25,7 @@
 // need not be sorted. A bad line is logged with its line number and skipped.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +47,9 @@ struct ScriptedInput {
     Vec2 value;
     TouchPhase phase = TouchPhase::Began;
     int line = 0;
+    // A position given by a UI object's path (without the "@"), with its
+    // offset in half sizes of the object's rectangle; empty for plain pixels.
+    std::string target;
 };
 
 class InputScript {
@@ -75,10 +87,16 @@ public:
     void PollInput() override;
     // Frame 0 of the script is the next frame ticked.
     static void Play(InputScript script);
+    // Finds a path's screen point (the UI toolkit fills it); nothing when the
+    // object is not there. Without a resolver every path is unresolved.
+    using TargetResolver = std::function<std::optional<Vec2>(std::string_view path, Vec2 offset)>;
+    static inline TargetResolver targetResolver;
     int frame() const { return m_frame; }
     bool finished() const { return m_next >= m_script.events().size(); }
 
 private:
+    // The event's screen point: its own, or its target's; nothing when the target is missing.
+    std::optional<Vec2> Position(const ScriptedInput& e) const;
     InputScript m_script;
     std::size_t m_next = 0;
     int m_frame = 0;

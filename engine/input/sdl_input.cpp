@@ -71,6 +71,11 @@ int ButtonIndex(Uint8 sdlButton) {
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
+    // The mouse already is pointer -1: the fingers SDL makes from it (its
+    // mouse-to-touch hint) would press the same place a second time.
+#ifdef SDL_MOUSE_TOUCHID
+    if (f.touchId == SDL_MOUSE_TOUCHID) return;
+#endif
     Vec2 p = FingerToScreen(f);
     auto it = g_fingers.find(f.fingerId);
     if (type == SDL_FINGERDOWN) {

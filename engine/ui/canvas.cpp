@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/input_script.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -161,7 +162,12 @@ bool CanvasGroup::GroupBlocksRaycasts(const SceneObject& obj) {
 
 // ---- UIModule ----
 
-UIModule::UIModule() = default;
+UIModule::UIModule() {
+    // Recorded input may name a UI object instead of a screen point.
+    InputScriptPlayer::targetResolver = [](std::string_view path, Vec2 offset) {
+        return RectTransformUtility::ScreenPointOfPath(path, offset);
+    };
+}
 UIModule::~UIModule() = default;
 
 Vec2 UIModule::ScreenSize() const { return m_screenSize; }

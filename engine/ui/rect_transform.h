@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string_view>
 // The rectangle of a UI object, laid out against its parent's rectangle by
 // anchors (fractions of the parent), a pivot (fraction of its own size), an
 // anchored position (pivot offset from the anchor reference point) and a size
@@ -98,6 +100,11 @@ public:
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint,
                                              const Camera* camera);
     static Vec2 WorldToScreenPoint(const Camera* camera, const Vec3& world);
+    // The screen point of a UI object given by its path ("HUD/TouchControls/
+    // AttackButton": an active object's name, then child names below it): the
+    // centre of its rectangle moved by `offset` half sizes of it. Nothing when
+    // no such rectangle is found. Recorded input names touches this way.
+    static std::optional<Vec2> ScreenPointOfPath(std::string_view path, Vec2 offset);
 };
 
 }  // namespace sky

@@ -1,8 +1,10 @@
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace sky {
@@ -44,6 +46,23 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
 Vec2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vec3& world) {
     if (!camera) return Vec2(world);
     return Vec2(camera->WorldToScreenPoint(world));
+}
+
+std::optional<Vec2> RectTransformUtility::ScreenPointOfPath(std::string_view path, Vec2 offset) {
+    const std::size_t slash = path.find('/');
+    SceneObject* top = FindObjectByName(path.substr(0, slash));
+    Transform* t = top ? top->transform() : nullptr;
+    if (t && slash != std::string_view::npos) t = t->Find(path.substr(slash + 1));
+    auto* rect = t ? t->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return std::nullopt;
+    Vec3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    const Vec3 half = (corners[2] - corners[0]) * 0.5f;
+    const Vec3 world{centre.x + offset.x * half.x, centre.y + offset.y * half.y, centre.z};
+    const Canvas* canvas = rect->gameObject()->GetComponentInParent<Canvas>(true);
+    const Camera* camera = canvas ? canvas->rootCanvas()->EventCamera() : nullptr;
+    return camera ? WorldToScreenPoint(camera, world) : Vec2{world.x, world.y};
 }
 
 }  // namespace sky

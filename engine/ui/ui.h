@@ -5,7 +5,8 @@
 // Implemented:
 //   - rectangles (rect_transform.h): anchors, pivot, anchored position, size
 //     delta, offsets, stretch, world and local corners, size-changed event,
-//     screen point to local point with a camera (false on degenerate scale)
+//     screen point to local point with a camera (false on degenerate scale),
+//     the screen point of an object named by its path (for recorded input)
 //   - canvases (canvas.h): screen-space overlay and world space with a camera,
 //     sorting layer and order, nested override sorting, the scaler (constant
 //     pixel size, scale with screen size with its width/height match, expand,

@@ -63,6 +63,7 @@ TEST(InputScript, BadLinesAreLoggedWithTheirNumberAndSkipped) {
         "3 mouse move 1e9 2",    "3 mouse down 7",        "3 mouse click 0",     "3 wheel",
         "3 wheel up",            "3 touch begin -1 0 0",  "3 touch tap 1 0 0",   "3 touch begin 1 0",
         "3 focus yes",           "3 pause",               "99999999999 key down A", "\xff\xfe key",
+        "3 touch begin 1 @",     "3 touch begin 1 @A 1",  "3 mouse move @A x 0", "3 touch end 1 @A 1 2 3",
     };
     for (const char* line : bad) {
         LogCapture log;
@@ -160,4 +161,33 @@ TEST(InputScriptPlayer, AppliesEachEventAtItsFrame) {
         EXPECT_EQ(Input::GetKey(KeyCode::J), f.jHeld);
     }
     EXPECT_TRUE(engine.Module<InputScriptPlayer>().finished());
+}
+
+// A position may name a UI object: the player asks the resolver at the
+// event's frame, and an object that is not there is a warning, not a touch.
+TEST(InputScriptPlayer, APathIsResolvedAtItsFrameAndAMissingOneIsSkipped) {
+    Engine engine;
+    const InputScript script = InputScript::Parse(
+        "0 touch begin 2 @HUD/TouchControls/AttackButton 0.5 -1\n1 mouse move @HUD/PauseButton\n2 touch end 2 @Gone\n");
+    ASSERT_EQ(script.events().size(), 3u);
+    EXPECT_EQ(script.events()[0].target, "HUD/TouchControls/AttackButton");
+    EXPECT_EQ(script.events()[0].value, (Vec2{0.5f, -1}));
+    EXPECT_EQ(script.events()[1].value, (Vec2{0, 0})) << "no offset: the centre";
+    const InputScriptPlayer::TargetResolver saved = InputScriptPlayer::targetResolver;
+    InputScriptPlayer::targetResolver = [](std::string_view path, Vec2 offset) -> std::optional<Vec2> {
+        if (path == "Gone") return std::nullopt;
+        return Vec2{100 + offset.x * 10, 50 + offset.y * 10};
+    };
+    InputScriptPlayer::Play(script);
+    LogCapture log;
+    engine.Tick(1.0f / 60.0f);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vec2{105, 40}));
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(Input::MousePosition(), (Vec2{100, 50}));
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("@Gone"));
+    EXPECT_EQ(Input::TouchCount(), 1) << "the finger is still down: its lift was skipped";
+    InputScriptPlayer::targetResolver = saved;
 }

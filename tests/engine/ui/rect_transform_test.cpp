@@ -1,7 +1,10 @@
 // Rectangles against their parents, canvases on screens of two sizes, groups' alpha.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/transform.h"
+#include "engine/input/input_script.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 using namespace sky;
@@ -218,6 +221,39 @@ TEST_F(UITest, ACopyUnderAnotherParentIsPlacedAgainstItsNewParent) {
     auto* rect = copy->GetComponent<RectTransform>();
     EXPECT_EQ(rect->anchoredPosition(), (Vec2{5, -5}));
     EXPECT_EQ(WorldMin(*rect), (WorldMin(*narrow) + Vec2{5, 50 - 5 - 20}));
+}
+
+}  // namespace
+
+namespace {
+
+// Recorded input names a control by its path: the centre of its rectangle on
+// screen, moved by half sizes; nothing for a name that is not there.
+TEST_F(UITest, APathNamesTheScreenPointOfARectangle) {
+    RectTransform* group = MakeRect("Group", static_cast<RectTransform*>(nullptr), {200, 100});
+    RectTransform* button = MakeRect("Button", group, {40, 20});
+    button->SetAnchoredPosition({30, -10});
+    const Vec2 centre{400 + 30, 300 - 10};  // the canvas spans the 800 x 600 screen
+    struct Case {
+        const char* path;
+        Vec2 offset;
+        std::optional<Vec2> expected;
+    };
+    const Case cases[] = {
+        {"Canvas/Group/Button", {0, 0}, centre},
+        {"Canvas/Group/Button", {1, -1}, Vec2{centre.x + 20, centre.y - 10}},
+        {"Canvas/Group", {0, 0}, Vec2{400, 300}},
+        {"Canvas/Group/Missing", {0, 0}, std::nullopt},
+        {"Nowhere/Button", {0, 0}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<Vec2> at = RectTransformUtility::ScreenPointOfPath(c.path, c.offset);
+        ASSERT_EQ(at.has_value(), c.expected.has_value()) << c.path;
+        if (!at) continue;
+        EXPECT_NEAR(at->x, c.expected->x, 1e-3f) << c.path;
+        EXPECT_NEAR(at->y, c.expected->y, 1e-3f) << c.path;
+    }
+    EXPECT_TRUE(InputScriptPlayer::targetResolver) << "the UI module answers recorded input's paths";
 }
 
 }  // namespace
