@@ -31,10 +31,12 @@ namespace {
 constexpr sky::Vec2 kUpperLeft{0, 1}, kUpperRight{1, 1}, kLowerLeft{0, 0}, kLowerRight{1, 0};
 constexpr sky::Vec2 kMiddle{0.5f, 0.5f};
 
-// Four heads in pixels: skin, hair and eyes, one hair colour per portrait.
+// Four heads in pixels: skin, hair and eyes, one hair colour per portrait, in
+// the order the heroes ask for them: the first hero blond, 迪卢克 red, 白厄
+// silver, and a dark-haired one for the heroes still to come.
 sky::SpritePtr HeadSprite(int index) {
     static const sky::Color32 kHair[kHudFrames] = {
-        {236, 208, 120, 255}, {235, 235, 245, 255}, {70, 60, 96, 255}, {196, 92, 72, 255}};
+        {236, 208, 120, 255}, {196, 92, 72, 255}, {235, 235, 245, 255}, {70, 60, 96, 255}};
     return PixelSprite("HudHead" + std::to_string(index),
                        {"....hhhh....", "..hhhhhhhh..", ".hhhhhhhhhh.", ".hhsssssshh.", "hhsssssssshh",
                         "hsseesseessh", "hsseesseessh", ".sssssssss..", ".sssmmmmsss.", "..ssssssss..",
