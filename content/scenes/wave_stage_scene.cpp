@@ -7,17 +7,14 @@
 #include "content/enemies/small_enemy_templates.h"
 #include "content/prefabs/fight_scene.h"
 #include "content/scenes/arena_scene.h"
-#include "content/ui/hud_box.h"
+#include "content/ui/hud_template.h"
 #include "content/ui/menu_widgets.h"
+#include "content/ui/wave_banner.h"
 #include "engine/core/engine.h"
 #include "engine/core/run_report.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "game/team/gamemanager.h"
 #include "game/ui/wave_start_banner.h"
 
@@ -76,10 +73,12 @@ sky::SceneObject* Wall(float x, float groundTop) {
 }
 
 // The arena object with its stage, set before the stage's first frame.
-// The HUD's own banner when it carries one, else one on its own canvas.
+// The HUD's own banner; a scene without a HUD gets one on a canvas of its own.
 WaveStartBanner* SceneBanner(sky::SceneObject* hud) {
     if (WaveStartBanner* onHud = hud ? hud->GetComponentInChildren<WaveStartBanner>(true) : nullptr) return onHud;
-    return BuildWaveBanner();
+    sky::SceneObject* canvas = MenuCanvas("WaveBannerCanvas", 20);
+    AddHudScaler(*canvas);
+    return BuildWaveBanner(canvas->transform());
 }
 
 DivaruBattleStage* PlaceStage(const std::vector<sky::Vec2>& spawns, std::vector<DivaruBattleStage::Wave> waves,
@@ -100,17 +99,6 @@ DivaruBattleStage* PlaceStage(const std::vector<sky::Vec2>& spawns, std::vector<
     arena->AddComponent<WaveStageReport>();
     arena->SetActive(true);
     return stage;
-}
-
-sky::RichLabel* BannerLabel(const char* name, sky::Transform* plate, sky::Vec2 size, sky::Vec2 at, float fontSize,
-                            sky::Color color, sky::TextAlignmentOptions alignment) {
-    sky::RectTransform* rect = HudBox(name, plate, {0.5f, 0.5f}, size, at);
-    auto* label = rect->gameObject()->AddComponent<sky::RichLabel>();
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
 }
 
 }  // namespace
@@ -138,27 +126,6 @@ std::vector<DivaruBattleStage::Wave> TowerWaves() {
         W("第 5 波", {{4, 2}, {5, 2}, {1, 5}, {6, 4}}),
         W("第 6 波", {{3, 2}, {4, 2}, {5, 3}, {0, 3}, {1, 3}, {2, 3}, {6, 3}}),
     };
-}
-
-// A dark framed plate across the upper middle: the big wave number on the
-// left, the title and the caption beside it.
-WaveStartBanner* BuildWaveBanner() {
-    sky::SceneObject* canvas = MenuCanvas("WaveBannerCanvas", 20);
-    sky::Image* plate = MenuPanel("WaveBanner", canvas->transform(), {0.5f, 1}, {180, 52}, {0, -36},
-                                  {230, 196, 96, 255}, {20, 22, 36, 220});
-    plate->raycastTarget = false;
-    sky::SceneObject* o = plate->gameObject();
-    o->SetActive(false);  // the banner takes its rect and labels at creation
-    auto* banner = o->AddComponent<WaveStartBanner>();
-    const sky::Color gold{1, 0.84f, 0.36f, 1}, ink{0.93f, 0.92f, 0.86f, 1}, dim{0.62f, 0.66f, 0.74f, 1};
-    banner->waveNumber = BannerLabel("Number", o->transform(), {56, 44}, {-56, 0}, 34, gold,
-                                     sky::TextAlignmentOptions::Center);
-    banner->waveTitle = BannerLabel("Title", o->transform(), {104, 22}, {28, 8}, 16, ink,
-                                    sky::TextAlignmentOptions::MidlineLeft);
-    banner->waveCaption = BannerLabel("Caption", o->transform(), {104, 16}, {28, -12}, 12, dim,
-                                      sky::TextAlignmentOptions::MidlineLeft);
-    o->SetActive(true);
-    return banner;
 }
 
 // The flat arena from x = -12 to 40; the hero starts at (12, 0) just above the floor.

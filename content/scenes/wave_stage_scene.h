@@ -2,14 +2,13 @@
 // The wave stages: "veved", the six-wave stage on a flat arena from x = -12 to
 // 40, and the tower "爬塔", the same stage on stacked floors with a heavier
 // wave table. Both are fight scenes (content/prefabs/fight_scene.h) with a
-// `DivaruBattleStage` on their arena object, the wave banner on an overlay
-// canvas and the stage's state in the run report ("stage": wave, living,
-// completed, difficulty).
+// `DivaruBattleStage` on their arena object showing the HUD's wave banner,
+// and the stage's state in the run report ("stage": wave, living, completed,
+// difficulty).
 #include <vector>
 
 #include "game/stages/divaru_battle_stage.h"
 
-class WaveStartBanner;
 namespace sky {
 class Scene;
 }
@@ -24,9 +23,6 @@ inline constexpr const char* kTowerSceneName = "爬塔";
 std::vector<DivaruBattleStage::Monster> WaveStageMonsters();
 // The tower's six waves: the same kinds as the default table, in larger numbers.
 std::vector<DivaruBattleStage::Wave> TowerWaves();
-
-// The banner on its own overlay canvas, near the top of the screen.
-WaveStartBanner* BuildWaveBanner();
 
 void BuildWaveStageScene(sky::Scene& scene);
 void BuildTowerScene(sky::Scene& scene);

@@ -1,6 +1,7 @@
 // The persistent HUD: the canvas with its scaler, the portraits, the field
 // hero's bar, the team frames, the energy-bar sprites, the touch layout, the
-// interact and pause buttons, and the pause panel (hud_pause_panel.cpp).
+// interact and pause buttons, the wave banner (wave_banner.cpp) and the pause
+// panel (hud_pause_panel.cpp).
 #include "content/ui/hud_template.h"
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "content/ui/hud_parts.h"
 #include "content/ui/hud_report.h"
 #include "content/ui/touch_controls.h"
+#include "content/ui/wave_banner.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -105,10 +107,13 @@ sky::Image* TeamFrames(sky::Transform* binder) {
     return lastEnergy;
 }
 
-// Bar sprites made in code: 0 the normal bar, 1 to 5 the forms' colours.
+// Bar sprites made in code: 0 the normal bar, 1 to 5 the forms' colours, in
+// the order the heroes ask for them: 1 白厄's transformed form, 2 the gunner's
+// bar, 3 fire (the pyro infusion, an overheat, the mech), 4 spare, 5 the
+// swordsman's transformed form.
 void EnergyBarSprites(InGameUI& ui) {
-    const sky::Color32 colours[kHudEnergyBarSprites] = {{110, 190, 255, 255}, {255, 120, 90, 255},
-                                                         {255, 220, 90, 255},  {120, 255, 160, 255},
+    const sky::Color32 colours[kHudEnergyBarSprites] = {{110, 190, 255, 255}, {255, 120, 150, 255},
+                                                         {255, 220, 90, 255},  {255, 100, 24, 255},
                                                          {200, 140, 255, 255}, {240, 250, 255, 255}};
     for (int i = 0; i < kHudEnergyBarSprites; ++i)
         ui.EBarimage.push_back(BlockSprite("HudEnergyBar" + std::to_string(i), 4, 4, colours[i]));
@@ -179,6 +184,7 @@ sky::SceneObject* BuildHudTemplate() {
     Binder(hud->transform(), *ui);
     ui->MobileControllers = {BuildTouchControls(hud), InteractButton(hud->transform(), *input)};
     PauseButton(hud->transform(), *ui);
+    BuildWaveBanner(hud->transform());
     BuildHudPausePanel(hud->transform(), *ui);
     AddHudReport(*hud);
     if (!sky::FindObjectOfType<sky::EventSystem>(true))

@@ -13,6 +13,8 @@
 //  - "TouchControls" (`MobileControllers` 0, see touch_controls.h), "Interact"
 //    (`MobileControllers` 1, hidden until an interaction object shows it) and
 //    "PauseButton" (upper right);
+//  - "WaveBanner", the hidden wave banner across the upper middle, for the
+//    wave stage to show;
 //  - "PausePanel" on its own canvas (order 90): "UISize", "VolumeSlider",
 //    "PixelationToggle" and the row "Resume", "Pause" (restart), "End".
 // A scene that builds its own HUD replaces the one kept from the last scene.

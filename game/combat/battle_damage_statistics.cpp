@@ -22,13 +22,6 @@ std::string Trim(std::string s) {
     return s;
 }
 
-// The hero body's data asset, when the object carries a hero body that has one.
-HeroInfoPtr HeroInfoOf(const sky::SceneObject& character) {
-    for (Mainbehavier* body : character.GetComponents<Mainbehavier>())
-        if (dynamic_cast<PlayerScript*>(body) && body->Info) return body->Info;
-    return nullptr;
-}
-
 bool IsSelfOrAncestor(const sky::SceneObject& slot, const sky::SceneObject& source) {
     for (sky::Transform* t = source.transform(); t; t = t->parent())
         if (t->gameObject() == &slot) return true;
@@ -56,7 +49,7 @@ void BattleDamageStatistics::CaptureTeam(const TeamList* team) {
 std::string BattleDamageStatistics::CharacterName(const sky::SceneObject* character) {
     if (!character) return "未知角色";
     std::string name;
-    if (HeroInfoPtr info = HeroInfoOf(*character)) {
+    if (HeroInfoPtr info = PlayerScript::InfoOf(*character)) {
         name = !info->Id.empty() && !IsBlank(info->Id) ? info->Id : info->name;
     } else {
         name = character->name();

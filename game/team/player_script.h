@@ -3,12 +3,25 @@
 // reach any hero body. The combatant base tests for it (hurt invulnerability,
 // the dash trail, the battle ledger's names); the team services reach a body's
 // own control and movement fields through it. Every operation has an empty default.
+#include <memory>
+
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+
+class HeroInfo;
 
 class PlayerScript {
 public:
     virtual ~PlayerScript() = default;
+
+    // The hero data of the first hero body on the object that has one, read
+    // in the order of the hero generations (`Controlable`, then `Player`, then
+    // `玩家主要代码`), whatever order an object carrying two of them holds them
+    // in. The HUD binder and the battle ledger both read a hero's data here.
+    static std::shared_ptr<const HeroInfo> InfoOf(const sky::SceneObject& hero);
+    // Where this body stands in that order: 0 `Controlable` (and every kit on
+    // it), 1 `Player`, 2 `玩家主要代码`.
+    virtual int InfoReadOrder() const { return 0; }
 
     // The HUD binder's object, handed over when the hero takes the field.
     virtual sky::Ref<sky::SceneObject> playerController() const { return {}; }

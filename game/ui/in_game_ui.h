@@ -87,6 +87,7 @@ private:
     void SetUpPixelationLabel();
     void HandleEscape();
     bool PauseMenuOpen() const;
+    bool CanvasShown() const;
 
     int m_resumeListener = 0;
     sky::Ref<sky::SceneObject> m_resumeButtonObject;

@@ -114,13 +114,20 @@ bool InGameUI::PauseMenuOpen() const {
     return panel && panel->activeSelf();
 }
 
+// A menu scene hides the kept HUD's canvas: its pause menu is out of play
+// there, and Escape is left to the menu's own panels.
+bool InGameUI::CanvasShown() const {
+    const auto* canvas = gameObject()->GetComponent<sky::Canvas>();
+    return !canvas || canvas->enabled();
+}
+
 void InGameUI::FrameStep() { HandleEscape(); }
 
 // A press an open panel already closed on is left alone; a press the HUD uses
 // is consumed, so a panel that reads the key later in the frame keeps still.
 void InGameUI::HandleEscape() {
     if (!sky::Input::GetKeyDown(sky::KeyCode::Escape)) return;
-    if (!pausePanel.Get() || !gamemanager::instance.Get()) return;
+    if (!pausePanel.Get() || !gamemanager::instance.Get() || !CanvasShown()) return;
     if (ModalPanelController::EscapeHandledThisFrame()) return;
     if (PauseMenuOpen()) {
         sky::Input::ConsumeKeyDown(sky::KeyCode::Escape);

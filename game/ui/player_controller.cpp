@@ -14,6 +14,7 @@
 #include "game/stages/hero_manager.h"
 #include "game/team/controlable.h"
 #include "game/team/gamemanager.h"
+#include "game/team/player_script.h"
 #include "game/team/team_combat_context.h"
 #include "game/ui/health_bar.h"
 #include "game/ui/hero_portrait_framing.h"
@@ -283,8 +284,8 @@ float PlayerController::GetDisplayedCharacterHealth(const Mainbehavier& m) {
 }
 
 HeroInfoPtr PlayerController::GetHeroInfo(sky::SceneObject* hero) {
-    Controlable* body = hero ? hero->GetComponent<Controlable>() : nullptr;
-    if (body && body->Info) return body->Info;
+    if (!hero) return nullptr;
+    if (HeroInfoPtr own = PlayerScript::InfoOf(*hero)) return own;
     // A hero without its own data: the one team selection committed for it.
     HeroInfoPtr selected;
     HeroManager::TryGetSelectedHeroInfo(hero, selected);
@@ -292,15 +293,18 @@ HeroInfoPtr PlayerController::GetHeroInfo(sky::SceneObject* hero) {
 }
 
 float PlayerController::GetDefaultEnergyRatio(sky::SceneObject* hero) {
-    Controlable* body = hero ? hero->GetComponent<Controlable>() : nullptr;
-    return body ? Clamp01(body->TeamEnergyRatio()) : 0.0f;
+    if (!hero) return 0.0f;
+    if (Controlable* body = hero->GetComponent<Controlable>()) return Clamp01(body->TeamEnergyRatio());
+    if (PlayerBodyEnergy)
+        if (std::optional<float> energy = PlayerBodyEnergy(*hero)) return Clamp01(*energy / 100);
+    if (OlderBodyTeamEnergyRatio)
+        if (std::optional<float> ratio = OlderBodyTeamEnergyRatio(*hero)) return Clamp01(*ratio);
+    return 0.0f;
 }
 
-// The HUD canvas that holds the energy-bar sprites is not part of the game yet.
 // The HUD's sprite at the hero's own energy-bar index, once both exist.
 sky::SpritePtr PlayerController::GetDefaultEnergySprite(sky::SceneObject* hero) {
-    auto* body = hero ? hero->GetComponent<Mainbehavier>() : nullptr;
-    const HeroInfo* info = body ? body->Info.get() : nullptr;
+    HeroInfoPtr info = GetHeroInfo(hero);
     InGameUI* hud = InGameUI::instance.Get();
     return info && hud ? hud->GetEbarSprite(info->energyBarSpriteIndex) : nullptr;
 }

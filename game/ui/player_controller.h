@@ -4,11 +4,13 @@
 // the last frame; the members who follow it in the team fill the frames
 // before it, backwards. The hero on the field writes its own energy into the
 // last frame's fill; every other member's last energy is remembered here.
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/link_slot.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite.h"
@@ -40,6 +42,14 @@ public:
     };
 
     static sky::Ref<PlayerController> instance;  // the newest copy takes over, the older is disabled
+
+    // The energies of the other hero generations, for a frame's default fill;
+    // none for an object without that body. `Player` answers its energy
+    // (0..100), `玩家主要代码` its team energy ratio.
+    static inline sky::LinkSlot<std::optional<float>(sky::SceneObject& hero)> PlayerBodyEnergy{
+        "PlayerController.PlayerBodyEnergy"};
+    static inline sky::LinkSlot<std::optional<float>(sky::SceneObject& hero)> OlderBodyTeamEnergyRatio{
+        "PlayerController.OlderBodyTeamEnergyRatio"};
 
     sky::Ref<sky::SceneObject> HealthBar;
     sky::Ref<sky::SceneObject> Player;

@@ -3,8 +3,11 @@
 // each step; the UI size and volume settings; the newest HUD taking over.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "content/ui/hud_template.h"
 #include "engine/core/engine.h"
@@ -13,6 +16,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/render/texture.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
@@ -20,6 +24,7 @@
 #include "game/render/audio_manager.h"
 #include "game/render/entity_render_texture_pixelator.h"
 #include "game/team/gameplay_panel_input_lock.h"
+#include "game/team/kit_base.h"
 #include "game/team/gamemanager.h"
 #include "game/team/player_input.h"
 #include "game/team/team_launch_resets.h"
@@ -114,6 +119,23 @@ TEST_F(HudPauseTest, TheMenuOpensAndClosesByEscapeByResumeAndByThePauseButton) {
     ExpectPaused(true, "a second press keeps one pause");
     Escape();
     ExpectPaused(false, "Escape closes it again");
+}
+
+// A menu scene keeps the HUD but hides its canvas: Escape there neither pauses
+// the game nor is taken from the menu's own panels.
+TEST_F(HudPauseTest, EscapeWhileTheHudCanvasIsHiddenPausesNothing) {
+    MakeManager();
+    Build();
+    content::HidePersistentHud();
+    sky::Input::InjectKey(sky::KeyCode::Escape, true);
+    Frame();
+    EXPECT_TRUE(sky::Input::GetKeyDown(sky::KeyCode::Escape)) << "the press is left to the menu";
+    sky::Input::InjectKey(sky::KeyCode::Escape, false);
+    Frame();
+    ExpectPaused(false, "hidden HUD");
+    hud->gameObject()->GetComponent<sky::Canvas>()->SetEnabled(true);
+    Escape();
+    ExpectPaused(true, "shown again");
 }
 
 TEST_F(HudPauseTest, WithoutAGameManagerOrDuringTheDefeatPresentationNothingOpens) {
@@ -274,6 +296,60 @@ TEST_F(HudPauseTest, TheNewerHudReplacesTheOlderAndTheLaunchHookHidesThePanel) {
     InGameUI::RestorePlayModeUIState();
     EXPECT_EQ(InGameUI::instance.Get(), hud);
     EXPECT_FALSE(hud->pausePanel->activeSelf());
+}
+
+// The HUD outlives the scene: a hero that asks for its widget in the next room
+// (with that room's own template) is handed the copy made in the last one.
+TEST_F(HudPauseTest, AfterASceneChangeAHeroFindsItsWidgetAgain) {
+    RegisterInGameUiLinks();
+    const std::string widgetName = std::string("白厄Ember") + "(Clone)";
+    auto widgetTemplate = [] {
+        sky::SceneObject* t = sky::SceneObject::Create("白厄Ember");
+        t->SetActive(false);
+        sky::SceneObject::Create("Backdrop", t->transform());
+        return t;
+    };
+    sky::Ref<sky::SceneObject> first;
+    sky::Scenes::Register("RoomA", [&](sky::Scene&) {
+        MakeManager();
+        hud = content::BuildHudTemplate()->GetComponent<InGameUI>();
+    });
+    sky::Scenes::Register("RoomB", [](sky::Scene&) {});
+    sky::Scenes::Load("RoomA");
+    Frame();
+    first = 角色基础代码::GetOrCreateCharacterResource(widgetTemplate(), widgetName);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(hud->OwnsUIObject(first->transform()));
+    sky::Scenes::Load("RoomB");
+    Frame();
+    ASSERT_EQ(InGameUI::instance.Get(), hud) << "the HUD is kept across the load";
+    EXPECT_EQ(角色基础代码::GetOrCreateCharacterResource(widgetTemplate(), widgetName), first.Get());
+    int copies = 0;
+    std::function<void(const sky::Transform*)> count = [&](const sky::Transform* t) {
+        copies += t->gameObject()->name() == widgetName;
+        for (const sky::Transform* c : t->children()) count(c);
+    };
+    count(hud->transform());
+    EXPECT_EQ(copies, 1);
+}
+
+// The heroes ask for the bars by index: 3 is fire (the pyro infusion, an
+// overheat), and no two bars may be mistaken for each other.
+TEST_F(HudPauseTest, TheEnergyBarsAreDistinctAndTheFireBarIsDrawnInFire) {
+    Build();
+    ASSERT_EQ(hud->EBarimage.size(), static_cast<size_t>(content::kHudEnergyBarSprites));
+    std::vector<sky::Color32> colours;
+    for (const sky::SpritePtr& s : hud->EBarimage) colours.push_back(s->texture()->GetPixel32(1, 1));
+    const sky::Color32 fire = colours[3];
+    EXPECT_GT(fire.r, 200);
+    EXPECT_GT(fire.r, fire.g + 80) << "red over green";
+    EXPECT_GT(fire.g, fire.b) << "towards orange, not purple";
+    for (size_t a = 0; a < colours.size(); ++a)
+        for (size_t b = a + 1; b < colours.size(); ++b) {
+            const int d = std::abs(colours[a].r - colours[b].r) + std::abs(colours[a].g - colours[b].g) +
+                          std::abs(colours[a].b - colours[b].b);
+            EXPECT_GT(d, 90) << "bars " << a << " and " << b;
+        }
 }
 
 TEST_F(HudPauseTest, APanelOutsideTheHudGoesWithItAndTheInteractButtonLetsGo) {

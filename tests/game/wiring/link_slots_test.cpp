@@ -40,6 +40,8 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
         {"CombatHooks.SummonOwner", "RobinSummonedBird"},
         {"CombatHooks.TryPlayDefeat", "RonovaBoss (its defeat cinematic)"},
         {"ElementHooks.RecoverResourceFromReaction", "Player (the state-machine hero)"},
+        {"PlayerController.OlderBodyTeamEnergyRatio", "玩家主要代码 (the older hero body)"},
+        {"PlayerController.PlayerBodyEnergy", "Player (the state-machine hero)"},
         {"PlayerKeyBindings.DialogueRunning", "the dialogue controller"},
         {"PresentationLinks.UsesSirinPivot", "西琳"},
         {"RobinSwitchDodge.StartKitDodge", "知更鸟 and 知更鸟原"},
