@@ -5,6 +5,7 @@
 #include "game/ui/joystick.h"
 #include "game/ui/menu_ui_size_adapter.h"
 #include "game/ui/player_controller.h"
+#include "game/ui/team_manager.h"
 #include "game/ui/ui_manager_common.h"
 
 void RegisterUiLaunchResets() {
@@ -14,5 +15,6 @@ void RegisterUiLaunchResets() {
         Joystick::instance = nullptr;
         PlayerController::instance = nullptr;
         UIManagerCommon::instance = nullptr;
+        TeamManager::instance = nullptr;
     });
 }
