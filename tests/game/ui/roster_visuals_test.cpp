@@ -231,11 +231,11 @@ TEST_F(RosterVisualsTest, LoopingStripClonesBothEndsAndJumpsBackBySet) {
     EXPECT_FALSE(strip->isUpdate);
     EXPECT_GT(scroll->velocity().x, 0);  // given back on the frame after the jump
     // A later copy destroys itself; the first stays the instance.
-    sky::SceneObject* second = sky::SceneObject::Create("Second");
+    sky::Ref<sky::SceneObject> second(sky::SceneObject::Create("Second"));
     second->AddComponent<TeamManager>();
     engine.Tick(0.02f);
     EXPECT_EQ(TeamManager::instance.Get(), strip);
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_EQ(second.Get(), nullptr);
 }
 
 TEST_F(RosterVisualsTest, LoopingStripWithoutATemplateWidthStaysStill) {
