@@ -141,9 +141,51 @@ std::string ParseEvent(const Words& t, ScriptedInput& e) {
     return "unknown event \"" + std::string(kind) + "\"";
 }
 
+// "FRAME text TEXT": the text runs to the end of the raw line, so it may hold
+// blanks and '#'. Nothing when the line is not a text line.
+std::optional<std::string_view> TypedText(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+    std::size_t digitsEnd = i;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    constexpr std::string_view kWord = "text";
+    if (digitsEnd == 0 || i == digitsEnd || line.substr(i, kWord.size()) != kWord) return std::nullopt;
+    i += kWord.size();
+    if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') return std::nullopt;
+    if (i < line.size()) ++i;  // the one separating blank
+    std::string_view text = line.substr(std::min(i, line.size()));
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace
 
+bool InputScript::ParseText(std::string_view line, std::string_view text, int lineNumber, std::string& error) {
+    ScriptedInput e;
+    e.line = lineNumber;
+    e.kind = Kind::Text;
+    std::size_t digits = line.find_first_not_of(" \t");
+    std::size_t end = line.find_first_not_of("0123456789", digits);
+    if (!ParseInt(line.substr(digits, end - digits), 0, kMaxFrame, e.frame)) {
+        error = "the line must start with a frame number from 0";
+        return false;
+    }
+    if (text.empty()) {
+        error = "expected \"FRAME text TEXT\" with some text";
+        return false;
+    }
+    if (m_events.size() >= kMaxEvents) {
+        error = "more than " + std::to_string(kMaxEvents) + " events";
+        return false;
+    }
+    e.text = std::string(text);
+    m_events.push_back(std::move(e));
+    return true;
+}
+
 bool InputScript::ParseLine(std::string_view line, int lineNumber, std::string& error) {
+    if (std::optional<std::string_view> text = TypedText(line)) return ParseText(line, *text, lineNumber, error);
     if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     auto t = Tokens(line);
     if (t.empty()) return true;
@@ -238,6 +280,7 @@ void InputScriptPlayer::PollInput() {
                 break;
             case Kind::Focus: Input::InjectFocus(e.on); break;
             case Kind::Pause: Input::InjectPause(e.on); break;
+            case Kind::Text: Input::InjectText(e.text); break;
         }
     }
     ++m_frame;

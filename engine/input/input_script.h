@@ -19,6 +19,10 @@
 //                                    skipped
 //   FRAME focus on|off
 //   FRAME pause on|off
+//   FRAME text TEXT                  typed text (UTF-8), everything after the
+//                                    one space that follows "text" up to the
+//                                    end of the line, '#' included: what a
+//                                    keyboard types into a focused input field
 //
 // FRAME is the 0-based index of the frame whose input poll applies the event
 // (0 = the first frame played). Events of one frame apply in file order; lines
@@ -38,7 +42,7 @@
 namespace sky {
 
 struct ScriptedInput {
-    enum class Kind { Key, MouseMove, MouseButton, Wheel, Touch, Focus, Pause };
+    enum class Kind { Key, MouseMove, MouseButton, Wheel, Touch, Focus, Pause, Text };
     int frame = 0;
     Kind kind = Kind::Key;
     KeyCode key = KeyCode::None;
@@ -50,6 +54,7 @@ struct ScriptedInput {
     // A position given by a UI object's path (without the "@"), with its
     // offset in half sizes of the object's rectangle; empty for plain pixels.
     std::string target;
+    std::string text;  // typed text
 };
 
 class InputScript {
@@ -74,6 +79,7 @@ public:
 
 private:
     bool ParseLine(std::string_view line, int lineNumber, std::string& error);
+    bool ParseText(std::string_view line, std::string_view text, int lineNumber, std::string& error);
     std::vector<ScriptedInput> m_events;
     int m_skipped = 0;
     int m_unlogged = 0;

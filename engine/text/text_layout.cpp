@@ -213,14 +213,18 @@ std::vector<Glyph> PlaceGlyphs(const std::vector<StyledChar>& t, const std::vect
     top = std::nearbyint(top);
     float ascent = static_cast<float>(font.Ascent(size));
     std::vector<Glyph> used;
+    result.carets.assign(t.size() + 1, CaretStop{});
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& l = lines[li];
         result.width = std::max(result.width, l.width);
         float x = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - l.width) * 0.5f : rect.xMax() - l.width;
         x = std::nearbyint(x);
         float baseline = top - ascent - mt.pitch * static_cast<float>(li);
+        const float lineTop = baseline + ascent;
+        const size_t next = li + 1 < lines.size() ? lines[li + 1].begin : t.size() + 1;
         for (size_t i = l.begin; i < l.end; ++i) {
             const Glyph& g = font.GetGlyph(t[i].c, size);
+            result.carets[i] = {x, lineTop - mt.lineHeight, lineTop};
             if (g.width > 0 && g.height > 0 && t[i].c != U' ') {
                 LaidGlyph lg;
                 lg.character = t[i].c;
@@ -232,6 +236,8 @@ std::vector<Glyph> PlaceGlyphs(const std::vector<StyledChar>& t, const std::vect
             }
             x += static_cast<float>(g.advance);
         }
+        // The line's end, its break and the characters it dropped stand after its last one.
+        for (size_t i = l.end; i < std::min(next, t.size() + 1); ++i) result.carets[i] = {x, lineTop - mt.lineHeight, lineTop};
     }
     return used;
 }
@@ -246,6 +252,7 @@ void CentreOnGlyphs(Rect rect, TextLayoutResult& result) {
     }
     float shift = std::nearbyint(rect.y + rect.height * 0.5f - (lo + hi) * 0.5f);
     for (LaidGlyph& g : result.glyphs) g.quad.y += shift;
+    for (CaretStop& c : result.carets) c.bottom += shift, c.top += shift;
 }
 
 }  // namespace

@@ -43,8 +43,18 @@ struct LaidGlyph {
     Color color;
 };
 
+// Where a caret stands before one character: the pen's x and the extent of
+// its line (rectangle-local).
+struct CaretStop {
+    float x = 0;
+    float bottom = 0, top = 0;
+};
+
 struct TextLayoutResult {
     std::vector<LaidGlyph> glyphs;
+    // One stop per character of the parsed text (tags stripped) and one after
+    // the last: a character on no shown line stands at the end of the last one.
+    std::vector<CaretStop> carets;
     int fontSize = 0;           // the size used (auto-size picks it)
     float width = 0;            // widest laid line
     float height = 0;           // height of the laid lines

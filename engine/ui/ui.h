@@ -29,8 +29,10 @@
 //     (automatic, horizontal, vertical, explicit) by arrow keys, submit by
 //     return; buttons; toggles and groups; sliders (range, whole numbers, four
 //     directions, fill rect or filled image, handle, set without notify);
-//     input fields (content types, limit in characters, caret keys, end edit,
-//     cancel on escape which it consumes)
+//     input fields (content types, limit in characters, caret keys, selection
+//     ranges by Shift and Ctrl+A, typed text from the input module's text
+//     events, the caret and the selection drawn, end edit, cancel on escape
+//     which it consumes)
 //   - UI events (ui_event.h): run-time listeners and scene-bound calls by
 //     method name (fixed or passed-through argument), listable; a fresh event
 //     drops both
@@ -50,15 +52,14 @@
 //   - screen-space-camera canvases (drawn and hit as overlays)
 //   - bold and italic faces (stored, drawn regular), rich-text tags other than
 //     colour, kerning
-//   - typed text from the platform: input fields take it through AppendInput
-//     until the input module delivers text events; no selection ranges or
-//     clipboard
+//   - clipboard, selecting with the mouse, a caret placed by a click
 //   - masks clip to their axis-aligned bounds (no shaped or rotated masks)
 //   - colour fades use the state tint only (no sprite swap or animation transitions)
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/input_field_caret.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"

@@ -191,3 +191,26 @@ TEST(InputScriptPlayer, APathIsResolvedAtItsFrameAndAMissingOneIsSkipped) {
     EXPECT_EQ(Input::TouchCount(), 1) << "the finger is still down: its lift was skipped";
     InputScriptPlayer::targetResolver = saved;
 }
+
+// Typed text keeps its blanks and '#'; the text of one frame reads back as
+// that frame's input string and is gone the next frame.
+TEST(InputScript, TextLinesKeepTheRestOfTheLineAndPlayAsTypedText) {
+    LogCapture log;
+    InputScript s = InputScript::Parse("2 text 2500\n3 text a # b \r\n4\ttext 最大血量\n5 text\n6 texts 1\n7 text \n");
+    EXPECT_EQ(s.skippedLines(), 3) << "an empty text and an unknown word are bad lines";
+    const auto& e = s.events();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].kind, Kind::Text);
+    EXPECT_EQ(e[0].frame, 2);
+    EXPECT_EQ(e[0].text, "2500");
+    EXPECT_EQ(e[1].text, "a # b ");
+    EXPECT_EQ(e[2].text, "最大血量");
+
+    Engine engine;
+    InputScriptPlayer::Play(InputScript::Parse("1 text 25\n1 text 00\n"));
+    const char* typed[] = {"", "2500", ""};
+    for (const char* want : typed) {
+        engine.Tick(1.0f / 60.0f);
+        EXPECT_EQ(Input::InputString(), want);
+    }
+}

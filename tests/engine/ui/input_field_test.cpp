@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/input/input_script.h"
 #include "engine/ui/input_field.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -97,6 +98,74 @@ TEST_F(InputFieldTest, EscapeRestoresTheTextAndIsConsumed) {
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));  // later readers this frame see no press
     EXPECT_EQ(field->text(), "7");
     EXPECT_EQ(ends, (std::vector<std::string>{"7"}));
+}
+
+// Text typed on the keyboard reaches the field through the frame's input
+// string: only while it is focused, replacing the text focusing selected.
+TEST_F(InputFieldTest, TypedTextFillsOnlyTheFocusedField) {
+    field->contentType = InputField::ContentType::IntegerNumber;
+    field->characterLimit = 9;
+    field->SetText("1000");
+    Input::InjectText("2500");
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(field->text(), "1000") << "an unfocused field takes no typing";
+
+    field->ActivateInputField();
+    EXPECT_EQ(field->selectionBegin(), 0);
+    EXPECT_EQ(field->selectionEnd(), 4);
+    Input::InjectText("2500");
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(field->text(), "2500");
+    EXPECT_EQ(label->text, "2500");
+    EXPECT_FALSE(field->HasSelection());
+    EXPECT_EQ(field->caretPosition(), 4);
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(field->text(), "2500") << "a frame's typing goes in once";
+}
+
+TEST_F(InputFieldTest, RecordedTextEventsTypeIntoTheField) {
+    field->contentType = InputField::ContentType::IntegerNumber;
+    field->SetText("1000");
+    field->ActivateInputField();
+    InputScriptPlayer::Play(InputScript::Parse("0 text 25\n1 text 0x0\n"));
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(field->text(), "25");
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(field->text(), "2500");
+}
+
+// Shift extends the selection from the caret, Ctrl+A takes everything, and
+// typing or deleting replaces the selected characters.
+TEST_F(InputFieldTest, SelectionRangesFollowShiftAndAreReplaced) {
+    field->onFocusSelectAll = false;
+    field->SetText("12345");
+    field->ActivateInputField();
+    EXPECT_EQ(field->caretPosition(), 5);
+    EXPECT_FALSE(field->HasSelection());
+    Input::InjectKey(KeyCode::LeftShift, true);
+    Key(KeyCode::LeftArrow);
+    Key(KeyCode::LeftArrow);
+    Input::InjectKey(KeyCode::LeftShift, false);
+    EXPECT_EQ(field->selectionBegin(), 3);
+    EXPECT_EQ(field->selectionEnd(), 5);
+    field->AppendInput("9");
+    EXPECT_EQ(field->text(), "1239");
+
+    Key(KeyCode::Home);
+    Input::InjectKey(KeyCode::LeftShift, true);
+    Key(KeyCode::RightArrow);
+    Input::InjectKey(KeyCode::LeftShift, false);
+    Key(KeyCode::RightArrow);  // collapses onto the selection's end
+    EXPECT_FALSE(field->HasSelection());
+    EXPECT_EQ(field->caretPosition(), 1);
+
+    Input::InjectKey(KeyCode::LeftControl, true);
+    Key(KeyCode::A);
+    Input::InjectKey(KeyCode::LeftControl, false);
+    EXPECT_EQ(field->selectionEnd() - field->selectionBegin(), 4);
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(placeholder->enabled());
 }
 
 }  // namespace
