@@ -51,10 +51,13 @@ private:
     bool m_hasLayout = false;
 };
 
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
 class Text final : public TextGraphic {
 public:
     SKY_COMPONENT(Text)
     int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;  // stored: drawn with the regular face
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;
     bool supportRichText = true;

@@ -9,6 +9,8 @@ sky::LinkSlot<void(Mainbehavier&)> CombatHooks::AgentDead{"CombatHooks.AgentDead
 sky::LinkSlot<Mainbehavier*(Mainbehavier&)> CombatHooks::SummonOwner{"CombatHooks.SummonOwner"};
 sky::LinkSlot<bool(Mainbehavier&)> CombatHooks::TryStartSwitchDodge{"CombatHooks.TryStartSwitchDodge"};
 sky::LinkSlot<bool(Mainbehavier&)> CombatHooks::HasSelectedElement{"CombatHooks.HasSelectedElement"};
+sky::LinkSlot<bool(const sky::SceneObject&)> CombatHooks::IsOlderMeleeHero{"CombatHooks.IsOlderMeleeHero"};
+sky::LinkSlot<bool(sky::SceneObject&, int)> CombatHooks::SetElementEnchantment{"CombatHooks.SetElementEnchantment"};
 sky::LinkSlot<float(Mainbehavier&, int, bool)> CombatHooks::FireGroupBonus{"CombatHooks.FireGroupBonus"};
 sky::LinkSlot<float(Mainbehavier&, int)> CombatHooks::FireGroupFactor{"CombatHooks.FireGroupFactor"};
 sky::LinkSlot<void(const Attackdata*, Mainbehavier&, float)> CombatHooks::ReportAttackLanded{
@@ -30,6 +32,8 @@ void CombatHooks::Reset() {
     SummonOwner = nullptr;
     TryStartSwitchDodge = nullptr;
     HasSelectedElement = nullptr;
+    IsOlderMeleeHero = nullptr;
+    SetElementEnchantment = nullptr;
     FireGroupBonus = nullptr;
     FireGroupFactor = nullptr;
     ReportAttackLanded = nullptr;

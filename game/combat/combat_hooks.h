@@ -34,6 +34,11 @@ struct CombatHooks {
     static sky::LinkSlot<bool(Mainbehavier&)> TryStartSwitchDodge;
     // An older hero's driver that has chosen its element keeps the enchant.
     static sky::LinkSlot<bool(Mainbehavier&)> HasSelectedElement;
+    // The older melee hero (the body 玩家主要代码 with its driver ZhuJue):
+    // whether a hero object is one, and its element enchantment (火 to 草),
+    // false when refused. Empty: no older hero in the game.
+    static sky::LinkSlot<bool(const sky::SceneObject& hero)> IsOlderMeleeHero;
+    static sky::LinkSlot<bool(sky::SceneObject& hero, int element)> SetElementEnchantment;
     // Fire-group bonus (percent) a team leader's kit adds, and a kit's own fire factor.
     static sky::LinkSlot<float(Mainbehavier& attacker, int element, bool ignition)> FireGroupBonus;
     static sky::LinkSlot<float(Mainbehavier& attacker, int element)> FireGroupFactor;

@@ -36,6 +36,8 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
         {"CombatHooks.FireGroupFactor", "西琳"},
         {"CombatHooks.HasDefeatBrain", "RonovaBoss (its defeat cinematic)"},
         {"CombatHooks.HasSelectedElement", "ZhuJue (the older hero driver)"},
+        {"CombatHooks.IsOlderMeleeHero", "ZhuJue and 玩家主要代码 (the older melee hero)"},
+        {"CombatHooks.SetElementEnchantment", "ZhuJue (the older melee hero's enchantment)"},
         {"CombatHooks.RoomMapRunning", "the room map run"},
         {"CombatHooks.SummonOwner", "RobinSummonedBird"},
         {"CombatHooks.TryPlayDefeat", "RonovaBoss (its defeat cinematic)"},
