@@ -13,22 +13,10 @@
 #include "game/stages/player_data_manager.h"
 #include "game/stages/scene_loading.h"
 #include "game/stages/scriptable/vecter_value.h"
+#include "game/stages/text_lines.h"
 #include "game/stages/text_sign.h"
 #include "game/team/gamemanager.h"
 #include "game/team/player_key_bindings.h"
-
-namespace {
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-}  // namespace
 
 void Interaction::WarnOnce(const char* what, const std::string& text) const {
     sky::Log::WarningOnce(std::string("Interaction.") + what + "." + std::to_string(GetInstanceID()),
@@ -104,15 +92,14 @@ void Interaction::HandleDialogue() {
         sky::Log::Warning("[" + name() + "] dialogueFile is empty!", this);
         return;
     }
-    const std::vector<std::string> lines = SplitLines(dialogueFile->text);
+    const std::vector<std::string> lines = text_lines::Split(dialogueFile->text);
     if (line < 0 || static_cast<size_t>(line) >= lines.size()) return;
     TextSign* bubble = TextSign::Live();
     if (!bubble) {
         WarnOnce("NoBubble", "has no speech bubble in the scene to speak through");
         return;
     }
-    std::string text = lines[static_cast<size_t>(line)];
-    if (!text.empty() && text.back() == '\r') text.pop_back();
+    const std::string text = text_lines::Shown(lines[static_cast<size_t>(line)]);
     bubble->Follow(gameObject());
     bubble->SetDialogue(text, fontSize);
     line += 1;

@@ -1,11 +1,14 @@
 #include "game/stages/stage_launch_resets.h"
 
 #include "engine/core/scene.h"
+#include "game/stages/dialogue/dialogue_controller.h"
+#include "game/stages/dialogue/ui_manage.h"
 #include "game/stages/player_data_manager.h"
 #include "game/stages/scene_loading.h"
 #include "game/stages/scenes_manager.h"
 #include "game/stages/ui/button_selector.h"
 #include "game/stages/ui/difficulty_selection_ui.h"
+#include "game/team/player_key_bindings.h"
 
 void RegisterStageLaunchResets() {
     sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.SceneLoading", [] { SceneLoading::ResetInstance(); });
@@ -16,4 +19,10 @@ void RegisterStageLaunchResets() {
                           [] { DifficultySelectionUI::ResetStaticState(); });
     sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.ButtonSelector",
                           [] { ButtonSelector::ResetStaticState(); });
+    sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.Dialogue", [] {
+        DialogueController::ResetInstance();
+        UImanage::ResetInstance();
+        // Interact reaches a running conversation through the lock the conversation holds.
+        PlayerKeyBindings::DialogueRunning = &DialogueController::DialogueRunning;
+    });
 }

@@ -50,6 +50,7 @@ gamemanager::gamemanager(const gamemanager& other)
       colliders(other.colliders), ElementReaction(other.ElementReaction),
       reactionEffectLibrary(other.reactionEffectLibrary), Particle(other.Particle),
       sounds(other.sounds), elementsprite(other.elementsprite), ice(other.ice), startposition(other.startposition),
+      passstory(other.passstory),
       BattleSummary(other.BattleSummary), PlayerData(other.PlayerData), ISTesting(other.ISTesting),
       lockTeamToSceneRoster(other.lockTeamToSceneRoster),
       m_battleDamage(std::make_unique<BattleDamageStatistics>()) {}

@@ -27,6 +27,7 @@ class PlayableDirector;
 class TextGraphic;
 }  // namespace sky
 class Cameramain;
+class StoryData;
 
 // One record per roster slot: the member spawned for it and the game time at
 // which it last left the field.
@@ -63,7 +64,7 @@ public:
     // Set on the object.
     Objects character{nullptr, nullptr, nullptr};  // the roster: hero templates
     Objects Team{nullptr, nullptr, nullptr};       // the spawned members, slot by slot
-    Objects UI{nullptr, nullptr, nullptr};         // 2 camera rig, 4 HUD canvas, 10 team list
+    Objects UI{nullptr, nullptr, nullptr};         // 2 camera rig, 4 HUD canvas, 8 dialogue box, 10 team list
     std::vector<uint32_t> colliders;               // layer masks; [2] the ground
     Objects ElementReaction;                       // reaction effect templates 0..2
     std::shared_ptr<class ElementReactionFxLibrary> reactionEffectLibrary;  // none: the "ElementReactionEffects" resource
@@ -72,6 +73,7 @@ public:
     std::vector<sky::SpritePtr> elementsprite;
     sky::MaterialPtr ice;  // the sprite material with the freeze, fade and colour properties
     std::shared_ptr<VecterValue> startposition;
+    std::shared_ptr<StoryData> passstory;  // the stories told: names of the cut scenes played
     sky::Ref<sky::SceneObject> BattleSummary;  // the summary panel; an inactive copy after creation
     sky::Ref<sky::SceneObject> PlayerData;     // the save-data manager's template
     bool ISTesting = false;

@@ -11,6 +11,7 @@
 #include "game/combat/element/globle.h"
 #include "game/combat/mainbehavier.h"
 #include "game/render/cameramain.h"
+#include "game/stages/dialogue/ui_manage.h"
 #include "game/team/gamemanager.h"
 #include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/player_script.h"
@@ -273,17 +274,22 @@ void gamemanager::FinishCG() {
     adjustplayer(1);
 }
 
-// The dialogue box's continue prompt belongs to the dialogue box of the stages;
-// these calls drive only the director and the game mode.
+// A dialogue line holds the timeline: time stands still at the line, whose
+// box stays up with the continue prompt until the player goes on.
 void gamemanager::PauseTimeLine(sky::PlayableDirector* director) {
     currentPlayable = director;
     gameMode = GameMode::DialogueMoment;
     if (director) director->SetSpeed(0);
+    if (UImanage* box = UImanage::Live()) box->ToggleSpaceBox(true);
 }
 
 void gamemanager::ResumeTimeLine() {
     gameMode = GameMode::GamePlay;
     if (sky::PlayableDirector* director = currentPlayable.Get()) director->SetSpeed(1);
+    if (UImanage* box = UImanage::Live()) {
+        box->ToggleSpaceBox(false);
+        box->ToggleDialogueBox(false);
+    }
 }
 
 void gamemanager::findTimePoint(sky::PlayableDirector* director, float duration) {

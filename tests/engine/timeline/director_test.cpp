@@ -183,6 +183,21 @@ TEST_F(DirectorTest, ActivationAndAnimationTracksDriveTheirBindings) {
     EXPECT_FALSE(prop->activeSelf());
 }
 
+// Two outputs may share a stream name: both are listed, and binding by the
+// name reaches the first only (a name-keyed table of outputs keeps the first too).
+TEST_F(DirectorTest, TwoOutputsOfOneStreamNameBindTheFirstByName) {
+    auto own = std::make_shared<TimelineAsset>();
+    TrackAsset& first = own->AddTrack("Actor", TrackKind::Activation);
+    TrackAsset& second = own->AddTrack("Actor", TrackKind::Activation);
+    director->playableAsset = own;
+    SceneObject* prop = SceneObject::Create("prop");
+    ASSERT_EQ(director->outputs().size(), 2u);
+    EXPECT_EQ(director->outputs()[1].streamName, "Actor");
+    EXPECT_TRUE(director->SetBinding("Actor", prop));
+    EXPECT_EQ(director->GetGenericBinding(&first), prop);
+    EXPECT_EQ(director->GetGenericBinding(&second), nullptr);
+}
+
 TEST_F(DirectorTest, CameraShotTrackOverridesTheBrainWhileItsClipPlays) {
     SceneObject* camObj = SceneObject::Create("Main Camera");
     auto* brain = camObj->AddComponent<CameraBrain>();

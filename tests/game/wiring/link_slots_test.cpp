@@ -44,7 +44,6 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
         {"ElementHooks.RecoverResourceFromReaction", "Player (the state-machine hero)"},
         {"PlayerController.OlderBodyTeamEnergyRatio", "玩家主要代码 (the older hero body)"},
         {"PlayerController.PlayerBodyEnergy", "Player (the state-machine hero)"},
-        {"PlayerKeyBindings.DialogueRunning", "the dialogue controller"},
         {"PresentationLinks.UsesSirinPivot", "西琳"},
         {"RobinSwitchDodge.StartKitDodge", "知更鸟 and 知更鸟原"},
         {"TeamCombatContext.IsSummonedBird", "RobinSummonedBird"},

@@ -1,0 +1,3 @@
+#include "game/stages/dialogue/story_data.h"
+
+void StoryData::add(const std::string& name) { _StoryName.push_back(name); }
