@@ -16,6 +16,12 @@ sky::RectTransform* HudBox(const std::string& name, sky::Transform* parent, sky:
     return rect;
 }
 
+void CentrePivotInPlace(sky::RectTransform& rect) {
+    const sky::Vec2 pivot = rect.pivot(), size = rect.sizeDelta();
+    rect.SetAnchoredPosition(rect.anchoredPosition() + sky::Vec2{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y});
+    rect.SetPivot({0.5f, 0.5f});
+}
+
 sky::RectTransform* HudPixelBox(const std::string& name, sky::Transform* parent, sky::Vec2 anchor,
                                 sky::Vec2 sizePixels, sky::Vec2 atPixels) {
     return HudBox(name, parent, anchor, HudPx(sizePixels), HudPx(atPixels));

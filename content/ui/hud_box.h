@@ -17,6 +17,11 @@ namespace content {
 sky::RectTransform* HudBox(const std::string& name, sky::Transform* parent, sky::Vec2 anchor, sky::Vec2 size,
                            sky::Vec2 at);
 
+// Moves the rect's pivot to its middle without moving the rect: the touch
+// controls the layout editor moves and scales turn about their centres, and
+// the editor places a control's centre where its preview is dropped.
+void CentrePivotInPlace(sky::RectTransform& rect);
+
 // The persistent HUD is laid out in the reference units of its scaler (height
 // 844): at the middle UI size one pixel of the 480 x 270 frame is kHudUnit of
 // them. HUD parts are written in frame pixels and scaled by these.

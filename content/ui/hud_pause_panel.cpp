@@ -1,7 +1,7 @@
 // The HUD's pause panel: a dim backdrop over the whole screen, a sheet with
-// the title, the UI size and volume sliders, the pixelation switch and the row
-// of "Resume", "Pause" (restart the stage) and "End" (back to the stage
-// select through the loading scene). Laid out in frame pixels at the middle
+// the title, the row of "Resume", "Pause" (restart the stage) and "End" (back
+// to the stage select through the loading scene), the UI size and volume
+// sliders and the pixelation switch. Laid out in frame pixels at the middle
 // UI size, on a canvas of its own above the HUD and below modal panels.
 #include <string>
 
@@ -130,22 +130,26 @@ void BuildHudPausePanel(sky::Transform* hud, InGameUI& ui) {
     sky::SceneObject* panel = PanelRoot(hud);
     sky::Transform* root = panel->transform();
     // The rows sit on the panel itself, so the size slider's grandparent is the panel.
-    Sheet(*HudPixelBox("Sheet", root, kMiddle, {260, 190}, {0, 0})->gameObject(), {0.06f, 0.07f, 0.12f, 0.94f}, true);
-    RichText(root, "Title", "暂停", {120, 24}, {0, 74}, 18);
-    sky::Slider* size = SliderRow(root, "UISize", "界面大小", 40);
+    Sheet(*HudPixelBox("Sheet", root, kMiddle, {280, 190}, {0, 0})->gameObject(), {0.06f, 0.07f, 0.12f, 0.94f}, true);
+    RichText(root, "Title", "暂停", {120, 24}, {0, 70}, 18);
+    // The buttons' row under the title, at y 90 in the panel's units; the
+    // input editor moves them aside for its own entry button at the row's end.
+    constexpr float kRowY = 90 / kHudUnit;
+    auto* actions = panel->AddComponent<HudMenuActions>();
+    actions->hud = &ui;
+    TextButton(root, InGameUI::kResumeName, "继续游戏", {64, 22}, {-210 / kHudUnit, kRowY});
+    TextButton(root, "Pause", "重新开始", {64, 22}, {0, kRowY})->onClick.AddPersistentListener(actions, "RestartStage");
+    TextButton(root, "End", "返回菜单", {64, 22}, {210 / kHudUnit, kRowY})
+        ->onClick.AddPersistentListener(actions, "ReturnToMenu");
+    sky::Slider* size = SliderRow(root, "UISize", "界面大小", -4);
     size->SetMinValue(0);
     size->SetMaxValue(100);
     size->SetWholeNumbers(true);
     size->onValueChanged.AddPersistentListener(&ui, "SetButtonSize");
     ui.UISizeSlider = size;
-    SliderRow(root, InGameUI::kVolumeSliderName, "音量", 12);
-    sky::Button* pixelation = TextButton(root, InGameUI::kPixelationToggleName, "", {150, 20}, {0, -20});
+    SliderRow(root, InGameUI::kVolumeSliderName, "音量", -30);
+    sky::Button* pixelation = TextButton(root, InGameUI::kPixelationToggleName, "", {150, 20}, {0, -62});
     pixelation->onClick.AddPersistentListener(&ui, "TogglePixelation");
-    auto* actions = panel->AddComponent<HudMenuActions>();
-    actions->hud = &ui;
-    TextButton(root, InGameUI::kResumeName, "继续游戏", {72, 22}, {-80, -62});
-    TextButton(root, "Pause", "重新开始", {72, 22}, {0, -62})->onClick.AddPersistentListener(actions, "RestartStage");
-    TextButton(root, "End", "返回菜单", {72, 22}, {80, -62})->onClick.AddPersistentListener(actions, "ReturnToMenu");
     panel->SetActive(false);
 }
 

@@ -135,6 +135,7 @@ void Binder(sky::Transform* hud, InGameUI& ui) {
 // it holds Interact.
 sky::SceneObject* InteractButton(sky::Transform* hud, PlayerInput& input) {
     sky::RectTransform* rect = HudPixelBox("Interact", hud, kLowerRight, {34, 34}, {-104, 44});
+    CentrePivotInPlace(*rect);
     auto* face = rect->gameObject()->AddComponent<sky::Image>();
     face->sprite = HudDiscSprite();
     face->color = {1, 0.95f, 0.6f, 0.9f};

@@ -94,6 +94,7 @@ sky::AnimatorControllerPtr TwoStateController(const char* first, const char* sec
 // The stick's base and knob, lower left above the hero's health bar.
 sky::SceneObject* BuildStick(sky::Transform* root) {
     sky::RectTransform* base = HudPixelBox("Joystick", root, kLowerLeft, {64, 64}, {12, 34});
+    CentrePivotInPlace(*base);
     DiscImage(*base, {0.8f, 0.85f, 1, 0.45f});
     sky::RectTransform* knob = HudPixelBox("Handle", base->transform(), kCentre, {26, 26}, {0, 0});
     DiscImage(*knob, {0.9f, 0.92f, 1, 0.8f})->raycastTarget = false;
@@ -106,6 +107,7 @@ sky::SceneObject* BuildStick(sky::Transform* root) {
 MobileActionButton* Button(sky::Transform* root, const std::string& name, Action action, float size, sky::Vec2 at,
                            sky::Color colour, const std::string& label, sky::Vec2 anchor = kLowerRight) {
     sky::RectTransform* rect = HudPixelBox(name, root, anchor, {size, size}, at);
+    CentrePivotInPlace(*rect);
     DiscImage(*rect, colour);
     HudLabel(rect->transform(), label, size >= 36 ? 16 : 12);
     auto* button = rect->gameObject()->AddComponent<MobileActionButton>();
@@ -115,7 +117,9 @@ MobileActionButton* Button(sky::Transform* root, const std::string& name, Action
 
 // A layout root the layout editor walks up to: a rect of the control's size.
 sky::Transform* LayoutRoot(sky::Transform* root, const char* name, float size, sky::Vec2 at) {
-    return HudPixelBox(name, root, kLowerRight, {size, size}, at)->transform();
+    sky::RectTransform* rect = HudPixelBox(name, root, kLowerRight, {size, size}, at);
+    CentrePivotInPlace(*rect);
+    return rect->transform();
 }
 
 // The skill or ultimate frame: its root carries the ready animator the hero

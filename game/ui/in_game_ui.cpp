@@ -11,6 +11,7 @@
 #include "game/team/gamemanager.h"
 #include "game/team/kit_base.h"
 #include "game/team/player_input.h"
+#include "game/ui/input_customization_ui.h"
 #include "game/ui/player_controller.h"
 
 sky::Ref<InGameUI> InGameUI::instance;
@@ -35,6 +36,7 @@ void InGameUI::CreationStep() {
     BindPauseButtons();
     SetUpVolumeControl();
     SetUpPixelationLabel();
+    SetUpInputEditor();
 }
 
 void InGameUI::ReplaceOlderCopy() {

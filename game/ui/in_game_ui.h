@@ -4,7 +4,8 @@
 // with its sprite table, the on-screen controls and the interact button, the
 // widgets heroes keep under it (found again by name), and the pause menu with
 // its settings: the UI size slider, the master volume and the pixelation
-// switch. Escape opens and closes the pause menu.
+// switch, and the key-binding and touch layout editor. Escape steps back in
+// the open editor, else opens and closes the pause menu.
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class Slider;
 class Text;
 class Transform;
 }  // namespace sky
+class InputCustomizationUI;
 
 class InGameUI : public sky::Behaviour {
     SKY_COMPONENT(InGameUI)
@@ -46,9 +48,7 @@ public:
     sky::Ref<sky::Slider> VolumeSlider;
     sky::Ref<sky::Text> PixelationToggleLabel;
     sky::Ref<sky::SceneObject> pausePanel;
-    // The key-binding editor; stays empty until that editor exists, and
-    // Escape then follows the pause rules alone.
-    sky::Ref<sky::Behaviour> inputCustomization;
+    sky::Ref<InputCustomizationUI> inputCustomization;  // the key-binding editor
 
     void CreationStep() override;
     void FrameStep() override;
@@ -85,6 +85,7 @@ private:
     void BindPauseButtons();
     void SetUpVolumeControl();
     void SetUpPixelationLabel();
+    void SetUpInputEditor();
     void HandleEscape();
     bool PauseMenuOpen() const;
     bool CanvasShown() const;

@@ -14,6 +14,7 @@
 #include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/gamemanager.h"
 #include "game/ui/in_game_ui.h"
+#include "game/ui/input_customization_ui.h"
 #include "game/ui/menu_ui_size_adapter.h"
 #include "game/ui/modal_panel_controller.h"
 
@@ -81,6 +82,19 @@ void InGameUI::SetUpPixelationLabel() {
     RefreshPixelationLabel(EntityRenderTexturePixelator::IsPixelationEnabled());
 }
 
+// The editor under the pause panel (else one on the HUD itself), given the
+// panel and the font of the size slider's label.
+void InGameUI::SetUpInputEditor() {
+    sky::SceneObject* panel = pausePanel.Get();
+    if (!panel) return;
+    InputCustomizationUI* editor = panel->GetComponentInChildren<InputCustomizationUI>(true);
+    if (!editor) editor = gameObject()->AddComponent<InputCustomizationUI>();
+    inputCustomization = editor;
+    sky::Transform* row = UISizeSlider ? UISizeSlider->transform()->parent() : nullptr;
+    auto* label = row ? row->gameObject()->GetComponentInChildren<sky::RichLabel>(true) : nullptr;
+    editor->Initialize(panel, label ? label->font : nullptr);
+}
+
 void InGameUI::SetButtonSize() { ApplyButtonSize(true); }
 
 // The HUD's reference width runs from 2000 (smallest controls) to 1000 over a
@@ -129,6 +143,12 @@ void InGameUI::HandleEscape() {
     if (!sky::Input::GetKeyDown(sky::KeyCode::Escape)) return;
     if (!pausePanel.Get() || !gamemanager::instance.Get() || !CanvasShown()) return;
     if (ModalPanelController::EscapeHandledThisFrame()) return;
+    // The open editor takes the press alone; the menu under it stays open.
+    if (InputCustomizationUI* editor = inputCustomization.Get(); editor && editor->IsOpen()) {
+        sky::Input::ConsumeKeyDown(sky::KeyCode::Escape);
+        editor->HandleEscape();
+        return;
+    }
     if (PauseMenuOpen()) {
         sky::Input::ConsumeKeyDown(sky::KeyCode::Escape);
         ClosePauseMenu();
