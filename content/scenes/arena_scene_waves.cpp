@@ -133,9 +133,7 @@ private:
         for (const auto& member : m.Team) {
             sky::SceneObject* o = member.Get();
             auto* body = o ? o->GetComponent<Mainbehavier>() : nullptr;
-            // Health first: the last hero's death step may not have run yet this
-            // frame. A benched hero that never entered play has no health yet.
-            const bool fallen = body && (body->isdead || (body->Initialized != 0 && body->health <= 0));
+            const bool fallen = body && body->HasFallen();
             if (!fallen || !m_fallen.insert(o->GetInstanceID()).second) continue;
             sky::Log::Info("Arena: " + DisplayName(*o) + " falls");
         }

@@ -235,6 +235,9 @@ public:
 
     // State queries.
     bool IsStaggered() const { return isstunked; }
+    // Down or dying: health is read first because the death step may not have
+    // run yet this frame; a body that never entered play has no health yet.
+    bool HasFallen() const { return isdead || (Initialized != 0 && health <= 0); }
     float StaggerNormalized() const;
     bool IsReactionFrozen() const { return reactionFreezeApplied; }
     bool IsModePaused() const { return isPause; }

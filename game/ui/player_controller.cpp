@@ -174,7 +174,7 @@ void PlayerController::UpdateFrame(CharacterFrameBinding& frame) {
     UpdateFramePortrait(frame, hero);
     // A fallen hero stays in its frame until its body is gone, greyed out so
     // the player sees at a glance who can no longer be switched to.
-    const bool fallen = m->isdead || (m->Initialized != 0 && m->health <= 0);
+    const bool fallen = m->HasFallen();
     if (sky::Image* fill = frame.energyFill.Get()) fill->color.a = fallen ? kFallenEnergyAlpha : 1;
     if (sky::Image* portrait = frame.portrait.Get(); portrait && fallen) portrait->color = kFallenPortraitTint;
 }

@@ -14,6 +14,7 @@
 #include "content/enemies/dozezi_prefabs.h"
 #include "content/scenes/dozezi_scene.h"
 #include "engine/core/engine.h"
+#include "engine/core/random.h"
 #include "engine/core/log.h"
 #include "engine/core/run_report.h"
 #include "engine/core/scene.h"
@@ -41,6 +42,7 @@ protected:
         content::RegisterAll();
         sky::UserFolders::Override(folder);
         sky::RunReport::Clear();
+        sky::Random::Seed(11);  // the dragon's rolls repeat whatever ran before
         engine = std::make_unique<sky::Engine>();
         engine->Launch(ScenesManager::SceneName(ScenesManager::Scene::Dozezi));
         engine->StepFrames(3);

@@ -14,6 +14,7 @@
 #include "content/scenes/flame_reaver_arena.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/run_report.h"
 #include "engine/input/input.h"
 #include "engine/storage/user_folders.h"
@@ -39,6 +40,9 @@ protected:
         content::RegisterAll();
         sky::UserFolders::Override(folder);
         sky::RunReport::Clear();
+        // The boss rolls its moves from the shared random source: a fixed seed
+        // keeps the fight the same whichever test ran before in this process.
+        sky::Random::Seed(7);
         engine = std::make_unique<sky::Engine>();
         engine->Launch(content::kFlameReaverArenaScene);
         engine->StepFrames(3);
