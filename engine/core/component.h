@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/core/kind_cast.h"
 #include "engine/core/methods.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -108,7 +109,7 @@ private:
 // and exact-class test.
 template <class T>
 bool IsKind(const Object* o) {
-    return dynamic_cast<const T*>(o) != nullptr;
+    return KindCast<T>(o) != nullptr;
 }
 template <class T>
 bool IsExactly(const Object* o) {

@@ -157,7 +157,7 @@ public:
             if (!includeInactive && !o->activeInHierarchy()) continue;
             for (const auto& c : o->components())
                 if (!c->IsDestroyed())
-                    if (T* t = dynamic_cast<T*>(c.get())) {
+                    if (T* t = KindCast<T>(c.get())) {
                         if (includeInactive || c->enabled()) return t;
                     }
         }
@@ -171,7 +171,7 @@ public:
             if (!includeInactive && !o->activeInHierarchy()) continue;
             for (const auto& c : o->components())
                 if (!c->IsDestroyed())
-                    if (T* t = dynamic_cast<T*>(c.get())) {
+                    if (T* t = KindCast<T>(c.get())) {
                         if (includeInactive || c->enabled()) out.push_back(t);
                     }
         }

@@ -58,7 +58,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : m_components)
             if (!c->IsDestroyed())
-                if (T* t = dynamic_cast<T*>(c.get())) return t;
+                if (T* t = KindCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -78,7 +78,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : m_components)
             if (!c->IsDestroyed())
-                if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = KindCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object and its ancestors, nearest first.

@@ -90,6 +90,42 @@ TEST(KindTest, KindOfAndExactClassAndTheNameAsText) {
     EXPECT_EQ(d->gameObject()->GetComponent<Base>(), d);
 }
 
+// An interface that sits after the component base inside its class, so a
+// look-up that got the offset wrong would hand back a shifted pointer.
+class Scored {
+public:
+    virtual ~Scored() = default;
+    int score = 41;
+    virtual int Score() const { return score + 1; }
+};
+class ScoredPart : public Base, public Scored {
+public:
+    SKY_COMPONENT(ScoredPart)
+};
+
+TEST(KindTest, LookUpsAnswerAsTheLanguageCastDoesAgainAndAgain) {
+    Engine engine;
+    SceneObject* o = SceneObject::Create("o");
+    auto* plain = o->AddComponent<Base>();
+    auto* scored = o->AddComponent<ScoredPart>();
+    auto* derived = SceneObject::Create("p")->AddComponent<Derived>();
+    for (int round = 0; round < 3; ++round) {  // the first answer is worked out, the rest remembered
+        EXPECT_EQ(o->GetComponent<Base>(), plain);
+        EXPECT_EQ(o->GetComponentExact<ScoredPart>(), scored);
+        Scored* asInterface = o->GetComponent<Scored>();
+        ASSERT_EQ(asInterface, static_cast<Scored*>(scored));
+        EXPECT_EQ(asInterface->Score(), 42);
+        EXPECT_EQ(o->GetComponents<Base>().size(), 2u);
+        EXPECT_EQ(o->GetComponent<Derived>(), nullptr);  // missing
+        EXPECT_EQ(derived->gameObject()->GetComponent<Scored>(), nullptr);
+        EXPECT_EQ(derived->gameObject()->GetComponent<Base>(), derived);
+        EXPECT_EQ(engine.FindObjectsOfType<Scored>().size(), 1u);
+    }
+    sky::Destroy(scored);
+    EXPECT_EQ(o->GetComponent<Scored>(), nullptr);  // destroyed, before the flush
+    EXPECT_EQ(o->GetComponents<Base>().size(), 1u);
+}
+
 TEST(NotifyTest, FocusAndPauseReachActiveEnabledComponentsEvenBeforeTheirFirstFrame) {
     Engine engine;
     auto* a = SceneObject::Create("a")->AddComponent<Base>();
