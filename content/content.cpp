@@ -10,6 +10,8 @@
 #include "content/prefabs/combat_prefabs.h"
 #include "content/prefabs/presentation_services.h"
 #include "content/prefabs/render_pipeline.h"
+#include "content/scenes/roster_visuals_sample.h"
+#include "content/ui/upgrade_shop.h"
 #include "content/scenes/arena_scene.h"
 #include "content/scenes/trial_diluc_scene.h"
 #include "content/scenes/trial_duz_scene.h"
@@ -74,6 +76,8 @@ void RegisterAll() {
     RegisterWaveStageScenes();
     RegisterTrainingScenes();
     RegisterHudSampleScene();
+    RegisterRosterVisualsSample();
+    RegisterUpgradeShopTemplates();
 }
 
 }  // namespace content

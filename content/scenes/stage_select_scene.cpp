@@ -1,6 +1,7 @@
 // "MainManu": the stage select. A full-screen background that keeps a stage
 // button selected, the stage menu over it and the hidden team selection;
-// the scene and save-data managers. A menu scene has no game manager.
+// the scene and save-data managers; the "影画" button and the upgrade shop it
+// opens. A menu scene has no game manager.
 #include "content/ui/hud_template.h"
 #include "content/prefabs/stage_managers.h"
 #include "content/scenes/stage_flow_scenes.h"
@@ -8,6 +9,7 @@
 #include "content/ui/menu_widgets.h"
 #include "content/ui/stage_menu.h"
 #include "content/ui/team_selection.h"
+#include "content/ui/upgrade_shop.h"
 #include "engine/core/engine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -28,7 +30,9 @@ void BuildStageSelectScene(sky::Scene&) {
     sky::Transform* stageList = nullptr;
     BuildStageMenu(background->transform(), &stageList);
     keeper->stageList = stageList;
+    BuildShopOpenButton(background->transform(), {0, 0}, {80, 26}, {12, 12});
     BuildTeamSelection(canvas);
+    BuildUpgradeShop(PlayableHeroInfos());
 }
 
 }  // namespace content

@@ -184,15 +184,17 @@ void BuildElementIconTemplate(sky::SceneObject& root) {
         icon->elementsprite.push_back(sky::Resources::Load<sky::Sprite>("UI/ElementSymbols/" + std::to_string(i)));
 }
 
-std::shared_ptr<HeroInfo> PlaceholderHero(const char* id, int energyBar) {
+// Placeholders with a few configured levels; the rest read the fallback. One
+// keeps a blank Id, so its upgrade key takes the asset's name.
+std::shared_ptr<HeroInfo> PlaceholderHero(const char* id, int energyBar, int levels, bool blankId) {
     auto info = std::make_shared<HeroInfo>();
     info->name = id;
-    info->Id = id;
+    info->Id = blankId ? " " : id;
     info->hero = id;
     info->energyBarSpriteIndex = energyBar;
     info->sprite = Disc(32, {200, 200, 220, 255});
     info->skills.push_back({"普攻", "连击", nullptr, "占位技能说明"});
-    for (int level = 1; level <= 6; ++level)
+    for (int level = 1; level <= levels; ++level)
         info->levelEffects.push_back({level, level * 100, "等级 " + std::to_string(level) + " 占位效果"});
     return info;
 }
@@ -206,8 +208,8 @@ void RegisterCombatUiContent() {
     for (int i = 0; i < 元素ui::kSymbolCount; ++i)
         sky::Resources::Register<sky::Sprite>("UI/ElementSymbols/" + std::to_string(i), [i] { return Glyph(i); });
     sky::Resources::Register<sky::Sprite>("Sirin/Ignition", [] { return Disc(16, {255, 140, 60, 255}); });
-    for (auto [id, bar] : {std::pair{"西琳", 0}, std::pair{"知更鸟", 1}})
-        sky::Resources::Register<HeroInfo>(std::string("Heroes/") + id, [id, bar] { return PlaceholderHero(id, bar); }, id);
+    sky::Resources::Register<HeroInfo>("Heroes/西琳", [] { return PlaceholderHero("西琳", 0, 4, false); }, "西琳");
+    sky::Resources::Register<HeroInfo>("Heroes/知更鸟", [] { return PlaceholderHero("知更鸟", 1, 3, true); }, "知更鸟");
     sky::Templates::Register("HealthBar", BuildHealthBarTemplate);
     sky::Templates::Register("ElementIcon", BuildElementIconTemplate);
     sky::Scenes::Register("CombatHud", BuildCombatHud);

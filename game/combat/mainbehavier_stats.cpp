@@ -134,9 +134,7 @@ float Mainbehavier::ElementResistanceMultiplier(Element element) {
 int Mainbehavier::UpgradeLevel() const {
     int level = std::max(0, Level);
     if (!Info) return level;
-    bool blankId = std::all_of(Info->Id.begin(), Info->Id.end(), [](unsigned char c) { return std::isspace(c); });
-    std::string key = "HeroUpgrade." + (blankId ? Info->name : Info->Id) + ".Level";
-    int stored = GameSavePrefs::GetInt(key, 0);
+    int stored = GameSavePrefs::GetInt(Info->UpgradeKey(), 0);
     return std::max(level, stored);
 }
 

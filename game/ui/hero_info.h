@@ -27,5 +27,8 @@ public:
     HeroLevelEffect GetLevelEffect(int level) const;
     // Id, or the asset's name when the Id is empty or only blanks.
     std::string KeyId() const;
+    // "HeroUpgrade." + KeyId() + ".Level": the stored upgrade level, shared by the shop and the combat core.
+    std::string UpgradeKey() const { return UpgradeKeyFor(KeyId()); }
+    static std::string UpgradeKeyFor(const std::string& id) { return "HeroUpgrade." + id + ".Level"; }
 };
 using HeroInfoPtr = std::shared_ptr<const HeroInfo>;

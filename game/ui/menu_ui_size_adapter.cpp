@@ -13,7 +13,10 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/team/game_save_prefs.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/ui/menu_text_size_baseline.h"
+#include "game/ui/roster_diagonal_layout.h"
+#include "game/ui/skill_description_view.h"
 
 namespace {
 float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
@@ -29,11 +32,11 @@ MenuTextSizeBaseline& BaselineOf(sky::SceneObject& obj) { return *obj.GetOrAddCo
 
 // Buttons placed by a layout that sets their height keep the size it gives them.
 bool ButtonKeepsSize(const sky::SceneObject& obj) {
-    if (obj.GetComponent<sky::ContentSizeFitter>()) return true;
+    if (obj.GetComponent<sky::ContentSizeFitter>() || obj.GetComponent<SkillDescriptionView>()) return true;
     sky::Transform* parent = obj.transform()->parent();
     if (!parent) return false;
     sky::SceneObject* p = parent->gameObject();
-    if (p->GetComponent<sky::HorizontalLayoutGroup>()) return true;
+    if (p->GetComponent<sky::HorizontalLayoutGroup>() || p->GetComponent<RosterDiagonalLayout>()) return true;
     const auto* vertical = p->GetComponent<sky::VerticalLayoutGroup>();
     return vertical && vertical->childControlHeight;
 }
@@ -97,9 +100,22 @@ void MenuUISizeAdapter::ApplyNow() {
     m_lastValue = NormalizedSize;
     float textScale = 1 + (maximumTextScale - 1) * Clamp01(NormalizedSize);
     sky::Canvas::ForceUpdateCanvases();
+    for (auto* grid : gameObject()->GetComponentsInChildren<RosterDiagonalLayout>(true))
+        grid->ApplyAccessibilityScale(NormalizedSize);
     ScaleButtons();
     for (auto* l : gameObject()->GetComponentsInChildren<sky::RichLabel>(true)) ScaleLabel(*l, textScale);
     for (auto* t : gameObject()->GetComponentsInChildren<sky::Text>(true)) ScaleText(*t, textScale);
+    RelayoutCardsAndScrolls();
+}
+
+// Cards keep their expansion at the new text sizes; scroll contents follow at once.
+void MenuUISizeAdapter::RelayoutCardsAndScrolls() {
+    for (auto* card : gameObject()->GetComponentsInChildren<SkillDescriptionView>(true)) {
+        sky::Transform* text = card->transform()->Find("EffectDescription");
+        card->SetExpanded(text && text->gameObject()->activeSelf(), true);
+    }
+    for (auto* scroll : gameObject()->GetComponentsInChildren<sky::ScrollRect>(true))
+        if (sky::RectTransform* content = scroll->content.Get()) sky::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
 }
 
 void MenuUISizeAdapter::ScaleButtons() {

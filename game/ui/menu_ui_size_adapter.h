@@ -45,6 +45,7 @@ public:
 private:
     bool NeedsPass(sky::Vec2 rootSize) const;
     void ScaleButtons();
+    void RelayoutCardsAndScrolls();
     void ScaleLabel(sky::RichLabel& label, float textScale);
     void ScaleText(sky::Text& text, float textScale);
     void MakeIndependentCanvas();

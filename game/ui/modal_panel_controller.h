@@ -25,6 +25,10 @@ public:
     void FirstFrameStep() override;
     void FrameStep() override;
     void DisabledStep() override;
+    void RemapRefs(sky::RefRemap& remap) override {
+        sky::Behaviour::RemapRefs(remap);
+        remap(panelRoot);
+    }
 
     // True once an open panel has closed on this frame's Escape. The key is
     // consumed then, so the pause menu never opens on the same press; other

@@ -4,6 +4,7 @@
 #include "game/ui/element_pool.h"
 #include "game/ui/joystick.h"
 #include "game/ui/menu_ui_size_adapter.h"
+#include "game/ui/hero_upgrade_shop.h"
 #include "game/ui/player_controller.h"
 #include "game/ui/team_manager.h"
 #include "game/ui/ui_manager_common.h"
@@ -16,5 +17,6 @@ void RegisterUiLaunchResets() {
         PlayerController::instance = nullptr;
         UIManagerCommon::instance = nullptr;
         TeamManager::instance = nullptr;
+        HeroUpgradeShop::Instance = nullptr;
     });
 }
