@@ -53,6 +53,11 @@ sky::SpritePtr PaintedSprite(const std::string& name, int width, int height,
     return Finish(texture, name, pivot01, pixelsPerUnit);
 }
 
+void FillTexels(sky::Texture& t, int x0, int y0, int x1, int y1, sky::Color32 color) {
+    for (int y = std::max(y0, 0); y < std::min(y1, t.height()); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, t.width()); ++x) t.SetPixel32(x, y, color);
+}
+
 sky::SpritePtr BlockSprite(const std::string& name, int width, int height, sky::Color32 color, float pixelsPerUnit) {
     auto texture = sky::Texture::Create(width, height, name);
     texture->Fill(color);

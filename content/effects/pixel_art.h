@@ -36,6 +36,10 @@ sky::SpritePtr PaintedSprite(const std::string& name, int width, int height,
                              const std::function<void(sky::Texture&)>& paint, sky::Vec2 pivot01 = {0.5f, 0},
                              float pixelsPerUnit = 16);
 
+// Fills the box of texels [x0, x1) x [y0, y1) of a texture, rows counted from
+// the bottom, clipped to the texture: the brush of painted sprites.
+void FillTexels(sky::Texture& t, int x0, int y0, int x1, int y1, sky::Color32 color);
+
 // A solid block, pivot in the middle.
 sky::SpritePtr BlockSprite(const std::string& name, int width, int height, sky::Color32 color,
                            float pixelsPerUnit = 16);

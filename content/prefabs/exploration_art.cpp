@@ -14,10 +14,7 @@ namespace {
 using C = sky::Color32;
 
 // Fills the box of texels [x0, x1) x [y0, y1), y counted from the bottom.
-void Box(sky::Texture& t, int x0, int y0, int x1, int y1, C c) {
-    for (int y = std::max(y0, 0); y < std::min(y1, t.height()); ++y)
-        for (int x = std::max(x0, 0); x < std::min(x1, t.width()); ++x) t.SetPixel32(x, y, c);
-}
+void Box(sky::Texture& t, int x0, int y0, int x1, int y1, C c) { FillTexels(t, x0, y0, x1, y1, c); }
 
 // A box with a one-texel outline.
 void Framed(sky::Texture& t, int x0, int y0, int x1, int y1, C fill, C line) {

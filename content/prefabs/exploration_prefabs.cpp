@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/stages/chest.h"
+#include "game/stages/dialogue/story_data.h"
 #include "game/stages/interaction.h"
 #include "game/stages/interactive_editor.h"
 #include "game/stages/one_way_platform.h"
@@ -35,6 +36,7 @@ namespace content {
 namespace {
 
 constexpr const char* kArrivalPrefix = "到达点·";
+constexpr const char* kStoryRecordPath = "Story/已讲述的故事";
 // One canvas pixel is one pixel of the 480 x 270 view at the scenes' camera size 5.
 constexpr float kBubbleUnitsPerPixel = 10.0f / 270.0f;
 constexpr sky::Vec2 kBubbleSize{290, 60};
@@ -182,6 +184,8 @@ std::shared_ptr<VecterValue> ArrivalMark(const std::string& sceneName) {
     return sky::Resources::Load<VecterValue>(kArrivalPrefix + sceneName);
 }
 
+std::shared_ptr<StoryData> StoryRecord() { return sky::Resources::Load<StoryData>(kStoryRecordPath); }
+
 sky::SceneObject* BuildOneWayPlatform(sky::Vec2 top, float width, PlatformLook style) {
     auto* o = sky::SceneObject::Create("OneWayPlatform");
     o->SetTag(OneWayPlatform::kTag);
@@ -283,6 +287,7 @@ void RegisterExplorationPrefabs() {
     for (const char* scene : {"SampleScene", "蒙德", "酒庄", "MainManu"})
         sky::Resources::Register<VecterValue>(kArrivalPrefix + std::string(scene),
                                               [] { return std::make_shared<VecterValue>(); });
+    sky::Resources::Register<StoryData>(kStoryRecordPath, [] { return std::make_shared<StoryData>(); });
     RegisterNotices();
 }
 

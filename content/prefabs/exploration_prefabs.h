@@ -21,6 +21,7 @@ class PlayerSceneBounds;
 class Sign;
 class TextSign;
 struct VecterValue;
+class StoryData;
 
 namespace content {
 
@@ -32,6 +33,10 @@ inline constexpr float kChestOpeningSeconds = 0.5f;
 // one object for the run. Its game manager starts play at the marked arrival;
 // every door into the scene writes it. Null for a scene that has none.
 std::shared_ptr<VecterValue> ArrivalMark(const std::string& sceneName);
+
+// The record of the stories told, one object for the run, shared by the game
+// managers of every exploration scene.
+std::shared_ptr<StoryData> StoryRecord();
 
 // A thin platform jumped onto from below and dropped through with Down;
 // everyone but the hero keeps standing on it. `top` is its top edge's middle.

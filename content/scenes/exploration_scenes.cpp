@@ -6,6 +6,9 @@
 #include "content/prefabs/exploration_prefabs.h"
 #include "content/effects/pixel_art.h"
 #include "content/prefabs/fight_scene.h"
+#include "content/prefabs/townsfolk.h"
+#include "content/scenes/town_prologue.h"
+#include "content/ui/dialogue_box.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "game/stages/chest.h"
@@ -20,9 +23,16 @@ using Scene = ScenesManager::Scene;
 constexpr float kFloor = -2;
 constexpr float kHeroY = -0.5f;  // a hero standing on the floor
 
+struct ExplorationBase {
+    gamemanager* manager = nullptr;
+    UImanage* dialogueBox = nullptr;
+};
+
 // What every exploration scene shares: the floor with its pits, the camera,
-// the managers and the heroes, the bubble, and the scene's own arrival mark.
-void BuildExplorationBase(sky::Scene& scene, const std::string& name, float halfWidth, std::vector<sky::Vec2> gaps,
+// the managers and the heroes, the bubble, the cut scenes' dialogue box, the
+// conversations' controller, the scene's own arrival mark and the record of
+// the stories told.
+ExplorationBase BuildExplorationBase(sky::Scene& scene, const std::string& name, float halfWidth, std::vector<sky::Vec2> gaps,
                           sky::Vec3 start, sky::Color sky) {
     FightSceneDesc d;
     d.name = name;
@@ -35,9 +45,15 @@ void BuildExplorationBase(sky::Scene& scene, const std::string& name, float half
     d.heroes = {"旅行者", "白厄"};
     d.heroStart = start;
     FightScene fight = BuildFightScene(scene, d);
-    if (fight.manager) fight.manager->startposition = ArrivalMark(name);
+    if (fight.manager) {
+        fight.manager->startposition = ArrivalMark(name);
+        fight.manager->passstory = StoryRecord();
+    }
     PlaceSpeechBubble();
+    ExplorationBase base{fight.manager, PlaceDialogueBox(fight.manager)};
+    PlaceDialogueController();
     AddExplorationReport();
+    return base;
 }
 
 void Houses(std::initializer_list<std::pair<float, int>> houses) {
@@ -66,11 +82,13 @@ void BuildVillageStreet(sky::Scene& scene) {
     BuildOneWayPlatform({4.75f, kFloor}, 6.5f, PlatformLook::Wood);
     PlaceDoor({27, kFloor, Scene::实战模拟区, "返回实战模拟区", {}, gift});
     PlaceDoor({52, kFloor, Scene::蒙德, "前往蒙德", {-22, kHeroY}});
+    PlaceTownsperson({"村长", 41, kFloor, "Dialogue/村口/村长", TownsfolkLook::Elder, true});
     PlaceSceneBounds({-59.5f, 59.5f}, -10, {-56, kHeroY, 0});
 }
 
 void BuildTownSquare(sky::Scene& scene) {
-    BuildExplorationBase(scene, kTownScene, 40, {}, {-22, kHeroY, 0}, {0.55f, 0.72f, 0.92f, 1});
+    const ExplorationBase base =
+        BuildExplorationBase(scene, kTownScene, 40, {}, {-22, kHeroY, 0}, {0.55f, 0.72f, 0.92f, 1});
     Hills(40, {150, 160, 190, 255}, {110, 120, 150, 255});
     Houses({{-6, 1}, {28, 0}});
     Scenery(FountainSprite(), {6, kFloor}, -1);
@@ -88,6 +106,15 @@ void BuildTownSquare(sky::Scene& scene) {
     BuildOneWayPlatform({22, 2.5f}, 5, PlatformLook::Stone);
     Scenery(LampSprite(), {23, 2.5f}, -1);
     PlaceDoor({35, kFloor, Scene::酒庄, "前往酒庄", {-24, kHeroY}});
+    // The townsfolk: the flower seller (CR LF text), the fisherman by the
+    // fountain (the hero answers him) and the bard (a text ending with a line feed).
+    PlaceTownsperson({"花店的芙萝拉", -4, kFloor, "Dialogue/蒙德/花店的芙萝拉", TownsfolkLook::FlowerSeller, true});
+    PlaceTownsperson({"老渔夫", 9.5f, kFloor, "Dialogue/蒙德/老渔夫", TownsfolkLook::Fisherman, true});
+    PlaceTownsperson({"吟游诗人", 30, kFloor, "Dialogue/蒙德/吟游诗人", TownsfolkLook::Bard, true});
+    // At the gate, the guard and the merchant of the cut scene.
+    PlaceFigure("守卫", -17.5f, kFloor, TownsfolkLook::Guard, true);
+    PlaceFigure("旅人", -19.8f, kFloor, TownsfolkLook::Merchant, false);
+    PlaceTownPrologue(base.manager, base.dialogueBox, -18, kFloor);
     PlaceSceneBounds({-31.5f, 39.5f}, -10, {-22, kHeroY, 0});
 }
 
@@ -97,6 +124,7 @@ void BuildWinery(sky::Scene& scene) {
     for (float x : {-9.0f, -7.5f, 17.0f, 18.5f}) Scenery(BarrelSprite(), {x, kFloor}, 2);
     PlaceDoor({-24, kFloor, Scene::蒙德, "返回蒙德", {35, kHeroY}});
     PlaceReadingZone(-18, kFloor, "Notices/酒庄告示");
+    PlaceTownsperson({"酒庄管家", -12.5f, kFloor, "Dialogue/酒庄/管家", TownsfolkLook::Steward, true});
     // The cellar under the floor: planks over its mouth, steps back up at its east end.
     constexpr float cellar = -8;
     BuildStoneFloor(-6, 14, cellar, 3);
@@ -114,6 +142,7 @@ void BuildWinery(sky::Scene& scene) {
 void RegisterExplorationScenes() {
     RegisterFightSceneContent();
     RegisterExplorationPrefabs();
+    RegisterDialogueTexts();
     sky::Scenes::Register(kVillageScene, BuildVillageStreet);
     sky::Scenes::Register(kTownScene, BuildTownSquare);
     sky::Scenes::Register(kWineryScene, BuildWinery);

@@ -6,6 +6,8 @@
 #include "content/enemies/training_dummy.h"
 #include "content/prefabs/exploration_prefabs.h"
 #include "content/prefabs/fight_scene.h"
+#include "content/prefabs/townsfolk.h"
+#include "content/scenes/hub_stage_menu.h"
 #include "content/scenes/arena_scene.h"
 #include "content/ui/hud_box.h"
 #include "content/ui/menu_widgets.h"
@@ -86,6 +88,15 @@ void HubWays() {
     PlaceSign(-23, kGroundTop, "木桩会还手，最右边的只记伤害", 18);
 }
 
+// The guide by the first dummy: talking to it opens the stage menu.
+void HubGuide() {
+    PlaceHubStageMenu();
+    PlaceDialogueController();
+    TownspersonDesc guide{"向导", -20, kGroundTop, "Dialogue/实战模拟区/向导", TownsfolkLook::Guide, true};
+    guide.zoneWidth = 2.4f;  // clear of the sign beside it
+    PlaceTownsperson(guide);
+}
+
 FightSceneDesc TrainingDesc(const char* name, float halfWidth) {
     FightSceneDesc d;
     d.name = name;
@@ -108,6 +119,7 @@ void BuildTrainingHubScene(sky::Scene& scene) {
     ReturnButton();
     CurrencyCounter(fight.hud);
     HubWays();
+    HubGuide();
 }
 
 void BuildPracticeScene(sky::Scene& scene) {
@@ -123,6 +135,7 @@ void RegisterTrainingScenes() {
     RegisterFightSceneContent();
     RegisterExplorationPrefabs();
     RegisterTrainingDummyTemplates();
+    RegisterDialogueTexts();
     sky::Scenes::Register(kTrainingHubSceneName, BuildTrainingHubScene);
     sky::Scenes::Register(kPracticeSceneName, BuildPracticeScene);
 }
