@@ -118,6 +118,26 @@ TEST_F(DialogueScenesTest, TheTownsCutSceneHoldsAtItsPausingLinesAndGivesPlayBac
     EXPECT_FALSE(UImanage::Live()->dialogueBox->activeSelf());
 }
 
+TEST_F(DialogueScenesTest, EveryExplorationSceneHasItsDialogueBoxItsControllerAndItsTownsfolk) {
+    const std::pair<const char*, size_t> scenes[] = {{"SampleScene", 1}, {"酒庄", 1}, {"蒙德", 3}};
+    for (const auto& [scene, townsfolk] : scenes) {
+        SCOPED_TRACE(scene);
+        engine.reset();
+        engine = std::make_unique<sky::Engine>();
+        engine->Launch(scene);
+        ASSERT_TRUE(StepUntil([&] { return Playing(scene); }, 120));
+        EXPECT_EQ(sky::FindObjectsOfType<InteractionForDialogue>().size(), townsfolk);
+        ASSERT_NE(UImanage::Live(), nullptr);
+        EXPECT_EQ(Manager()->GetUI(8), UImanage::Live()->gameObject()) << "the box is the manager's entry 8";
+        EXPECT_NE(DialogueController::Instance.Get(), nullptr);
+        EXPECT_NE(Manager()->passstory, nullptr);
+        for (InteractionForDialogue* zone : sky::FindObjectsOfType<InteractionForDialogue>()) {
+            EXPECT_NE(zone->dialogueFile, nullptr) << zone->name();
+            EXPECT_FALSE(zone->indicator->activeSelf()) << zone->name() << "'s \"!\" waits for the hero";
+        }
+    }
+}
+
 TEST_F(DialogueScenesTest, TheHubsGuideOpensTheStageMenuAndAStageLeadsIntoTeamSelection) {
     engine->Launch(content::kTrainingHubSceneName);
     bool reloaded = false;
