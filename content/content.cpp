@@ -22,6 +22,7 @@
 #include "content/scenes/dozezi_scene.h"
 #include "content/scenes/flame_reaver_arena.h"
 #include "content/scenes/hud_sample_scene.h"
+#include "content/scenes/input_editor_sample_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/scenes/training_scenes.h"
 #include "content/scenes/wave_stage_scene.h"
@@ -78,6 +79,7 @@ void RegisterAll() {
     RegisterHudSampleScene();
     RegisterRosterVisualsSample();
     RegisterUpgradeShopTemplates();
+    RegisterInputEditorSampleScene();
 }
 
 }  // namespace content

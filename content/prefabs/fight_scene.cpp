@@ -172,7 +172,7 @@ FightScene BuildFightScene(sky::Scene&, const FightSceneDesc& desc) {
     if (heroesPlay && roster.empty() && !hasCommitted) roster = FallbackRoster(desc);
     // The game manager fills a slot per member of a committed team, else per roster entry.
     out.teamSize = !heroesPlay ? 0 : static_cast<int>(hasCommitted ? committed.size() : roster.size());
-    out.hud = fight::BuildHud();  // it carries the scene's one PlayerInput
+    out.hud = fight::BuildHud(desc.pausePanelExtras);  // it carries the scene's one PlayerInput
     out.manager = BuildFightManager("Ground", false, [&](gamemanager& m) {
         m.transform()->SetPosition(desc.heroStart);
         m.character = roster;

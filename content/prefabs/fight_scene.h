@@ -42,6 +42,7 @@
 namespace sky {
 class Scene;
 class SceneObject;
+class Transform;
 }  // namespace sky
 class gamemanager;
 class Enemy;
@@ -85,6 +86,8 @@ struct FightSceneDesc {
     sky::Vec3 heroStart{-4, -0.5f, 0};  // where the field hero enters
 
     int elementIcons = 8;  // the element-icon pool's first fill
+    // More under the HUD's pause panel, placed before the HUD sets itself up.
+    std::function<void(sky::Transform& pausePanel)> pausePanelExtras;
 
     // The boss's phase for the report; none leaves "phase" out.
     std::function<std::optional<int>(const Enemy& boss)> bossPhase;

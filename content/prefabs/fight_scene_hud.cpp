@@ -39,8 +39,8 @@ sky::SceneObject* BuildBossBar(sky::Transform* hud) {
     return rect->gameObject();
 }
 
-sky::SceneObject* BuildHud() {
-    sky::SceneObject* hud = BuildHudTemplate();
+sky::SceneObject* BuildHud(const std::function<void(sky::Transform& pausePanel)>& pausePanelExtras) {
+    sky::SceneObject* hud = BuildHudTemplate(pausePanelExtras);
     BossDisplay(hud->transform());
     return hud;
 }

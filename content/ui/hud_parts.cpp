@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
 namespace content {
@@ -33,6 +34,22 @@ void HudLabel(sky::Transform* parent, const std::string& text, int fontSizePixel
     label->alignment = sky::TextAnchor::MiddleCenter;
     label->color = colour;
     label->raycastTarget = false;
+}
+
+sky::Button* HudTextButton(sky::Transform* parent, const std::string& name, const std::string& text,
+                           sky::Vec2 sizePixels, sky::Vec2 atPixels) {
+    sky::RectTransform* rect = HudPixelBox(name, parent, {0.5f, 0.5f}, sizePixels, atPixels);
+    auto* face = rect->gameObject()->AddComponent<sky::Image>();
+    face->color = {0.2f, 0.24f, 0.36f, 1};
+    auto* label = HudPixelBox("Text", rect->transform(), {0.5f, 0.5f}, sizePixels, {0, 0})->gameObject()->AddComponent<sky::Text>();
+    label->text = text;
+    label->fontSize = HudFont(10);
+    label->alignment = sky::TextAnchor::MiddleCenter;
+    label->color = {0.92f, 0.94f, 1, 1};
+    label->raycastTarget = false;
+    auto* button = rect->gameObject()->AddComponent<sky::Button>();
+    button->targetGraphic = face;
+    return button;
 }
 
 sky::Image* HudFill(const char* name, sky::Transform* parent, sky::Vec2 sizePixels, sky::Vec2 atPixels,

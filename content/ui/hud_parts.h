@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 
 namespace sky {
+class Button;
 class Image;
 class Slider;
 class Transform;
@@ -21,6 +22,10 @@ sky::SpritePtr HudDiscSprite();
 // A centred plain label over a HUD part, its font size in frame pixels.
 void HudLabel(sky::Transform* parent, const std::string& text, int fontSizePixels,
               sky::Color colour = {1, 1, 1, 0.9f});
+// A button of the pause panel: a dark face and a centred plain caption (its
+// child "Text"), its size and place in frame pixels.
+sky::Button* HudTextButton(sky::Transform* parent, const std::string& name, const std::string& text,
+                           sky::Vec2 sizePixels, sky::Vec2 atPixels);
 // A horizontally filled image anchored at the lower left of its parent (pixels).
 sky::Image* HudFill(const char* name, sky::Transform* parent, sky::Vec2 sizePixels, sky::Vec2 atPixels,
                     sky::Color colour);

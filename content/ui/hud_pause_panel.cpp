@@ -92,20 +92,6 @@ sky::Slider* SliderRow(sky::Transform* sheet, const char* name, const char* labe
     return SliderIn(row, {36, 0});
 }
 
-sky::Button* TextButton(sky::Transform* parent, const char* name, const char* text, sky::Vec2 size, sky::Vec2 at) {
-    sky::RectTransform* rect = HudPixelBox(name, parent, kMiddle, size, at);
-    sky::Image* face = Sheet(*rect->gameObject(), {0.2f, 0.24f, 0.36f, 1}, true);
-    auto* label = HudPixelBox("Text", rect->transform(), kMiddle, size, {0, 0})->gameObject()->AddComponent<sky::Text>();
-    label->text = text;
-    label->fontSize = HudFont(10);
-    label->alignment = sky::TextAnchor::MiddleCenter;
-    label->color = kInk;
-    label->raycastTarget = false;
-    auto* button = rect->gameObject()->AddComponent<sky::Button>();
-    button->targetGraphic = face;
-    return button;
-}
-
 sky::SceneObject* PanelRoot(sky::Transform* hud) {
     sky::SceneObject* panel = sky::SceneObject::Create("PausePanel", hud);
     auto* rect = panel->AddComponent<sky::RectTransform>();
@@ -137,9 +123,9 @@ void BuildHudPausePanel(sky::Transform* hud, InGameUI& ui) {
     constexpr float kRowY = 90 / kHudUnit;
     auto* actions = panel->AddComponent<HudMenuActions>();
     actions->hud = &ui;
-    TextButton(root, InGameUI::kResumeName, "继续游戏", {64, 22}, {-210 / kHudUnit, kRowY});
-    TextButton(root, "Pause", "重新开始", {64, 22}, {0, kRowY})->onClick.AddPersistentListener(actions, "RestartStage");
-    TextButton(root, "End", "返回菜单", {64, 22}, {210 / kHudUnit, kRowY})
+    HudTextButton(root, InGameUI::kResumeName, "继续游戏", {64, 22}, {-210 / kHudUnit, kRowY});
+    HudTextButton(root, "Pause", "重新开始", {64, 22}, {0, kRowY})->onClick.AddPersistentListener(actions, "RestartStage");
+    HudTextButton(root, "End", "返回菜单", {64, 22}, {210 / kHudUnit, kRowY})
         ->onClick.AddPersistentListener(actions, "ReturnToMenu");
     sky::Slider* size = SliderRow(root, "UISize", "界面大小", -4);
     size->SetMinValue(0);
@@ -148,7 +134,7 @@ void BuildHudPausePanel(sky::Transform* hud, InGameUI& ui) {
     size->onValueChanged.AddPersistentListener(&ui, "SetButtonSize");
     ui.UISizeSlider = size;
     SliderRow(root, InGameUI::kVolumeSliderName, "音量", -30);
-    sky::Button* pixelation = TextButton(root, InGameUI::kPixelationToggleName, "", {150, 20}, {0, -62});
+    sky::Button* pixelation = HudTextButton(root, InGameUI::kPixelationToggleName, "", {150, 20}, {0, -62});
     pixelation->onClick.AddPersistentListener(&ui, "TogglePixelation");
     panel->SetActive(false);
 }

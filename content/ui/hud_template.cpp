@@ -177,7 +177,7 @@ sky::SceneObject* Canvas() {
 
 }  // namespace
 
-sky::SceneObject* BuildHudTemplate() {
+sky::SceneObject* BuildHudTemplate(const std::function<void(sky::Transform& pausePanel)>& pausePanelExtras) {
     sky::SceneObject* hud = Canvas();
     auto* ui = hud->AddComponent<InGameUI>();
     auto* input = sky::SceneObject::Create("Input", hud->transform())->AddComponent<PlayerInput>();
@@ -187,6 +187,7 @@ sky::SceneObject* BuildHudTemplate() {
     PauseButton(hud->transform(), *ui);
     BuildWaveBanner(hud->transform());
     BuildHudPausePanel(hud->transform(), *ui);
+    if (pausePanelExtras) pausePanelExtras(*hud->transform()->Find("PausePanel"));
     AddHudReport(*hud);
     if (!sky::FindObjectOfType<sky::EventSystem>(true))
         sky::SceneObject::Create("EventSystem")->AddComponent<sky::EventSystem>();

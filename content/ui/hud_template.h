@@ -21,9 +21,12 @@
 //
 //   sky::SceneObject* hud = content::BuildHudTemplate();
 //   manager.UI[4] = hud;
+#include <functional>
+
 namespace sky {
 class SceneObject;
-}
+class Transform;
+}  // namespace sky
 
 namespace content {
 
@@ -32,7 +35,9 @@ inline constexpr int kHudSortingOrder = 10;
 inline constexpr int kHudFrames = 4;
 inline constexpr int kHudEnergyBarSprites = 6;
 
-sky::SceneObject* BuildHudTemplate();
+// pausePanelExtras, when given, adds to the pause panel before the HUD sets
+// itself up (a ready-made input editor tree, content/ui/input_editor_tree.h).
+sky::SceneObject* BuildHudTemplate(const std::function<void(sky::Transform& pausePanel)>& pausePanelExtras = {});
 
 // The HUD's scaler on a canvas object: for HUD parts built on a canvas of
 // their own (laid out in the same units).

@@ -17,10 +17,13 @@
 #include "app/session.h"
 #include "content/content.h"
 #include "content/scenes/arena_scene.h"
+#include "content/scenes/input_editor_sample_scene.h"
 #include "engine/core/log.h"
 #include "engine/storage/user_folders.h"
 #include "engine/ui/rect_transform.h"
 #include "game/heroes/traveler/traveler.h"
+#include "game/ui/in_game_ui.h"
+#include "game/ui/input_customization_ui.h"
 #include "tests/source_files.h"
 
 namespace {
@@ -110,6 +113,24 @@ TEST_F(ArenaInputEditor, ATouchControlMovedOnAPhoneStaysMovedAndStillAttacks) {
     const std::string hero = content::ArenaHeroNames().front();
     EXPECT_TRUE(log.Contains("Arena: " + hero + " plays " + 旅行者::kAttackStatePrefix) ||
                 log.Contains("Arena: " + hero + " plays " + 旅行者::kJumpAttackState));
+    EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
+}
+
+// The sample scene's HUD carries its own editor tree, which the editor binds.
+TEST_F(ArenaInputEditor, TheSampleScenesHudBindsItsOwnEditorTree) {
+    sky::LogCapture log;
+    app::Options o = Run("desktop", {});
+    o.inputFile.clear();
+    o.scene = content::kInputEditorSampleSceneName;
+    app::Session session(o);
+    ASSERT_TRUE(session.Start());
+    for (int i = 0; i < 5; ++i) session.Frame(1.0f / 60.0f);
+    InGameUI* hud = InGameUI::instance.Get();
+    ASSERT_NE(hud, nullptr);
+    InputCustomizationUI* editor = hud->inputCustomization.Get();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->root.IsSet());
+    EXPECT_EQ(editor->root->transform()->parent()->gameObject()->name(), InputCustomizationUI::kPrefabName);
     EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "content/ui/hud_template.h"
+#include "content/ui/input_editor_tree.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -46,7 +48,7 @@ protected:
     void SetUp() override { Start(std::nullopt); }
     void TearDown() override { Stop(); }
     // A fresh game over the given settings text: the HUD and a game manager.
-    void Start(std::optional<std::string> stored) {
+    void Start(std::optional<std::string> stored, const std::function<void(sky::Transform&)>& pausePanelExtras = {}) {
         engine.emplace();
         ResetTeamServices();
         gamemanager::ResetPlayModeState();
@@ -61,7 +63,7 @@ protected:
         sky::SceneObject* gc = sky::SceneObject::Create("GameManager");
         gc->SetTag("GameController");
         gc->AddComponent<gamemanager>();
-        hud = content::BuildHudTemplate()->GetComponent<InGameUI>();
+        hud = content::BuildHudTemplate(pausePanelExtras)->GetComponent<InGameUI>();
         editor = hud->inputCustomization.Get();
         Frame();
     }
@@ -315,6 +317,46 @@ TEST_F(InputEditorTest, TheSelectionLineNamesTheControlItsPlaceAndItsSize) {
     editor->SelectMobileControl(attack);
     EXPECT_EQ(editor->SelectionLine(), "普通攻击\nX -140  Y 213  大小 1.3");
     EXPECT_EQ(editor->mobileSelectionText->text, editor->SelectionLine());
+}
+
+// A scene's own editor tree is bound as it stands: nothing is built beside it.
+TEST_F(InputEditorTest, AReadyMadeTreeIsBoundWithoutBuildingAnything) {
+    Stop();
+    Start(std::nullopt, [](sky::Transform& panel) { content::BuildInputEditorTree(panel); });
+    const std::string tree = "PausePanel/InputCustomizationPrefab/";
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->root.Get(), Find(tree + "InputCustomization")->gameObject());
+    EXPECT_EQ(Find("PausePanel/InputCustomization"), nullptr) << "no editor built in code";
+    EXPECT_EQ(Find("PausePanel/InputCustomizationButton"), nullptr) << "nor its entry button";
+    EXPECT_FALSE(editor->IsOpen());
+    ASSERT_EQ(editor->keyTexts.size(), 11u);
+    EXPECT_EQ(Label(Action::Jump), "W");
+    sky::Transform* area = Find(tree + "InputCustomization/MobileLayoutEditor/MobileScreenPreview");
+    EXPECT_EQ(editor->mobilePreviewArea.Get(), area->gameObject()->GetComponent<sky::RectTransform>());
+    EXPECT_EQ(editor->mobilePreviewItems.size(), editor->mobileControls.size());
+    EXPECT_EQ(area->Find("Preview_0")->gameObject()->GetComponentInChildren<sky::Text>(true)->text, "移动摇杆")
+        << "the scene's own preview, named for its control";
+    Tap(Key::Escape);
+    Press(tree + "InputCustomizationButton");
+    EXPECT_TRUE(editor->IsOpen());
+    Press(tree + "InputCustomization/DeviceSelection/ComputerButton");
+    EXPECT_TRUE(Showing(editor->computerPanel));
+    Press(tree + "InputCustomization/ComputerKeyEditor/Key_Jump");
+    EXPECT_EQ(editor->waitingAction, Action::Jump);
+    Tap(Key::F);
+    EXPECT_EQ(Label(Action::Jump), "F");
+    Press(tree + "InputCustomization/ComputerKeyEditor/BackButton");
+    EXPECT_TRUE(Showing(editor->modePanel));
+}
+
+TEST_F(InputEditorTest, ATreeWithoutItsScreenPreviewLeavesTheEditorToBeBuiltInCode) {
+    Stop();
+    Start(std::nullopt, [](sky::Transform& panel) { content::BuildInputEditorTree(panel, false); });
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->root.Get(), Find("PausePanel/InputCustomization")->gameObject()) << "the code editor takes over";
+    EXPECT_NE(Find("PausePanel/InputCustomizationPrefab/InputCustomization"), nullptr) << "the scene's tree stays";
+    EXPECT_TRUE(editor->keyTexts.at(Action::Jump)->transform()->IsChildOf(editor->root->transform()));
+    EXPECT_TRUE(editor->mobilePreviewArea->transform()->IsChildOf(editor->root->transform()));
 }
 
 TEST_F(InputEditorTest, APausePanelWithoutResumeGetsNoEntryButton) {
