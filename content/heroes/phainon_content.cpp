@@ -1,3 +1,4 @@
+#include "content/ui/skill_icons.h"
 #include "content/heroes/phainon_content.h"
 
 #include <iterator>
@@ -220,12 +221,13 @@ std::shared_ptr<HeroInfo> PhainonInfo() {
     info->Id = kPhainonTemplate;
     info->hero = kPhainonTemplate;
     info->sprite = DrawPhainonArt().portrait;
+    constexpr sky::Color32 kEmber{255, 150, 70, 255};
     info->skills = {
-        {"普攻", "白厄剑技", nullptr,
+        {"普攻", "白厄剑技", SkillIcon(SkillIconKind::Attack, kEmber),
          "六段连续剑击：两记快斩、突刺、升空重劈与两段回旋斩。招架成功后的下一击为威力大增的突刺反击。"},
-        {"技能", "燃烬斩", nullptr,
+        {"技能", "燃烬斩", SkillIcon(SkillIconKind::Skill, kEmber),
          "消耗 30 点能量挥出重斩，获得 2 点余烬。变身后按住召唤陨石，再次按下降下陨石雨。"},
-        {"大招", "神厄降临", nullptr,
+        {"大招", "神厄降临", SkillIcon(SkillIconKind::Ultimate, kEmber),
          "余烬达到 12 点时变身 30 秒：敌人在变身时静止，闪避键化为格挡，受击积攒至多 3 层招架，松开时反击。"},
     };
     info->levelEffects = {

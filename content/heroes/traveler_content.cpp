@@ -8,6 +8,7 @@
 #include "content/heroes/hero_body.h"
 #include "content/heroes/traveler_art.h"
 #include "content/heroes/traveler_moves.h"
+#include "content/ui/skill_icons.h"
 #include "engine/anim/sprite_library.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
@@ -130,11 +131,12 @@ std::shared_ptr<HeroInfo> TravelerInfo() {
     info->Id = kTravelerTemplate;
     info->hero = kTravelerTemplate;
     info->sprite = DrawTravelerArt().portrait;
+    constexpr sky::Color32 kWind{110, 230, 170, 255};
     info->skills = {
-        {"普攻", "风之剑术", nullptr, "最多五段的连续剑击，第五段为重击；空中攻击时向下劈斩。"},
-        {"技能", "风涡剑", nullptr,
+        {"普攻", "风之剑术", SkillIcon(SkillIconKind::Attack, kWind), "最多五段的连续剑击，第五段为重击；空中攻击时向下劈斩。"},
+        {"技能", "风涡剑", SkillIcon(SkillIconKind::Skill, kWind),
          "按住技能键持续召唤风剑，牵引周围的敌人；风剑触及元素时化为该元素。松开或蓄满 2 秒后挥出一记强力斩击。冷却 1 秒。"},
-        {"大招", "风息激荡", nullptr, "消耗全部 3000 点大招能量，释放一道向前推进的龙卷风。普攻每命中一名敌人获得 50 点能量。"},
+        {"大招", "风息激荡", SkillIcon(SkillIconKind::Ultimate, kWind), "消耗全部 3000 点大招能量，释放一道向前推进的龙卷风。普攻每命中一名敌人获得 50 点能量。"},
     };
     return info;
 }

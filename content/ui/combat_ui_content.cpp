@@ -193,7 +193,7 @@ std::shared_ptr<HeroInfo> PlaceholderHero(const char* id, int energyBar, int lev
     info->hero = id;
     info->energyBarSpriteIndex = energyBar;
     info->sprite = Disc(32, {200, 200, 220, 255});
-    info->skills.push_back({"普攻", "连击", nullptr, "占位技能说明"});
+    if (!blankId) info->skills.push_back({"普攻", "连击", nullptr, "占位技能说明"});  // the other shows the roster's hint
     for (int level = 1; level <= levels; ++level)
         info->levelEffects.push_back({level, level * 100, "等级 " + std::to_string(level) + " 占位效果"});
     return info;

@@ -1,20 +1,32 @@
-// The roster panel template team selection copies on its first opening: the
-// hero cards on the left, the focused hero large in the middle with its name
-// and state, the team slots along the bottom, and its buttons.
+// The roster panel template team selection copies on its first opening, drawn
+// slanted: a film-strip backdrop, the hero cards as sheared cards on a
+// diagonal grid that slides with its scroll, the focused hero large on a
+// slanted stage with its name and state, the skills view over that stage, the
+// team slots along the bottom, and the buttons (skills, upgrades, join, done).
 #include <string>
 
 #include "content/ui/hud_box.h"
 #include "content/ui/menu_widgets.h"
 #include "content/ui/team_selection.h"
+#include "content/ui/upgrade_shop.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/ui/hero_roster_panel.h"
+#include "game/ui/hero_skills_view.h"
+#include "game/ui/hero_upgrade_shop.h"
+#include "game/ui/menu_ui_size_adapter.h"
+#include "game/ui/roster_card_shear.h"
+#include "game/ui/roster_diagonal_layout.h"
+#include "game/ui/roster_panel_shape.h"
+#include "game/ui/roster_slanted_scroll.h"
+#include "game/ui/selection_film_backdrop.h"
 
 namespace content {
 
@@ -22,6 +34,8 @@ namespace {
 
 constexpr sky::Vec2 kCentre{0.5f, 0.5f};
 constexpr sky::Vec2 kTopLeft{0, 1};
+constexpr sky::Vec2 kCardSize{64, 78};
+constexpr sky::Color kInk{0.06f, 0.06f, 0.10f, 1};
 
 sky::Image* Portrait(const std::string& name, sky::Transform* parent, sky::Vec2 size) {
     auto* image = HudBox(name, parent, kCentre, size, {0, 0})->gameObject()->AddComponent<sky::Image>();
@@ -30,44 +44,146 @@ sky::Image* Portrait(const std::string& name, sky::Transform* parent, sky::Vec2 
     return image;
 }
 
-// A card: the button on its root, "PortraitMask/Portrait", "Name", "Selected", "State".
+RosterPanelShape* Slanted(const std::string& name, sky::Transform* parent, sky::Vec2 anchor, sky::Vec2 size, sky::Vec2 at,
+                          float slant, sky::Color colour) {
+    auto* shape = HudBox(name, parent, anchor, size, at)->gameObject()->AddComponent<RosterPanelShape>();
+    shape->slant = slant;
+    shape->color = colour;
+    return shape;
+}
+
+// A masked scroll view root -> "Viewport" -> "Content"; the content is returned.
+sky::RectTransform* ScrollView(const std::string& name, sky::Transform* parent, sky::Vec2 anchor, sky::Vec2 size,
+                               sky::Vec2 at, bool vertical) {
+    sky::RectTransform* root = HudBox(name, parent, anchor, size, at);
+    auto* scroll = root->gameObject()->AddComponent<sky::ScrollRect>();
+    scroll->horizontal = !vertical;
+    scroll->vertical = vertical;
+    scroll->movementType = sky::ScrollRect::MovementType::Clamped;
+    scroll->scrollSensitivity = 20;
+    sky::RectTransform* viewport = HudBox("Viewport", root->transform(), kCentre, size, {0, 0});
+    viewport->Stretch();
+    viewport->gameObject()->AddComponent<sky::RectMask2D>();
+    sky::RectTransform* content = HudBox("Content", viewport->transform(), kTopLeft, {size.x, size.y}, {0, 0});
+    content->SetPivot({0, 1});
+    content->SetAnchoredPosition({0, 0});
+    scroll->content = content;
+    scroll->viewport = viewport;
+    return content;
+}
+
+// A card: the button and its sheared graphic on the root, "PortraitMask/Portrait", "Name", "Selected", "State".
 sky::SceneObject* CardTemplate(sky::Transform* panel) {
-    sky::Button* card = MenuButton("CardTemplate", panel, kTopLeft, {132, 30}, {0, 0}, "", 11);
-    sky::Transform* t = card->transform();
-    sky::RectTransform* mask = HudBox("PortraitMask", t, {0, 0.5f}, {24, 24}, {3, 0});
+    sky::RectTransform* rect = HudBox("CardTemplate", panel, kTopLeft, kCardSize, {0, 0});
+    auto* image = rect->gameObject()->AddComponent<sky::Image>();
+    image->color = {0.16f, 0.18f, 0.25f, 1};
+    auto* card = rect->gameObject()->AddComponent<sky::Button>();
+    card->targetGraphic = image;
+    card->colors.highlightedColor = {1, 0.92f, 0.6f, 1};
+    rect->gameObject()->AddComponent<RosterCardShear>()->Configure(rect);
+    sky::Transform* t = rect->transform();
+    sky::RectTransform* mask = HudBox("PortraitMask", t, {0.5f, 1}, {40, 46}, {2, -4});
     mask->gameObject()->AddComponent<sky::RectMask2D>();
-    Portrait("Portrait", mask->transform(), {24, 24});
-    MenuLabel("Name", t, {0, 1}, {90, 14}, {32, -2}, "", 11, sky::TextAnchor::MiddleLeft);
-    MenuLabel("State", t, {0, 0}, {96, 12}, {32, 2}, "", 9, sky::TextAnchor::MiddleLeft, kMenuDimInk);
-    sky::Image* selected = MenuPanel("Selected", t, {1, 0.5f}, {8, 8}, {-5, 0}, {255, 214, 92, 255}, {255, 196, 64, 255});
+    Portrait("Portrait", mask->transform(), {40, 46});
+    MenuLabel("Name", t, {0.5f, 0}, {56, 12}, {-2, 14}, "", 10, sky::TextAnchor::MiddleCenter);
+    MenuLabel("State", t, {0.5f, 0}, {60, 10}, {-5, 3}, "", 7, sky::TextAnchor::MiddleCenter, kMenuDimInk);
+    sky::Image* selected = MenuPanel("Selected", t, {1, 1}, {8, 8}, {-14, -5}, {255, 214, 92, 255}, {255, 196, 64, 255});
     selected->raycastTarget = false;
     selected->gameObject()->SetActive(false);
-    card->gameObject()->SetActive(false);
-    return card->gameObject();
+    rect->gameObject()->SetActive(false);
+    return rect->gameObject();
 }
 
 // A team slot: the button on its root, "Portrait" and "Label".
 sky::SceneObject* TeamSlotTemplate(sky::Transform* panel) {
-    sky::Button* slot = MenuButton("TeamSlotTemplate", panel, kTopLeft, {76, 30}, {0, 0}, "", 10);
+    sky::Button* slot = MenuButton("TeamSlotTemplate", panel, kTopLeft, {76, 26}, {0, 0}, "", 10);
     sky::Transform* t = slot->transform();
-    sky::Image* portrait = Portrait("Portrait", t, {22, 22});
+    sky::Image* portrait = Portrait("Portrait", t, {20, 20});
     portrait->rectTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
-    portrait->rectTransform().SetAnchoredPosition({15, 0});
-    MenuLabel("Label", t, {1, 0.5f}, {48, 14}, {-3, 0}, "", 9, sky::TextAnchor::MiddleRight);
+    portrait->rectTransform().SetAnchoredPosition({14, 0});
+    MenuLabel("Label", t, {1, 0.5f}, {50, 14}, {-3, 0}, "", 9, sky::TextAnchor::MiddleRight);
     slot->gameObject()->SetActive(false);
     return slot->gameObject();
 }
 
-sky::RectTransform* Row(const std::string& name, sky::Transform* parent, sky::Vec2 anchor, sky::Vec2 size,
-                        sky::Vec2 at, bool vertical) {
-    sky::RectTransform* rect = HudBox(name, parent, anchor, size, at);
-    sky::HorizontalOrVerticalLayoutGroup* layout =
-        vertical ? static_cast<sky::HorizontalOrVerticalLayoutGroup*>(rect->gameObject()->AddComponent<sky::VerticalLayoutGroup>())
-                 : rect->gameObject()->AddComponent<sky::HorizontalLayoutGroup>();
-    layout->spacing = 4;
-    layout->childControlWidth = layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-    return rect;
+HeroRosterPanel* CardGrid(sky::SceneObject& root, HeroRosterPanel& panel) {
+    sky::RectTransform* content = ScrollView("CardList", root.transform(), kTopLeft, {200, 190}, {10, -40}, true);
+    auto* grid = content->gameObject()->AddComponent<RosterDiagonalLayout>();
+    grid->columns = 3;
+    grid->cellSize = kCardSize;
+    grid->spacing = {4, 4};
+    grid->columnStagger = 10;
+    grid->padding = {2, 2, 2, 2};
+    content->gameObject()->AddComponent<sky::ContentSizeFitter>()->verticalFit = sky::FitMode::PreferredSize;
+    root.transform()->Find("CardList")->gameObject()->AddComponent<RosterSlantedScroll>();
+    panel.cardContent = content;
+    panel.cardTemplate = CardTemplate(root.transform());
+    return &panel;
+}
+
+void TeamRow(sky::SceneObject& root, HeroRosterPanel& panel) {
+    sky::RectTransform* content = ScrollView("TeamSlots", root.transform(), {0, 0}, {330, 30}, {10, 4}, false);
+    auto* row = content->gameObject()->AddComponent<sky::HorizontalLayoutGroup>();
+    row->spacing = 4;
+    row->padding = {2, 2, 2, 2};
+    row->childControlWidth = row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    content->gameObject()->AddComponent<sky::ContentSizeFitter>()->horizontalFit = sky::FitMode::PreferredSize;
+    panel.teamContent = content;
+    panel.teamTemplate = TeamSlotTemplate(root.transform());
+}
+
+sky::SceneObject* SkillTabTemplate(sky::Transform* view) {
+    sky::RectTransform* rect = HudBox("SkillTabTemplate", view, kTopLeft, {40, 16}, {0, 0});
+    auto* image = rect->gameObject()->AddComponent<sky::Image>();
+    rect->gameObject()->AddComponent<sky::Button>()->targetGraphic = image;
+    MenuLabel("Label", rect->transform(), kCentre, {40, 16}, {0, 0}, "", 9);
+    rect->gameObject()->SetActive(false);
+    return rect->gameObject();
+}
+
+// Over the portrait stage: the tabs, the chosen skill's title, icon and text, and the way back.
+HeroSkillsView* SkillsView(sky::Transform* parent) {
+    RosterPanelShape* back = Slanted("SkillsView", parent, {0.5f, 1}, {140, 176}, {30, -38}, 10, {0.09f, 0.10f, 0.15f, 0.97f});
+    auto* view = back->gameObject()->AddComponent<HeroSkillsView>();
+    sky::Transform* t = back->transform();
+    view->heading = MenuLabel("Heading", t, kTopLeft, {120, 14}, {14, -4}, "", 10, sky::TextAnchor::MiddleLeft, kMenuGold);
+    sky::RectTransform* tabs = HudBox("Tabs", t, kTopLeft, {124, 16}, {12, -20});
+    auto* row = tabs->gameObject()->AddComponent<sky::HorizontalLayoutGroup>();
+    row->spacing = 2;
+    row->childControlWidth = row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    view->tabContent = tabs;
+    view->tabTemplate = SkillTabTemplate(t);
+    // The chosen skill in a scroll view: the title with the icon beside it, the text below.
+    sky::RectTransform* content = ScrollView("Details", t, kTopLeft, {124, 110}, {8, -40}, true);
+    view->skillTitle = MenuLabel("Title", content->transform(), kTopLeft, {100, 14}, {2, -2}, "", 11, sky::TextAnchor::MiddleLeft);
+    sky::Image* icon = Portrait("Icon", content->transform(), {14, 14});
+    icon->rectTransform().SetAnchors({1, 1}, {1, 1});
+    icon->rectTransform().SetAnchoredPosition({-10, -9});
+    view->icon = icon;
+    // A wrapping rich label: the size adapter fits it into its box by auto-size.
+    sky::RectTransform* box = HudBox("Description", content->transform(), kTopLeft, {104, 88}, {2, -20});
+    auto* text = box->gameObject()->AddComponent<sky::RichLabel>();
+    text->fontSize = 9;
+    text->color = kMenuDimInk;
+    text->enableWordWrapping = true;
+    text->raycastTarget = false;
+    view->description = text;
+    view->scroll = t->Find("Details")->gameObject()->GetComponent<sky::ScrollRect>();
+    view->backButton = MenuButton("BackButton", t, {0.5f, 0}, {60, 16}, {0, 6}, "返回", 9);
+    back->gameObject()->SetActive(false);
+    return view;
+}
+
+void FocusColumn(sky::Transform* t, HeroRosterPanel& panel) {
+    Slanted("InfoPanel", t, {1, 1}, {132, 150}, {-6, -30}, -12, {0.08f, 0.09f, 0.14f, 0.92f});
+    panel.heroName = MenuLabel("HeroName", t, {1, 1}, {110, 20}, {-14, -36}, "", 15, sky::TextAnchor::MiddleLeft);
+    panel.heroIndex = MenuLabel("HeroIndex", t, {1, 1}, {110, 14}, {-14, -56}, "", 10, sky::TextAnchor::MiddleLeft, kMenuDimInk);
+    panel.selectionState = MenuLabel("SelectionState", t, {1, 1}, {110, 14}, {-14, -72}, "", 9, sky::TextAnchor::MiddleLeft);
+    panel.toggleButton = MenuButton("ToggleButton", t, {1, 1}, {112, 22}, {-14, -92}, "加入队伍   +", 11);
+    panel.skillsButton = MenuButton("SkillsButton", t, {1, 1}, {112, 20}, {-14, -118}, "技能  ›", 10);
+    panel.upgradesButton = MenuButton("UpgradesButton", t, {1, 1}, {112, 20}, {-14, -142}, "影画  ›", 10);
 }
 
 void BuildRosterPanel(sky::SceneObject& root) {
@@ -75,33 +191,40 @@ void BuildRosterPanel(sky::SceneObject& root) {
     root.AddComponent<sky::Canvas>()->sortingOrder = 20;
     root.AddComponent<sky::GraphicRaycaster>();
     auto* panel = root.AddComponent<HeroRosterPanel>();
+    root.AddComponent<MenuUISizeAdapter>();
     sky::Transform* t = root.transform();
     sky::RectTransform* back = HudBox("Backdrop", t, kCentre, {0, 0}, {0, 0});
     back->Stretch();
-    back->gameObject()->AddComponent<sky::Image>()->color = {0.04f, 0.05f, 0.09f, 0.97f};
-    MenuLabel("Title", t, kTopLeft, {120, 20}, {12, -6}, "角色名册", 14, sky::TextAnchor::MiddleLeft, kMenuGold);
-    panel->rosterCount = MenuLabel("RosterCount", t, kTopLeft, {100, 16}, {12, -26}, "", 10, sky::TextAnchor::MiddleLeft, kMenuDimInk);
-    panel->cardContent = Row("Cards", t, kTopLeft, {132, 150}, {12, -46}, true);
-    panel->cardTemplate = CardTemplate(t);
-    sky::Image* stage = MenuPanel("PortraitStage", t, {0.5f, 1}, {120, 140}, {40, -28}, {96, 108, 140, 255}, {18, 22, 34, 230});
-    sky::RectTransform* mask = HudBox("PortraitMask", stage->transform(), kCentre, {112, 132}, {0, 0});
+    back->gameObject()->AddComponent<sky::Image>()->color = {0.04f, 0.05f, 0.08f, 1};  // takes the presses meant for the menu
+    sky::RectTransform* film = HudBox("Film", t, kCentre, {0, 0}, {0, 0});
+    film->Stretch();
+    film->gameObject()->AddComponent<SelectionFilmBackdrop>()->color = {0.12f, 0.13f, 0.18f, 1};
+    Slanted("TitlePanel", t, kTopLeft, {150, 22}, {6, -6}, 10, {0.86f, 0.70f, 0.30f, 0.95f});
+    MenuLabel("Title", t, kTopLeft, {120, 20}, {18, -7}, "角色名册", 13, sky::TextAnchor::MiddleLeft, kInk);
+    panel->rosterCount = MenuLabel("RosterCount", t, kTopLeft, {80, 16}, {166, -10}, "", 10, sky::TextAnchor::MiddleLeft, kMenuDimInk);
+    CardGrid(root, *panel);
+    sky::RectTransform* stage =
+        &Slanted("PortraitStage", t, {0.5f, 1}, {120, 176}, {30, -38}, 10, {0.10f, 0.12f, 0.18f, 0.9f})->rectTransform();
+    sky::RectTransform* mask = HudBox("PortraitMask", stage->transform(), kCentre, {112, 168}, {0, 0});
     mask->gameObject()->AddComponent<sky::RectMask2D>();
-    panel->portrait = Portrait("Portrait", mask->transform(), {112, 132});
-    panel->heroName = MenuLabel("HeroName", t, {1, 1}, {120, 20}, {-12, -30}, "", 15, sky::TextAnchor::MiddleLeft);
-    panel->heroIndex = MenuLabel("HeroIndex", t, {1, 1}, {120, 14}, {-12, -50}, "", 10, sky::TextAnchor::MiddleLeft, kMenuDimInk);
-    panel->selectionState = MenuLabel("SelectionState", t, {1, 1}, {120, 14}, {-12, -66}, "", 10, sky::TextAnchor::MiddleLeft);
-    panel->toggleButton = MenuButton("ToggleButton", t, {1, 1}, {120, 24}, {-12, -88}, "加入队伍   +", 11);
-    panel->message = MenuLabel("Message", t, {0.5f, 0}, {300, 14}, {0, 50}, "", 10, sky::TextAnchor::MiddleCenter, kMenuGold);
-    panel->teamCount = MenuLabel("TeamCount", t, {0, 0}, {120, 14}, {12, 38}, "", 10, sky::TextAnchor::MiddleLeft);
-    panel->teamContent = Row("TeamSlots", t, {0, 0}, {330, 30}, {12, 6}, false);
-    panel->teamTemplate = TeamSlotTemplate(t);
+    panel->portrait = Portrait("Portrait", mask->transform(), {112, 168});
+    panel->skillsView = SkillsView(t);
+    FocusColumn(t, *panel);
+    panel->message = MenuLabel("Message", t, {1, 0}, {200, 14}, {-10, 38}, "", 10, sky::TextAnchor::MiddleRight, kMenuGold);
+    panel->teamCount = MenuLabel("TeamCount", t, {0, 0}, {120, 14}, {12, 36}, "", 10, sky::TextAnchor::MiddleLeft);
+    TeamRow(root, *panel);
     panel->closeButton = MenuButton("CloseButton", t, {1, 1}, {24, 18}, {-6, -6}, "×", 12);
-    panel->doneButton = MenuButton("DoneButton", t, {1, 0}, {84, 26}, {-12, 8}, "完成", 12);
+    panel->doneButton = MenuButton("DoneButton", t, {1, 0}, {84, 24}, {-12, 8}, "完成", 12);
+    if (sky::SceneObject* shop = sky::Templates::Get(kRosterUpgradeShopTemplate))
+        panel->upgradeShopTemplate = shop->GetComponent<HeroUpgradeShop>();
     root.SetActive(false);
 }
 
 }  // namespace
 
-void RegisterTeamSelectionTemplates() { sky::Templates::Register(kHeroRosterPanelTemplate, BuildRosterPanel); }
+void RegisterTeamSelectionTemplates() {
+    RegisterUpgradeShopTemplates();
+    sky::Templates::Register(kHeroRosterPanelTemplate, BuildRosterPanel);
+}
 
 }  // namespace content

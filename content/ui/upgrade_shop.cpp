@@ -168,7 +168,10 @@ static void BuildRosterStyleShop(sky::SceneObject& root) {
     shop->skillDescriptionTemplate = CardTemplate(root.transform());
 }
 
-void RegisterUpgradeShopTemplates() { sky::Templates::Register(kRosterUpgradeShopTemplate, BuildRosterStyleShop); }
+void RegisterUpgradeShopTemplates() {
+    if (!sky::Templates::Has(kRosterUpgradeShopTemplate))
+        sky::Templates::Register(kRosterUpgradeShopTemplate, BuildRosterStyleShop);
+}
 
 void BuildShopOpenButton(sky::Transform* parent, sky::Vec2 anchor, sky::Vec2 size, sky::Vec2 at) {
     sky::Button* button = MenuButton("ShopButton", parent, anchor, size, at, "影画", 13);

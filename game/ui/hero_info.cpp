@@ -9,7 +9,8 @@ HeroLevelEffect HeroInfo::GetLevelEffect(int level) const {
     return HeroLevelEffect{level, 1, kMissingEffectText};
 }
 
-std::string HeroInfo::KeyId() const {
-    bool blank = std::all_of(Id.begin(), Id.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-    return blank ? name : Id;
+bool HeroInfo::IsBlank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
+
+std::string HeroInfo::KeyId() const { return IsBlank(Id) ? name : Id; }

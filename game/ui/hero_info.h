@@ -27,6 +27,8 @@ public:
     HeroLevelEffect GetLevelEffect(int level) const;
     // Id, or the asset's name when the Id is empty or only blanks.
     std::string KeyId() const;
+    // Empty or only white space: the rule for ids, skill texts and level descriptions alike.
+    static bool IsBlank(const std::string& s);
     // "HeroUpgrade." + KeyId() + ".Level": the stored upgrade level, shared by the shop and the combat core.
     std::string UpgradeKey() const { return UpgradeKeyFor(KeyId()); }
     static std::string UpgradeKeyFor(const std::string& id) { return "HeroUpgrade." + id + ".Level"; }

@@ -13,6 +13,9 @@
 #include "engine/ui/text.h"
 #include "game/stages/hero_manager.h"
 #include "game/team/gameplay_panel_input_lock.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/ui/hero_skills_view.h"
+#include "game/ui/hero_upgrade_shop.h"
 #include "game/ui/modal_panel_controller.h"
 
 SKY_DEFINE_METHODS(HeroRosterPanel, sky::Behaviour, SKY_METHOD(HeroRosterPanel, Close),
@@ -65,6 +68,11 @@ void HeroRosterPanel::Open(HeroManager* manager, int slot) {
     if (!focusedHero && !cards.empty()) focusedHero = cards.front().hero;
     SetText(message, kOpenMessage);
     Refresh();
+    for (sky::Transform* t = cardContent.Get() ? cardContent->transform()->parent() : nullptr; t; t = t->parent())
+        if (auto* scroll = t->gameObject()->GetComponent<sky::ScrollRect>()) {
+            scroll->SetVerticalNormalizedPosition(1);
+            break;
+        }
 }
 
 void HeroRosterPanel::BindButtons() {
@@ -77,9 +85,22 @@ void HeroRosterPanel::BindButtons() {
     Rebind(toggleButton, [self] {
         if (HeroRosterPanel* p = self.Get()) p->Select(p->focusedHero);
     });
+    Rebind(skillsButton, [self] {
+        if (HeroRosterPanel* p = self.Get()) p->SetSkillsOpen(!p->SkillsOpen());
+    });
+    Rebind(upgradesButton, [self] {
+        if (HeroRosterPanel* p = self.Get()) p->OpenUpgrades();
+    });
+    if (HeroSkillsView* view = skillsView.Get()) {
+        view->Initialize([self] {
+            if (HeroRosterPanel* p = self.Get()) p->SetSkillsOpen(false);
+        });
+        view->Hide();
+    }
 }
 
 void HeroRosterPanel::Close() {
+    if (HeroSkillsView* view = skillsView.Get()) view->Hide();
     ReleaseOwner();
     gameObject()->SetActive(false);
 }
@@ -139,6 +160,7 @@ void HeroRosterPanel::BuildCards() {
     }
     SetText(rosterCount, TwoDigits(static_cast<int>(cards.size())) + "  /  角色");
     if (sky::RectTransform* content = cardContent.Get()) sky::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    ApplyPortraitFraming();
 }
 
 void HeroRosterPanel::BuildTeamSlots() {
@@ -171,6 +193,8 @@ void HeroRosterPanel::Select(const HeroInfoPtr& hero) {
     HeroManager* manager = owner.Get();
     if (!hero || !manager) return;
     focusedHero = hero;
+    // While the skills view is open a card only changes the skills shown.
+    if (SkillsOpen()) return Refresh();
     bool wasIn = manager->GetTeamSlot(hero) >= 0;
     if (manager->ToggleHero(hero, preferredSlot))
         SetText(message, (wasIn ? kLeftMessage : kJoinedMessage) + hero->Id);
@@ -180,9 +204,17 @@ void HeroRosterPanel::Select(const HeroInfoPtr& hero) {
 }
 
 void HeroRosterPanel::FrameStep() {
+    if (upgradeOverlayOpen) {
+        // A shop destroyed while open over the panel counts as closed.
+        if (!m_shop.Get()) ReturnFromUpgrades();
+        return;
+    }
+    // The press that closed the shop must not close the roster as well.
+    if (resumeInputFrame == sky::Time::FrameCount()) return;
     if (sky::Input::GetKeyDown(sky::KeyCode::Escape) || ModalPanelController::EscapeHandledThisFrame()) {
         ModalPanelController::MarkEscapeHandled();
-        Close();
+        if (SkillsOpen()) SetSkillsOpen(false);
+        else Close();
         return;
     }
     fade = std::min(1.0f, fade + kFadeSpeed * sky::Time::UnscaledDeltaTime());
@@ -242,9 +274,11 @@ void HeroRosterPanel::RefreshFocus() {
     if (sky::Button* toggle = toggleButton.Get())
         if (auto* label = toggle->gameObject()->GetComponentInChildren<sky::TextGraphic>())
             label->text = inTeam ? "取消入队   −" : "加入队伍   +";
+    if (SkillsOpen()) skillsView->Show(focusedHero);
 }
 
 void HeroRosterPanel::RemapRefs(sky::RefRemap& remap) {
     remap(portrait, heroName, heroIndex, selectionState, rosterCount, teamCount, message, cardContent, teamContent);
     remap(cardTemplate, teamTemplate, closeButton, doneButton, toggleButton, owner, slots, group);
+    remap(skillsButton, upgradesButton, skillsView);
 }

@@ -2,11 +2,9 @@
 // The roster panel team selection opens for a slot: a card per hero offered,
 // the team's slots, the focused hero's large portrait, name and state.
 // Clicking a card adds the hero to the team or takes it out; clicking a team
-// slot empties it. While open it holds one panel input lock and fades in.
-//
-// Not here yet: the skills view, the upgrade shop over the panel (and the
-// skills and upgrades buttons that open them), and the head crop of the cards'
-// portraits.
+// slot empties it. The skills view shows the focused hero's skills, and the
+// upgrade shop opens over the panel for the focused hero. While open it holds
+// one panel input lock and fades in.
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +17,8 @@
 #include "game/ui/hero_info.h"
 
 class HeroManager;
+class HeroSkillsView;
+class HeroUpgradeShop;
 namespace sky {
 class Button;
 class CanvasGroup;
@@ -36,6 +36,10 @@ public:
     static constexpr const char* kJoinedMessage = "已加入队伍 · ";
     static constexpr const char* kLeftMessage = "已取消入队 · ";
     static constexpr const char* kFullMessage = "队伍已满，请先取消一名角色";
+    static constexpr const char* kNoShopMessage = "当前场景未配置影画界面";
+    static constexpr const char* kSkillsOpenLabel = "立绘  /  返回";
+    static constexpr const char* kSkillsClosedLabel = "技能  ›";
+    static constexpr float kCardHeadZoom = 1.7f;
     static constexpr float kFadeSpeed = 7;
 
     struct PortraitFraming {
@@ -56,7 +60,9 @@ public:
     sky::Ref<sky::TextGraphic> heroName, heroIndex, selectionState, rosterCount, teamCount, message;
     sky::Ref<sky::RectTransform> cardContent, teamContent;
     sky::Ref<sky::SceneObject> cardTemplate, teamTemplate;
-    sky::Ref<sky::Button> closeButton, doneButton, toggleButton;
+    sky::Ref<sky::Button> closeButton, doneButton, toggleButton, skillsButton, upgradesButton;
+    sky::Ref<HeroUpgradeShop> upgradeShopTemplate;
+    sky::Ref<HeroSkillsView> skillsView;
     std::vector<PortraitFraming> portraitFraming;
     std::optional<sky::Vec2> portraitBasePosition;
 
@@ -68,8 +74,11 @@ public:
     std::vector<sky::Ref<sky::SceneObject>> slots;
     float fade = 0;
     sky::Ref<sky::CanvasGroup> group;
+    bool upgradeOverlayOpen = false;
+    int resumeInputFrame = -1;
 
     void RemapRefs(sky::RefRemap& remap) override;
+    void CreationStep() override;
     void FrameStep() override;
     void DisabledStep() override { ReleaseOwner(); }
 
@@ -80,6 +89,10 @@ public:
     void ApplyPreviewFraming(sky::RectTransform* rect, const HeroInfoPtr& hero, sky::Vec2 basePosition) const;
     void Refresh();
     void Select(const HeroInfoPtr& hero);
+    void ApplyPortraitFraming();
+    void SetSkillsOpen(bool open);
+    void OpenUpgrades();
+    void ReturnFromUpgrades();
 
 private:
     const PortraitFraming* FramingFor(const HeroInfoPtr& hero) const;
@@ -90,5 +103,10 @@ private:
     void RefreshSlot(int slot);
     void RefreshFocus();
     void ReleaseOwner();
+    void FrameCard(const Card& card);
+    HeroUpgradeShop* FindShop();
+    void SetInert(bool inert);
+    bool SkillsOpen() const;
     sky::EventToken m_ownerToken = 0;
+    sky::Ref<HeroUpgradeShop> m_shop;
 };

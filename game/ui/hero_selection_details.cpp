@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/combat/mainbehavier.h"
 #include "game/stages/hero_manager.h"
@@ -39,10 +40,18 @@ void HeroSelectionDetails::Refresh() {
     if (sky::TextGraphic* t = teamCount.Get())
         t->text = std::to_string(count) + " / " + std::to_string(manager->TeamCapacity());
     if (sky::TextGraphic* t = readiness.Get()) t->text = count > 0 ? kReadyText : kEmptyText;
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    // The two label arrays are meant to be of one length; with a mismatch only
+    // the slots both have are written.
+    if (names.size() != progression.size())
+        sky::Log::WarningOnce("HeroSelectionDetails.Lengths",
+                              "HeroSelectionDetails: " + std::to_string(names.size()) + " names and " +
+                                  std::to_string(progression.size()) + " levels; only the slots both have are shown",
+                              this);
+    const std::size_t slots = std::min(names.size(), progression.size());
+    for (std::size_t i = 0; i < slots; ++i) {
         HeroInfoPtr hero = manager->GetTeamInfo(static_cast<int>(i));
         if (sky::TextGraphic* t = names[i].Get()) t->text = hero ? hero->Id : kEmptySlotName;
-        sky::TextGraphic* level = i < progression.size() ? progression[i].Get() : nullptr;
+        sky::TextGraphic* level = progression[i].Get();
         if (level)
             level->text = hero ? "影画 " + std::to_string(UpgradeLevelOf(hero)) + " / 6" : std::string(kEmptySlotHint);
     }

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/team/game_save_prefs.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/ui/hero_roster_panel.h"
 #include "game/ui/menu_text_size_baseline.h"
 #include "game/ui/roster_diagonal_layout.h"
 #include "game/ui/skill_description_view.h"
@@ -106,6 +107,7 @@ void MenuUISizeAdapter::ApplyNow() {
     for (auto* l : gameObject()->GetComponentsInChildren<sky::RichLabel>(true)) ScaleLabel(*l, textScale);
     for (auto* t : gameObject()->GetComponentsInChildren<sky::Text>(true)) ScaleText(*t, textScale);
     RelayoutCardsAndScrolls();
+    if (auto* roster = gameObject()->GetComponent<HeroRosterPanel>()) roster->ApplyPortraitFraming();
 }
 
 // Cards keep their expansion at the new text sizes; scroll contents follow at once.

@@ -18,9 +18,6 @@
 namespace {
 constexpr float kAnimationDone = 0.1f;
 
-bool IsBlank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 sky::SceneObject* MakeChild(const char* name, sky::SceneObject& parent) {
     sky::SceneObject* obj = sky::SceneObject::Create(name, parent.transform());
@@ -58,7 +55,7 @@ void SkillDescriptionView::Configure(HeroUpgradeShop* owner, const HeroLevelEffe
     if (sky::TextGraphic* title = sectionName.Get())
         title->text = sky::Format(kTitleFormat, levelEffect.level, Price(levelEffect));
     if (sky::RichLabel* text = effectDescription.Get())
-        text->text = IsBlank(levelEffect.description) ? HeroInfo::kMissingEffectText : levelEffect.description;
+        text->text = HeroInfo::IsBlank(levelEffect.description) ? HeroInfo::kMissingEffectText : levelEffect.description;
     RefreshUnlockState(purchasedLevel);
     if (sky::Button* b = button.Get()) {
         b->onClick.RemoveAllListeners();

@@ -12,6 +12,8 @@
 #include "engine/ui/text.h"
 #include "game/team/game_save_prefs.h"
 #include "game/ui/menu_text_size_baseline.h"
+#include "game/ui/roster_diagonal_layout.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace {
 class SizeAdapterTest : public ::testing::Test {
@@ -148,5 +150,32 @@ TEST_F(SizeAdapterTest, IndependentCanvasBecomesAPersistentOverlay) {
     EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0.5f);
     EXPECT_NE(holder->GetComponent<sky::GraphicRaycaster>(), nullptr);
     EXPECT_TRUE(holder->IsPersistent());
+}
+}  // namespace
+
+namespace {
+TEST_F(SizeAdapterTest, DiagonalGridsTheirButtonsAndScrollContentsFollowThePass) {
+    auto* adapter = root->AddComponent<MenuUISizeAdapter>();
+    sky::SceneObject* grid = sky::SceneObject::Create("Grid", root->transform());
+    grid->AddComponent<sky::RectTransform>()->SetSizeDelta({600, 400});
+    grid->SetActive(false);  // inactive grids are given the size too
+    auto* layout = grid->AddComponent<RosterDiagonalLayout>();
+    sky::RectTransform* card = ButtonUnder(grid->transform());
+    sky::SceneObject* view = sky::SceneObject::Create("View", root->transform());
+    view->AddComponent<sky::RectTransform>()->SetSizeDelta({300, 200});
+    auto* scroll = view->AddComponent<sky::ScrollRect>();
+    sky::SceneObject* content = sky::SceneObject::Create("Content", view->transform());
+    scroll->content = content->AddComponent<sky::RectTransform>();
+    content->AddComponent<sky::VerticalLayoutGroup>()->childForceExpandHeight = false;
+    sky::SceneObject* row = sky::SceneObject::Create("Row", content->transform());
+    row->AddComponent<sky::RectTransform>();
+    auto* element = row->AddComponent<sky::LayoutElement>();
+    element->preferredHeightValue = 77;
+    MenuUISizeAdapter::NormalizedSize = 1;
+    adapter->ApplyNow();
+    EXPECT_EQ(layout->columns, 2);
+    EXPECT_NEAR(layout->cellSize.x, 160 * 1.45f, 1e-3);
+    EXPECT_EQ(card->sizeDelta(), (sky::Vec2{160, 40}));  // placed by the grid: left alone
+    EXPECT_FLOAT_EQ(row->GetComponent<sky::RectTransform>()->rect().height, 77);  // laid out at once
 }
 }  // namespace
