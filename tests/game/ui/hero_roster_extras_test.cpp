@@ -8,6 +8,7 @@
 #include "content/ui/team_selection.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -23,6 +24,7 @@
 #include "game/ui/hero_selection_details.h"
 #include "game/ui/hero_skills_view.h"
 #include "game/ui/hero_upgrade_shop.h"
+#include "game/ui/menu_ui_size_adapter.h"
 
 namespace {
 
@@ -195,5 +197,28 @@ TEST_F(RosterExtrasTest, TheSummaryClampsLevelsAndWritesOnlyTheSlotsBothArraysHa
     EXPECT_EQ(details->progression[0]->text, "影画 6 / 6");
     EXPECT_EQ(details->names[1]->text, "");  // no level label for it: left alone
     EXPECT_EQ(log.Count(sky::LogLevel::Warning), 1);
+}
+}  // namespace
+
+namespace {
+TEST_F(RosterExtrasTest, TheFadeCountsRealTimeAndTheSizeAdapterFramesTheCardsAgain) {
+    sky::Time::SetTimeScale(0);
+    Panel().Close();
+    manager->OpenRoster(0);
+    EXPECT_FLOAT_EQ(Panel().fade, 0);
+    for (int i = 0; i < 9; ++i) engine.Tick(1.0f / 60);  // 0.15 s of real time, none of game time
+    EXPECT_FLOAT_EQ(Panel().fade, 1);
+    EXPECT_FLOAT_EQ(Panel().group->alpha, 1);
+    sky::Time::SetTimeScale(1);
+    HeroRosterPanel::PortraitFraming entry;
+    entry.hero = three;
+    entry.heightInFrames = 2;
+    Panel().portraitFraming.push_back(entry);
+    auto* adapter = Panel().gameObject()->GetComponent<MenuUISizeAdapter>();
+    ASSERT_NE(adapter, nullptr);
+    MenuUISizeAdapter::SetSize(0.9f);  // every enabled adapter applies it at once
+    auto* picture = Panel().cards[0].root->transform()->Find("PortraitMask/Portrait")->gameObject()->GetComponent<sky::RectTransform>();
+    EXPECT_NEAR(picture->rect().height, 2 * picture->parentRect()->rect().height, 1e-3);
+    MenuUISizeAdapter::SetSize(0.5f);
 }
 }  // namespace
