@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/effects/impact_flash_frames.h"
 #include "content/effects/reaction_effects.h"
 #include "content/heroes/phainon_content.h"
 #include "content/heroes/diluc_content.h"
@@ -17,6 +18,7 @@
 #include "content/scenes/trial_duz_scene.h"
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
+#include "content/scenes/effects_showcase.h"
 #include "content/scenes/element_fight_scene.h"
 #include "content/scenes/small_enemy_arena_scene.h"
 #include "content/scenes/dozezi_scene.h"
@@ -58,12 +60,14 @@ void RegisterAll() {
     RegisterDemoScene();
     RegisterCombatTrialScene();
     RegisterPresentationContent();
+    RegisterImpactFlashFrames();
     RegisterPresentationServices();
     RegisterEnemyTrialScene();
     RegisterSampleHero();  // the sample kit hero template and the kit base links
     RegisterCombatUiContent();
     RegisterReactionEffects();
     RegisterElementFightScene();
+    RegisterEffectsShowcaseScene();
     RegisterTravelerContent();
     RegisterPhainonContent();
     RegisterDuzContent();

@@ -5,6 +5,7 @@
 #include "game/render/attack_sense.h"
 #include "game/render/audio_manager.h"
 #include "game/render/camera_shake.h"
+#include "game/render/combat_impact_flash.h"
 #include "game/render/cameramain.h"
 #include "game/render/entity_render_texture_pixelator.h"
 #include "game/render/sound_manager.h"
@@ -18,6 +19,7 @@ void ResetRenderServices() {
     AudioManager::instance = nullptr;
     SoundManager::ResetInstance();
     SpritePixelUv::Reset();
+    CombatImpactFlash::ResetFrames();
 }
 
 // The switch-in dodge's presentation: bullet time on a perfect dodge, else a
