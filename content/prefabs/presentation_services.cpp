@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/effects/showcase_effects.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -71,6 +72,7 @@ const std::vector<EffectRow>& Rows() {
 
 constexpr const char* kDashTrailRow = "Running";
 constexpr const char* kDashTrailTemplate = "FxRunning";
+constexpr const char* kBlackHoleRow = "黑洞";
 
 // The dash trail a hero without its own trail template leaves: pale streaks shed
 // in world space, so they stay behind the running hero and fade.
@@ -126,6 +128,7 @@ void RegisterEffect(const EffectRow& row) {
 
 void RegisterPresentationServices() {
     if (!sky::Templates::Has("DamageNumber")) sky::Templates::Register("DamageNumber", BuildNumber);
+    RegisterShowcaseEffects();
     for (const EffectRow& row : Rows()) RegisterEffect(row);
     if (!sky::Templates::Has(kDashTrailTemplate))
         sky::Templates::Register(kDashTrailTemplate, BuildDashTrail);
@@ -149,6 +152,7 @@ void AddPresentationServices(sky::Transform* parent) {
     auto* manager = effects->AddComponent<FXManager>();
     for (const EffectRow& row : Rows()) manager->Fxlist.push_back({row.rowName, sky::Templates::Get(row.templateName)});
     manager->Fxlist.push_back({kDashTrailRow, sky::Templates::Get(kDashTrailTemplate)});
+    manager->Fxlist.push_back({kBlackHoleRow, sky::Templates::Get(kBlackHoleTemplate)});
 }
 
 }  // namespace content

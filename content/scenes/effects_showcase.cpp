@@ -1,19 +1,30 @@
 #include "content/scenes/effects_showcase.h"
 
+#include <memory>
 #include <string>
 
+#include "content/effects/pixel_art.h"
+#include "content/effects/showcase_effects.h"
 #include "content/enemies/training_dummy.h"
 #include "content/prefabs/enemy_builder.h"
 #include "content/prefabs/fight_scene.h"
 #include "content/ui/menu_widgets.h"
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/pipeline.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "game/combat/element/electro_arc.h"
 #include "game/combat/enemy.h"
+#include "game/combat/fx_manager.h"
 #include "game/render/combat_impact_flash.h"
+#include "game/render/filter_manager.h"
 
 namespace content {
 namespace {
@@ -21,6 +32,8 @@ namespace {
 constexpr float kGroundTop = -2.0f;
 constexpr sky::Vec3 kLeftDummyAt{-4.0f, kGroundTop + 1, 0};
 constexpr sky::Vec3 kRightDummyAt{4.0f, kGroundTop + 1, 0};
+constexpr float kArcSeconds = 2;
+constexpr float kRowLeft = 130;  // clear of the team frames on the left
 
 // What the showcase's buttons reach: the camera and the two dummies.
 class EffectsShowcase final : public sky::Behaviour {
@@ -34,18 +47,99 @@ public:
         sky::Vec3 focus = rightDummy ? rightDummy->transform()->position() : kRightDummyAt;
         if (!CombatImpactFlash::Play(view.Get(), focus)) sky::Log::Warning("效果展示: the impact flash has no frames");
     }
+    void PlayBlackHole() {
+        if (FXManager* fx = FXManager::instance.Get()) fx->PlayFX("黑洞", {0, 0.5f, 0});
+    }
+    // The left dummy carries the arc for two seconds, stretched to the right one.
+    void PlayElectroArc() {
+        sky::SceneObject* from = leftDummy.Get();
+        sky::SceneObject* to = rightDummy.Get();
+        sky::SceneObject* prefab = sky::Templates::Get("ReactionFx/感电");
+        if (!from || !to || !prefab) return;
+        sky::SceneObject* arc = sky::Instantiate(*prefab, from->transform()->position());
+        arc->transform()->SetParent(from->transform(), true);
+        电磁::Link(*arc, *from, *to);
+        sky::Destroy(arc, kArcSeconds);
+    }
+    void PlaySlashLight() {
+        sky::Vec3 at = leftDummy ? leftDummy->transform()->position() : kLeftDummyAt;
+        if (sky::SceneObject* prefab = sky::Templates::Get(kSlashLightTemplate))
+            sky::Instantiate(*prefab, at + sky::Vec3{1.2f, 0.3f, 0});
+    }
     void RemapRefs(sky::RefRemap& remap) override { remap(view, leftDummy, rightDummy); }
 };
 
-// The row of effect buttons along the top of the screen, left to right.
-void BuildButtonRow(EffectsShowcase& showcase) {
+using Action = void (EffectsShowcase::*)();
+
+void ActionButton(sky::Transform* row, const char* caption, float x, float y, EffectsShowcase& showcase, Action act) {
+    sky::Button* b = MenuButton(caption, row, {0, 1}, {46, 16}, {x, y}, caption, 8);
+    sky::Ref<EffectsShowcase> target = &showcase;
+    b->onClick.AddListener([target, act] {
+        if (EffectsShowcase* s = target.Get()) (s->*act)();
+    });
+}
+
+// A frame of an old photograph around the screen: brown edges, clear inside.
+sky::Image* PhotoFrame(sky::Transform* canvas) {
+    sky::SceneObject* o = sky::SceneObject::Create("老照片边框", canvas);
+    o->AddComponent<sky::RectTransform>()->Stretch();
+    o->transform()->SetAsFirstSibling();  // under the buttons
+    auto* image = o->AddComponent<sky::Image>();
+    image->raycastTarget = false;
+    image->sprite = PaintedSprite("老照片边框", 96, 54, [](sky::Texture& t) {
+        const sky::Color32 edge{92, 64, 38, 255}, inner{150, 112, 70, 255};
+        FillTexels(t, 0, 0, 96, 3, edge);
+        FillTexels(t, 0, 51, 96, 54, edge);
+        FillTexels(t, 0, 0, 3, 54, edge);
+        FillTexels(t, 93, 0, 96, 54, edge);
+        FillTexels(t, 3, 3, 93, 4, inner);
+        FillTexels(t, 3, 50, 93, 51, inner);
+        for (int c = 0; c < 6; ++c) FillTexels(t, 3 + c, 3 + c, 9 - c, 4 + c, inner);  // a photo corner
+    }, {0.5f, 0.5f});
+    return image;
+}
+
+std::shared_ptr<sky::VolumeOverride> Override(const char* name, std::vector<std::pair<std::string, float>> values) {
+    return std::make_shared<sky::VolumeOverride>(sky::VolumeOverride{name, true, std::move(values)});
+}
+
+// The presets and their buttons: grey, warm with a glow, dark corners, and a
+// faded brown memory inside the photo frame.
+void BuildFilters(sky::Transform* row, sky::Transform* canvas) {
+    auto* manager = sky::SceneObject::Create("FilterManager")->AddComponent<FilterManager>();
+    sky::Image* frame = PhotoFrame(canvas);
+    manager->allUIEffects = {{"老照片边框", frame}};
+    manager->filters = {
+        {"黑白", Override("ColorAdjustments", {{"saturation", -100}}), nullptr, nullptr, {}},
+        {"暖色", Override("ColorAdjustments", {{"colorFilter.r", 1}, {"colorFilter.g", 0.85f}, {"colorFilter.b", 0.62f}}),
+         Override("Bloom", {{"threshold", 0.7f}, {"intensity", 1.2f}, {"tint.r", 1}, {"tint.g", 0.8f}, {"tint.b", 0.5f}}),
+         nullptr, {}},
+        {"暗角", nullptr, nullptr, Override("Vignette", {{"intensity", 0.6f}, {"smoothness", 0.45f}}), {}},
+        {"回忆",
+         Override("ColorAdjustments",
+                  {{"saturation", -75}, {"colorFilter.r", 1}, {"colorFilter.g", 0.82f}, {"colorFilter.b", 0.58f}}),
+         nullptr, Override("Vignette", {{"intensity", 0.45f}, {"smoothness", 0.5f}, {"color.r", 0.2f}, {"color.g", 0.12f}}),
+         {frame}},
+    };
+    float x = kRowLeft;
+    for (const char* name : {"黑白", "暖色", "暗角", "回忆"}) {
+        sky::Button* b = MenuButton(name, row, {0, 1}, {46, 16}, {x, -32}, name, 8);
+        b->onClick.AddPersistentListener(manager, "ApplyFilter", sky::CallArg::String(name));
+        x += 50;
+    }
+    MenuButton("清除", row, {0, 1}, {46, 16}, {x, -32}, "清除", 8)->onClick.AddPersistentListener(manager, "ClearFilter");
+}
+
+// Effects along the top row, filters below them.
+void BuildButtons(EffectsShowcase& showcase) {
     MenuEventSystem();
     sky::SceneObject* canvas = MenuCanvas("效果按钮", 10);
-    sky::Ref<EffectsShowcase> target = &showcase;
-    sky::Button* flash = MenuButton("冲击闪光", canvas->transform(), {0, 1}, {56, 18}, {34, -14}, "冲击闪光", 9);
-    flash->onClick.AddListener([target] {
-        if (EffectsShowcase* s = target.Get()) s->PlayImpactFlash();
-    });
+    sky::Transform* row = canvas->transform();
+    ActionButton(row, "冲击闪光", kRowLeft, -12, showcase, &EffectsShowcase::PlayImpactFlash);
+    ActionButton(row, "黑洞", kRowLeft + 50, -12, showcase, &EffectsShowcase::PlayBlackHole);
+    ActionButton(row, "感电", kRowLeft + 100, -12, showcase, &EffectsShowcase::PlayElectroArc);
+    ActionButton(row, "光影", kRowLeft + 150, -12, showcase, &EffectsShowcase::PlaySlashLight);
+    BuildFilters(row, canvas->transform());
 }
 
 sky::SceneObject* PlaceDummy(sky::Vec3 at, const char* name) {
@@ -68,7 +162,7 @@ void BuildEffectsShowcase(sky::Scene& scene) {
     if (fight.mainCamera) showcase->view = fight.mainCamera->GetComponent<sky::Camera>();
     showcase->leftDummy = PlaceDummy(kLeftDummyAt, "左木偶");
     showcase->rightDummy = PlaceDummy(kRightDummyAt, "右木偶");
-    BuildButtonRow(*showcase);
+    BuildButtons(*showcase);
 }
 
 }  // namespace
@@ -76,6 +170,7 @@ void BuildEffectsShowcase(sky::Scene& scene) {
 void RegisterEffectsShowcaseScene() {
     RegisterFightSceneContent();
     RegisterTrainingDummyTemplates();
+    RegisterShowcaseEffects();
     sky::Scenes::Register(kEffectsShowcaseSceneName, BuildEffectsShowcase);
 }
 

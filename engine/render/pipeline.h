@@ -80,13 +80,19 @@ struct VolumeOverride {
     std::vector<std::pair<std::string, float>> values;
 };
 
+// Applied in draw order by the software renderer (post_processing.h). Several
+// overrides may share a name (each filter preset brings its own); Find and Add
+// take the first of a name.
 class PostProcessVolume {
 public:
     bool isGlobal = true;
     float weight = 1;
-    std::vector<VolumeOverride> overrides;
+    std::vector<std::shared_ptr<VolumeOverride>> overrides;
     VolumeOverride* Find(const std::string& name);
     VolumeOverride& Add(const std::string& name);
+    // An override made elsewhere, added once.
+    void Insert(const std::shared_ptr<VolumeOverride>& o);
+    void Remove(const VolumeOverride* o);
 };
 
 }  // namespace sky

@@ -26,12 +26,14 @@
 //     on lit programs
 //   - the screen size facade and pixel-grid snapping (halves to even)
 //   - screen-space overlays after the world (for canvases), features queuing passes
-//     per camera, a post-processing volume of stored overrides
+//     per camera, a post-processing volume whose colour adjustments, bloom and
+//     vignette overrides the renderer applies to the screen's world image
+//   - a visual-effect component holding named float properties
 //
 // Not yet:
 //   - sliced and tiled sprite draw modes (drawn as simple), light shadows
 //   - bone skinning, the later named programs (each with the feature that needs
-//     it), the effects of post-processing overrides, round line corners, line
+//     it), round line corners, line
 //     transform-z alignment (stored, drawn as view-aligned)
 //   - perspective projection (a perspective camera draws as orthographic)
 //   - sprite atlases: sprites keep their own texture; the atlas-registered notice

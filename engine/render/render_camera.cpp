@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/render_graph.h"
+#include "engine/render/post_processing.h"
 #include "engine/render/render_module.h"
 
 namespace sky {
@@ -34,6 +35,9 @@ void RenderModule::RenderCamera(Camera& camera) {
         if (Camera* o = over.Get(); o && o != &camera && o->isActiveAndEnabled() && o->renderType == CameraRenderType::Overlay)
             DrawWorld(*o, target);
     RunPasses(camera, target, PassEvent::BeforePostProcessing, queue);
+    // The screen's world image only: captures into textures stay untouched,
+    // and the screen-space UI draws after this, unfiltered.
+    if (onScreen && camera.renderType == CameraRenderType::Base) PostProcessing::Apply(m_volume, target, camera.pixelRect());
     RunPasses(camera, target, PassEvent::AfterPostProcessing, queue);
     ++camera.renderCount;
     Guard(&camera, [&] { m_endCamera.Raise(camera); });

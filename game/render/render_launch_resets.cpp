@@ -8,6 +8,7 @@
 #include "game/render/combat_impact_flash.h"
 #include "game/render/cameramain.h"
 #include "game/render/entity_render_texture_pixelator.h"
+#include "game/render/filter_manager.h"
 #include "game/render/sound_manager.h"
 #include "game/render/sprite_pixel_uv.h"
 #include "game/team/robin_switch_dodge.h"
@@ -20,6 +21,7 @@ void ResetRenderServices() {
     SoundManager::ResetInstance();
     SpritePixelUv::Reset();
     CombatImpactFlash::ResetFrames();
+    FilterManager::Instance = nullptr;
 }
 
 // The switch-in dodge's presentation: bullet time on a perfect dodge, else a

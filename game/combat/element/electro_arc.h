@@ -2,13 +2,15 @@
 // The electro-charged arc: a beam sprite that stands on its owner and stretches
 // to its target every frame (the sprite is drawn 4 units long, so an x scale of
 // 0.25 x the distance reaches the target). With an end gone it stays where it
-// was until its object is removed.
+// was until its object is removed. As a 删除 its clip can end it by name
+// ("destroy").
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "game/render/delete_on_event.h"
 
-class 电磁 : public sky::Behaviour {
+class 电磁 : public 删除 {
     SKY_COMPONENT(电磁)
 
 public:

@@ -12,6 +12,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/graphic.h"
+#include "engine/render/pipeline.h"
+#include "engine/render/render_module.h"
+#include "game/combat/element/electro_arc.h"
+#include "game/render/black_hole_burst.h"
 #include "game/render/combat_impact_flash.h"
 
 namespace {
@@ -58,6 +62,42 @@ TEST_F(EffectsShowcaseTest, TheImpactFlashButtonCoversTheScreenForEightThirtieth
     EXPECT_TRUE(alive);
     Ticks(3);
     EXPECT_FALSE(alive);
+    EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
+}
+
+TEST_F(EffectsShowcaseTest, TheEffectButtonsPlayTheBurstTheArcAndTheFilters) {
+    Click("黑洞");
+    Ticks(1);
+    auto bursts = [] { return sky::FindObjectsOfType<BlackHoleBurst>().size(); };
+    EXPECT_EQ(bursts(), 1u);
+    Ticks(31);
+    EXPECT_EQ(bursts(), 0u) << "gone after half a second";
+
+    Click("感电");
+    Ticks(2);
+    sky::SceneObject* left = sky::FindObjectByName("左木偶");
+    ASSERT_NE(left, nullptr);
+    EXPECT_NE(left->GetComponentInChildren<电磁>(), nullptr) << "the left dummy carries the arc";
+    Ticks(125);
+    EXPECT_EQ(left->GetComponentInChildren<电磁>(true), nullptr) << "for two seconds";
+
+    auto active = [] {
+        int n = 0;
+        for (auto& o : sky::Rendering().volume().overrides) n += o->active ? 1 : 0;
+        return n;
+    };
+    Click("黑白");
+    EXPECT_EQ(active(), 1);
+    Click("暖色");
+    EXPECT_EQ(active(), 2);
+    Click("回忆");
+    EXPECT_EQ(active(), 2);
+    sky::SceneObject* frame = sky::FindObjectByName("老照片边框");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->activeSelf());
+    Click("清除");
+    EXPECT_EQ(active(), 0);
+    EXPECT_FALSE(frame->activeSelf());
     EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
 }
 

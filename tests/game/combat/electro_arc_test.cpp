@@ -80,6 +80,12 @@ TEST_F(ElectroArcTest, ArcStandsOnTheOwnerAndStretchesToTheTarget) {
     owner->transform()->SetPosition({-3, 0, 0});
     engine.Tick(0.02f);
     EXPECT_NEAR(beam->transform()->position().x, 1, 1e-5f) << "with its target gone it stays put";
+
+    // Its clip's last event removes it, as a clip event calls by name.
+    sky::Ref<sky::SceneObject> alive = beam;
+    EXPECT_EQ(beam->SendMessage("destroy"), 1);
+    engine.Tick(0.02f);
+    EXPECT_FALSE(alive);
 }
 
 TEST_F(ElectroArcTest, LinkPlaysElectroChargedAtTheOwnerAndSwitchesItsArcOn) {
