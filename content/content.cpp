@@ -5,6 +5,7 @@
 #include "content/heroes/phainon_content.h"
 #include "content/heroes/diluc_content.h"
 #include "content/heroes/duz_content.h"
+#include "content/heroes/miyabi_content.h"
 #include "content/heroes/sample_kit.h"
 #include "content/heroes/traveler_content.h"
 #include "content/prefabs/camera_rig.h"
@@ -25,6 +26,7 @@
 #include "content/scenes/flame_reaver_arena.h"
 #include "content/scenes/hud_sample_scene.h"
 #include "content/scenes/input_editor_sample_scene.h"
+#include "content/scenes/miyabi_arena_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/scenes/training_scenes.h"
 #include "content/scenes/wave_stage_scene.h"
@@ -72,9 +74,11 @@ void RegisterAll() {
     RegisterPhainonContent();
     RegisterDuzContent();
     RegisterDilucContent();
+    RegisterMiyabiContent();
     RegisterArenaScene();
     RegisterTrialDuzScene();
     RegisterTrialDilucScenes();
+    RegisterMiyabiArenaScene();
     RegisterSmallEnemyArena();
     RegisterFlameReaverArena();
     RegisterDozeziScene();

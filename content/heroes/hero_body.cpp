@@ -16,6 +16,7 @@
 #include "game/combat/projectiles/attackarea.h"
 #include "game/render/simple_flash.h"
 #include "game/team/controlable.h"
+#include "game/team/statemachine/player.h"
 
 namespace content {
 namespace {
@@ -106,7 +107,7 @@ sky::AnimationClipPtr StateClip(const HeroBodyDesc& desc, const HeroStateDesc& s
     return clip;
 }
 
-void AddHitVolumes(sky::SceneObject& root, Controlable& body, const HeroBodyDesc& desc) {
+void AddHitVolumes(sky::SceneObject& root, std::vector<sky::Ref<attackarea>>& areas, const HeroBodyDesc& desc) {
     int index = 1;
     for (const HeroHitVolume& v : desc.hitVolumes) {
         sky::SceneObject* child = sky::SceneObject::Create("attackarea" + std::to_string(index++), root.transform());
@@ -120,7 +121,7 @@ void AddHitVolumes(sky::SceneObject& root, Controlable& body, const HeroBodyDesc
         area->enemytag = "enemy";
         area->bigcircle = circle;
         area->smallcircle = circle;
-        body.attackarea.push_back(area);
+        areas.push_back(area);
     }
 }
 
@@ -171,18 +172,18 @@ HeroClipEvent HeroCallVector(float time, const char* function, sky::Vec2 value) 
 }
 
 void HeroSwingTuning::SwingPercent(float percent) {
-    if (auto* body = gameObject()->GetComponent<Controlable>()) body->ATKpercent = percent;
+    if (auto* body = gameObject()->GetComponent<Mainbehavier>()) body->ATKpercent = percent;
 }
 void HeroSwingTuning::SwingKnockback(float strength) {
-    if (auto* body = gameObject()->GetComponent<Controlable>()) body->strength = strength;
+    if (auto* body = gameObject()->GetComponent<Mainbehavier>()) body->strength = strength;
 }
 void HeroSwingTuning::SwingWeight(int heavy) {
-    if (auto* body = gameObject()->GetComponent<Controlable>())
+    if (auto* body = gameObject()->GetComponent<Mainbehavier>())
         body->selfhitmode = heavy ? Mainbehavier::hitmode::z重击 : Mainbehavier::hitmode::q轻击;
 }
 
 void HeroSwingTuning::SwingCameraEffect(float strength) {
-    if (auto* body = gameObject()->GetComponent<Controlable>()) body->cameraeffect = strength;
+    if (auto* body = gameObject()->GetComponent<Mainbehavier>()) body->cameraeffect = strength;
 }
 
 SKY_DEFINE_METHODS(HeroSwingTuning, sky::Behaviour, SKY_METHOD(HeroSwingTuning, SwingPercent),
@@ -241,7 +242,16 @@ void BuildHeroBody(sky::SceneObject& root, const HeroBodyDesc& desc) {
     root.AddComponent<sky::Animator>()->SetController(BuildHeroController(desc));
     root.AddComponent<SimpleFlash>();
 
-    auto* body = root.AddComponent<Controlable>();
+    Mainbehavier* body = nullptr;
+    if (desc.body == HeroBodyKind::StateMachine) {
+        auto* hero = root.AddComponent<Player>();
+        AddHitVolumes(root, hero->attackarea, desc);
+        body = hero;
+    } else {
+        auto* hero = root.AddComponent<Controlable>();
+        AddHitVolumes(root, hero->attackarea, desc);
+        body = hero;
+    }
     body->team = Mainbehavier::Team::Player;
     body->SelfElement = desc.element;
     body->MaxHealth = desc.maxHealth;
@@ -249,7 +259,6 @@ void BuildHeroBody(sky::SceneObject& root, const HeroBodyDesc& desc) {
     body->speed = desc.speed;
     body->CType = desc.creatureType;
     body->building = sky::Layers::Mask({"Building"});
-    AddHitVolumes(root, *body, desc);
     if (desc.addKit) desc.addKit(root);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The shared builder of hero templates: the hero body `Controlable`, a rigid
+// The shared builder of hero templates: the hero body (the kit heroes'
+// `Controlable`, or the state-machine hero's `Player`, as the desc chooses), a rigid
 // body and a box on the "Player" layer, the melee hit volumes as `attackarea`
 // children, the camera anchor "CMP", a sprite renderer fed from a sprite
 // library through a resolver, and an `Animator` whose controller holds the
@@ -104,8 +105,13 @@ struct HeroHitVolume {
     float radius = 1.2f;
 };
 
+// Which body the hero stands on: the kit heroes' `Controlable` (a kit beside
+// it) or the state-machine hero's `Player`.
+enum class HeroBodyKind { Kit, StateMachine };
+
 struct HeroBodyDesc {
     std::string name;  // template and object name
+    HeroBodyKind body = HeroBodyKind::Kit;
     Mainbehavier::Element element = Mainbehavier::Element::无;
     float maxHealth = 1000;
     float baseATK = 100;

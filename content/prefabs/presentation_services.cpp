@@ -45,6 +45,7 @@ struct EffectRow {
     sky::Color32 color;
     int size;
     bool filled;
+    bool runTrail = false;  // a follower that sheds a trail as its owner moves, no ring
 };
 
 // Row order is the table's index: callers address 0..7 and 13 by position.
@@ -55,7 +56,7 @@ const std::vector<EffectRow>& Rows() {
         {"冲击波", "FxShockWave", FX::Type::ShockWave, {220, 240, 255, 200}, 32, false},
         {"起始", "FxLaunch", FX::Type::WarmUpFX, {255, 255, 200, 255}, 10, true},
         {"落地", "FxLanding", FX::Type::Burst, {200, 190, 170, 220}, 20, false},
-        {"跟随", "FxFollow", FX::Type::Following, {160, 220, 255, 160}, 24, false},
+        {"跟随", "FxFollow", FX::Type::Following, {160, 220, 255, 160}, 24, false, true},
         {"可弹反", "FxParryOpen", FX::Type::Burst, {255, 240, 80, 255}, 14, false},
         {"不可弹反", "FxParryClosed", FX::Type::Burst, {255, 60, 60, 255}, 14, false},
         {"冲击", "Fx冲击", FX::Type::Burst, {255, 255, 255, 230}, 18, false},
@@ -112,10 +113,34 @@ void BuildNumber(sky::SceneObject& root) {
     root.AddComponent<受击特效>();
 }
 
+// The run trail: specks shed in world space per unit the owner runs, so a
+// standing hero leaves none.
+void AddRunTrail(sky::SceneObject& root, sky::Color32 c) {
+    auto* ps = root.AddComponent<sky::ParticleSystem>();
+    ps->SetSortingLayerName("Entity");
+    ps->sortingOrder = kEffectSortingOrder;
+    ps->main.loop = true;
+    ps->main.startLifetime = sky::MinMaxCurve::Between(0.15f, 0.3f);
+    ps->main.startSpeed = sky::MinMaxCurve{0.0f};
+    ps->main.startSize = sky::MinMaxCurve::Between(0.15f, 0.3f);
+    ps->main.startColor = sky::MinMaxGradient{sky::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}};
+    ps->main.simulationSpace = sky::SimulationSpace::World;
+    ps->main.maxParticles = 40;
+    ps->emission.rateOverTime = sky::MinMaxCurve{0.0f};
+    ps->emission.rateOverDistance = sky::MinMaxCurve{3.0f};
+    ps->shape.shapeType = sky::ShapeType::Box;
+    ps->shape.scale = {0.2f, 0.4f, 0};
+}
+
 void RegisterEffect(const EffectRow& row) {
     if (sky::Templates::Has(row.templateName)) return;
     sky::Templates::Register(row.templateName, [row](sky::SceneObject& root) {
         root.SetName(row.templateName);
+        if (row.runTrail) {
+            AddRunTrail(root, row.color);
+            root.AddComponent<FX>()->_type = row.type;
+            return;
+        }
         auto* sprite = root.AddComponent<sky::SpriteRenderer>();
         sprite->SetSprite(Ring(row.size, row.color, row.filled));
         sprite->SetSortingLayerName("Entity");

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/prefabs/fight_scene.h"
 #include "engine/core/math.h"
 
 namespace sky {
@@ -24,6 +25,7 @@ struct HeroTrialDesc {
     std::vector<float> enemyX{3, 9, 13};
     sky::Vec2 step{5.5f, 1};           // centre x and height of the step
     float stepWidth = 2;
+    std::vector<FightLedge> ledges;  // one-way ledges over the floor
     sky::Vec2 slopeFrom{-14, 0}, slopeTo{-9, 1.5f};  // rising from the floor
     std::function<void(sky::SceneObject& hero, nlohmann::ordered_json& trial)> kitCounters;
     // The trial's own tuning of the hero, applied once when it first takes the field.

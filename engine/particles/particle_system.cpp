@@ -162,6 +162,11 @@ void ParticleSystem::EmitByDistance() {
     if (m_hasLastPosition) {
         const float rate = std::max(0.0f, emission.rateOverDistance.Evaluate(0, Rand01(m_rng)));
         m_distanceAccumulator += Vec3::Distance(here, m_lastPosition) * rate;
+        // A jump across the world (a teleport, a broken position) emits at most
+        // a full system, not one particle per unit of the jump.
+        if (!(m_distanceAccumulator < static_cast<float>(main.maxParticles))) {
+            m_distanceAccumulator = static_cast<float>(std::max(main.maxParticles, 0));
+        }
         while (m_distanceAccumulator >= 1) {
             EmitOne();
             m_distanceAccumulator -= 1;

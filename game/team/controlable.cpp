@@ -14,6 +14,7 @@
 #include "game/combat/projectiles/attackarea.h"
 #include "game/combat/combat_hooks.h"
 #include "game/team/character_action_exit.h"
+#include "game/team/combat_buttons.h"
 #include "game/team/gamemanager.h"
 #include "game/team/player_input.h"
 #include "game/team/player_key_bindings.h"
@@ -21,12 +22,6 @@
 
 namespace {
 gamemanager* Manager() { return gamemanager::instance.Get(); }
-
-sky::Image* FirstImageTagged(std::string_view tag) {
-    for (sky::SceneObject* o : sky::FindAllWithTag(tag))
-        if (sky::Image* image = o->GetComponent<sky::Image>()) return image;
-    return nullptr;
-}
 }  // namespace
 
 // The operations the attack clips call by their events.
@@ -190,16 +185,13 @@ void Controlable::ChangeEnergy(float amount, float fullamount) {
 }
 
 void Controlable::BindCombatUI() {
-    cdimage = FirstImageTagged("Q");
-    abilitycdimage = FirstImageTagged("E");
+    cdimage = CombatButtons::FirstImageTagged(CombatButtons::kUltimateTag);
+    abilitycdimage = CombatButtons::FirstImageTagged(CombatButtons::kSkillTag);
     EnergyBar = HudEnergyBar();
 }
 
 void Controlable::PlayButtonState(sky::Image* image, bool ready) {
-    if (!CanUpdateCombatUI() || !image) return;
-    sky::Transform* parent = image->transform()->parent();
-    sky::Animator* animator = parent ? parent->gameObject()->GetComponent<sky::Animator>() : nullptr;
-    if (animator) animator->Play(ready ? "Activate" : "Default");
+    if (CanUpdateCombatUI()) CombatButtons::PlayState(image, ready);
 }
 
 void Controlable::SetUltimateButtonReady(bool ready) { PlayButtonState(cdimage.Get(), ready); }

@@ -367,11 +367,7 @@ void 角色基础代码::BeginDashMovement() {
 }
 
 bool 角色基础代码::AttackerWithinPerfectDodgeRange() const {
-    ParryProperty* window = ParryProperty::GetCurrentParryProperty();
-    sky::Transform* attacker = window ? window->t.Get() : nullptr;
-    if (!attacker) return false;
-    sky::Vec3 d = attacker->position() - transform()->position();
-    return d.x * d.x + d.y * d.y + d.z * d.z <= kPerfectDodgeRange * kPerfectDodgeRange;
+    return ParryProperty::AttackerWithin(transform()->position(), kPerfectDodgeRange);
 }
 
 void 角色基础代码::PlayBulletTimeOnHero() {

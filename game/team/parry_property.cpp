@@ -32,3 +32,11 @@ ParryProperty* ParryProperty::GetCurrentParryProperty() {
     if (!s_currentInstance || s_currentInstance->IsExpired()) return nullptr;
     return s_currentInstance.get();
 }
+
+bool ParryProperty::AttackerWithin(sky::Vec3 position, float range) {
+    ParryProperty* window = GetCurrentParryProperty();
+    sky::Transform* attacker = window ? window->t.Get() : nullptr;
+    if (!attacker) return false;
+    sky::Vec3 d = attacker->position() - position;
+    return d.x * d.x + d.y * d.y + d.z * d.z <= range * range;
+}

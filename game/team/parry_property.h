@@ -29,6 +29,9 @@ public:
     // Null once the window has expired (the record itself stays until replaced).
     static ParryProperty* GetCurrentParryProperty();
     static bool HasParryProperty() { return GetCurrentParryProperty() != nullptr; }
+    // The current window's attacker lies within range of position (a dash that
+    // starts there is a perfect dodge); false without a window or an attacker.
+    static bool AttackerWithin(sky::Vec3 position, float range);
 
 private:
     static inline std::unique_ptr<ParryProperty> s_currentInstance;

@@ -53,6 +53,24 @@ TEST_F(ParticleTest, BurstsRateAndTheParticleCap) {
     }
 }
 
+// Emission by distance follows the system's object; a jump across the world
+// (or to a broken position) emits a full system at most and returns.
+TEST_F(ParticleTest, DistanceEmissionFollowsMovementAndSurvivesAWorldJump) {
+    ParticleSystem* ps = Make("trail");
+    ps->main.loop = true;
+    ps->main.maxParticles = 40;
+    ps->emission.rateOverDistance = 2;
+    ps->Play();
+    Step(1);
+    EXPECT_EQ(ps->particleCount(), 0);  // standing still
+    ps->transform()->SetPosition({3, 0, 0});
+    Step(1);
+    EXPECT_EQ(ps->particleCount(), 6);
+    ps->transform()->SetPosition({1e30f, 0, 0});
+    Step(1);
+    EXPECT_EQ(ps->particleCount(), 40);
+}
+
 TEST_F(ParticleTest, StopEmittingLetsLiveParticlesFinishAndClearEndsThem) {
     ParticleSystem* ps = Make();
     ps->main.startLifetime = 0.5f;

@@ -25,14 +25,18 @@ protected:
 
     KitStageFixture() : HeroTestFixture(kFrame) {}
 
-    // Run under ASSERT_NO_FATAL_FAILURE.
-    void BuildKitStage(const char* heroTemplate) {
+    // The ground and the services every hero's stage holds.
+    void BuildStageServices() {
         ResetServices();
         MakeGround(kGroundTop, 400);
         input = sky::SceneObject::Create("PlayerInput")->AddComponent<PlayerInput>();
         camera = sky::SceneObject::Create("CameraController")->AddComponent<Cameramain>();
         camera->Flist = {8};
         effects = sky::SceneObject::Create("FXManager")->AddComponent<FXManager>();
+    }
+    // Run under ASSERT_NO_FATAL_FAILURE.
+    void BuildKitStage(const char* heroTemplate) {
+        BuildStageServices();
         MakeManager(heroTemplate);
         ASSERT_NO_FATAL_FAILURE(TakeTheField());
         kitBase = hero->GetComponent<角色基础代码>();

@@ -27,8 +27,6 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
         {"BossLegHooks.DamageOwner", "the composite monster boss's legs"},
         {"BossLegHooks.FindTouchedLeg", "the composite monster boss's legs"},
         {"BossLegHooks.IsLeg", "the composite monster boss's legs"},
-        {"CombatButtonIconOverride.CanUpdateCombatUI",
-         "Player and 玩家主要代码 (hero bodies besides Controlable)"},
         {"CombatHooks.AddRoomMoney", "the room map run"},
         {"CombatHooks.AgentDead", "CombatAgent"},
         {"CombatHooks.DefeatPlaying", "RonovaBoss (its defeat cinematic)"},
@@ -41,14 +39,21 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
         {"CombatHooks.RoomMapRunning", "the room map run"},
         {"CombatHooks.SummonOwner", "RobinSummonedBird"},
         {"CombatHooks.TryPlayDefeat", "RonovaBoss (its defeat cinematic)"},
-        {"ElementHooks.RecoverResourceFromReaction", "Player (the state-machine hero)"},
         {"PlayerController.OlderBodyTeamEnergyRatio", "玩家主要代码 (the older hero body)"},
-        {"PlayerController.PlayerBodyEnergy", "Player (the state-machine hero)"},
         {"PresentationLinks.UsesSirinPivot", "西琳"},
         {"RobinSwitchDodge.StartKitDodge", "知更鸟 and 知更鸟原"},
         {"TeamCombatContext.IsSummonedBird", "RobinSummonedBird"},
     };
     return awaiting;
+}
+
+// Filled slots whose answer still lacks a class not yet built: the slot is
+// filled for the classes that exist, and the rest of its answer waits.
+const std::map<std::string_view, std::string_view>& PartlyAwaiting() {
+    static const std::map<std::string_view, std::string_view> partly = {
+        {"CombatButtonIconOverride.CanUpdateCombatUI", "玩家主要代码 (the older hero body answers as alive until then)"},
+    };
+    return partly;
 }
 
 TEST(Wiring, EverySlotIsFilledOrWaitsForAClassNotYetBuilt) {
@@ -65,6 +70,11 @@ TEST(Wiring, EverySlotIsFilledOrWaitsForAClassNotYetBuilt) {
             stale += "\n  " + std::string(slot->SlotName()) + " (filled: take it off the list)";
     }
     for (const auto& [name, waitsFor] : Awaiting())
+        if (!seen.count(name)) stale += "\n  " + std::string(name) + " (no such slot)";
+    for (const sky::LinkSlotBase* slot : sky::LinkSlotBase::All())
+        if (PartlyAwaiting().count(slot->SlotName()) && !slot->Filled())
+            unfilled += "\n  " + std::string(slot->SlotName()) + " (its built half must be filled)";
+    for (const auto& [name, waitsFor] : PartlyAwaiting())
         if (!seen.count(name)) stale += "\n  " + std::string(name) + " (no such slot)";
     EXPECT_TRUE(unfilled.empty()) << "empty slots the game's set-up should fill:" << unfilled;
     EXPECT_TRUE(stale.empty()) << "stale entries of the waiting list:" << stale;
