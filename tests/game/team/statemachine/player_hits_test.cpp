@@ -1,6 +1,7 @@
 // Incoming hits on the state-machine hero: parry, dodge or hurt, as one table.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "tests/game/team/statemachine/player_fixture.h"
 
 namespace {
@@ -110,6 +111,34 @@ TEST_F(PlayerHits, APerfectDodgeOpensTheCounterWindowAfterTheDash) {
     EXPECT_TRUE(player->AttackState->IsDodgeCounter());
     EXPECT_TRUE(InAnimator("星见雅JA1"));
     EXPECT_FLOAT_EQ(player->dodgeCounterRemaining, 0);
+}
+
+// The parry counter ends with the window open; the window closes when she dies.
+TEST_F(PlayerHits, TheParryCounterOpensTheWindowAtItsEnd) {
+    hero->GetComponent<sky::Animator>()->speed = 0;
+    player->attacking = true;
+    player->gethit(HitFrom(foe, 20));
+    ASSERT_TRUE(In(player->AbilityState.get()));
+    EXPECT_FLOAT_EQ(player->dodgeCounterRemaining, 0);
+    Event(Trigger::StopAttacking);
+    EXPECT_TRUE(In(player->IdleState.get()));
+    EXPECT_FLOAT_EQ(player->dodgeCounterRemaining, 0.8f);
+    player->health = 0;
+    Frames(1);
+    EXPECT_FLOAT_EQ(player->dodgeCounterRemaining, 0);
+}
+
+// The game manager's switch parry: the parry pose, parrying until it ends.
+TEST_F(PlayerHits, TheSwitchParryTakesTheParryPose) {
+    player->StartParry();
+    ASSERT_TRUE(In(player->AbilityState.get()));
+    EXPECT_EQ(player->AbilityState->type, -2);
+    EXPECT_TRUE(player->parrying);
+    EXPECT_FALSE(player->isInvincible);
+    EXPECT_TRUE(InAnimator("Parry"));
+    ASSERT_TRUE(FinishClip());
+    Frames(3);
+    EXPECT_FALSE(player->parrying);
 }
 
 TEST_F(PlayerHits, AnAnonymousOrFriendlyHitIsNoPerfectDodge) {

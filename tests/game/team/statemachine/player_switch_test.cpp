@@ -72,6 +72,15 @@ TEST_F(PlayerSwitching, ADashCutShortBySwitchingRestoresTimeAndControl) {
     EXPECT_TRUE(manager->changecharacterable);
 }
 
+TEST_F(PlayerSwitching, TheCounterWindowClosesForABenchedHero) {
+    player->successfulParryPending = true;
+    player->CompleteParryCounterWindow();
+    ASSERT_FLOAT_EQ(player->dodgeCounterRemaining, 0.8f);
+    manager->player = Other();
+    Frames(1);
+    EXPECT_FLOAT_EQ(player->dodgeCounterRemaining, 0);
+}
+
 TEST_F(PlayerSwitching, ComingBackTakesControlAndTheHud) {
     manager->adjustplayer(2);
     Frames(3);
