@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/heroes/diluc_content.h"
+#include "content/heroes/miyabi_content.h"
 #include "content/heroes/phainon_content.h"
 #include "content/heroes/traveler_content.h"
 #include "content/ui/hud_box.h"
@@ -85,7 +86,7 @@ void BindBack(sky::Button* back, sky::SceneObject* panel) {
 
 std::vector<HeroInfoPtr> PlayableHeroInfos() {
     std::vector<HeroInfoPtr> infos;
-    for (const char* path : {kTravelerInfoPath, kPhainonInfoPath, kDilucInfoPath})
+    for (const char* path : {kTravelerInfoPath, kPhainonInfoPath, kDilucInfoPath, kMiyabiInfoPath})
         infos.push_back(sky::Resources::Load<HeroInfo>(path));
     return infos;
 }

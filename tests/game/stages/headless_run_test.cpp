@@ -76,11 +76,13 @@ TEST(HeadlessRun, TheRecordedLoopLeadsFromTheTitleThroughTeamSelectionIntoTheAre
     const std::vector<std::string> expected{"登录界面", SceneLoading::LoadingSceneName, "MainManu",
                                             SceneLoading::LoadingSceneName, content::kArenaSceneName};
     EXPECT_EQ(run.scenes, expected);
-    EXPECT_EQ(run.roster, (std::vector<std::string>{"旅行者", "白厄", "迪卢克"})) << "the team chosen, not the scene's own";
+    // The loop picks every playable hero in turn, 星见雅 fourth.
+    EXPECT_EQ(run.roster, (std::vector<std::string>{"旅行者", "白厄", "迪卢克", "星见雅"}))
+        << "the team chosen, not the scene's own";
     EXPECT_EQ(run.summary["scene"], content::kArenaSceneName);
-    EXPECT_EQ(run.summary["team"], nlohmann::json::array({"旅行者", "白厄", "迪卢克"})) << run.summary.dump();
+    EXPECT_EQ(run.summary["team"], nlohmann::json::array({"旅行者", "白厄", "迪卢克", "星见雅"})) << run.summary.dump();
     ASSERT_TRUE(run.settings.is_object());
-    EXPECT_EQ(run.settings["Selection.LastTeam.v1"], R"({"slots":["id:旅行者","id:白厄","id:迪卢克",""]})");
+    EXPECT_EQ(run.settings["Selection.LastTeam.v1"], R"({"slots":["id:旅行者","id:白厄","id:迪卢克","id:星见雅"]})");
     EXPECT_FALSE(run.save.is_object()) << "nothing was spent or earned, so no save file was written";
 }
 
