@@ -53,10 +53,11 @@ void BuildBlade(sky::SceneObject& root) {
 void BuildWidget(sky::SceneObject& root) {
     root.SetName(kMiyabiWidgetTemplate);
     auto* rect = root.AddComponent<sky::RectTransform>();
-    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect->SetPivot({0.5f, 0});
+    // Over the field hero's health bar, bottom left.
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
     rect->SetSizeDelta(HudPx({90, 16}));
-    rect->SetAnchoredPosition(HudPx({0, 40}));
+    rect->SetAnchoredPosition(HudPx({32, 18}));
     sky::RectTransform* row = HudPixelBox("Pips", root.transform(), {0.5f, 0.5f}, {90, 16}, {0, 0});
     const MiyabiArt& art = DrawMiyabiArt();
     for (int i = 0; i < kPipCount; ++i) {
