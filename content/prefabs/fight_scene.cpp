@@ -94,7 +94,8 @@ sky::SceneObject* BuildGround(const FightSceneDesc& d) {
         if (!floor) floor = stretch;
     }
     if (d.walls)
-        for (float side : {-1.0f, 1.0f}) SolidBox("Wall", {side * (w + 0.5f), d.groundTop + 8}, {1, 20});
+        // Thick enough that a body squeezed into one is pushed back inside, not out beyond it.
+        for (float side : {-1.0f, 1.0f}) SolidBox("Wall", {side * (w + 3), d.groundTop + 8}, {6, 20});
     for (const FightLedge& l : d.ledges) BuildOneWayPlatform(l.top, l.width, PlatformLook::Stone);
     return floor;
 }
