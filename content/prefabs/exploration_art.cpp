@@ -131,6 +131,37 @@ sky::SpritePtr LeverSprite() {
     });
 }
 
+sky::SpritePtr TerminalSprite() {
+    return PaintedSprite("Terminal", 28, 34, [](sky::Texture& t) {
+        Framed(t, 10, 0, 18, 14, kStoneDark, kOutline);  // the stand
+        Framed(t, 2, 12, 26, 34, C{58, 64, 84, 255}, kOutline);
+        Box(t, 5, 19, 23, 31, C{16, 40, 46, 255});  // the screen
+        for (int y = 21; y < 30; y += 3) Box(t, 7, y, 7 + (y % 7) + 6, y + 1, C{110, 240, 200, 255});
+        for (int x = 5; x < 23; x += 4) Box(t, x, 14, x + 3, 17, C{150, 160, 186, 255});  // the keys
+        Box(t, 21, 15, 23, 17, C{240, 90, 80, 255});
+    });
+}
+
+sky::SpritePtr CrystalSprite(sky::Color colour) {
+    const C c = sky::ToColor32(colour);
+    auto shade = [](C v, float k) {
+        return C{static_cast<uint8_t>(v.r * k), static_cast<uint8_t>(v.g * k), static_cast<uint8_t>(v.b * k), 255};
+    };
+    const std::string name = "Crystal" + std::to_string(c.r) + "_" + std::to_string(c.g) + "_" + std::to_string(c.b);
+    return PaintedSprite(name, 24, 40, [c, shade](sky::Texture& t) {
+        Framed(t, 2, 0, 22, 6, kStone, kOutline);  // the plinth
+        Framed(t, 5, 6, 19, 10, kStoneDark, kOutline);
+        for (int row = 0; row < 26; ++row) {  // a diamond, lit on its left
+            const int half = row < 13 ? row / 2 + 1 : (25 - row) / 2 + 1;
+            const int y = 13 + row;
+            Box(t, 12 - half - 1, y, 12 + half + 1, y + 1, kOutline);
+            Box(t, 12 - half, y, 12, y + 1, c);
+            Box(t, 12, y, 12 + half, y + 1, shade(c, 0.7f));
+        }
+        Box(t, 9, 26, 11, 32, C{255, 255, 255, 220});  // the glint
+    });
+}
+
 sky::SpritePtr LampSprite() {
     return PaintedSprite("Lamp", 12, 64, [](sky::Texture& t) {
         Box(t, 5, 0, 7, 54, C{50, 50, 60, 255});

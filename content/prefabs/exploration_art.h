@@ -27,5 +27,9 @@ sky::SpritePtr PlatformSprite(float width, PlatformLook look);
 sky::SpritePtr BackdropSprite(float width, float height, sky::Color32 top, sky::Color32 bottom);
 // The bubble's background: a rounded box with a nine-slice border.
 sky::SpritePtr BubbleSprite();
+// The training terminal: a console on a stand with a lit screen and keys.
+sky::SpritePtr TerminalSprite();
+// An element station: a crystal of the colour floating over a stone plinth.
+sky::SpritePtr CrystalSprite(sky::Color colour);
 
 }  // namespace content

@@ -249,11 +249,17 @@ Interaction* PlaceReadingZone(float x, float floorY, const std::string& textPath
     return zone;
 }
 
-InteractiveEditor* PlaceLever(float x, float floorY, std::initializer_list<Chest*> chests) {
-    sky::SceneObject* o = TriggerBox("Lever", {x, floorY}, {3, 2});
-    Draw(*o, LeverSprite(), 4);
+InteractiveEditor* PlaceInteractionPoint(const char* name, sky::Vec2 feet, sky::Vec2 size,
+                                         const sky::SpritePtr& sprite, const std::string& prompt) {
+    sky::SceneObject* o = TriggerBox(name, feet, size);
+    Draw(*o, sprite, 4);
     auto* point = o->AddComponent<InteractiveEditor>();
-    point->interactionPrompt = "拉下拉杆";
+    point->interactionPrompt = prompt;
+    return point;
+}
+
+InteractiveEditor* PlaceLever(float x, float floorY, std::initializer_list<Chest*> chests) {
+    InteractiveEditor* point = PlaceInteractionPoint("Lever", {x, floorY}, {3, 2}, LeverSprite(), "拉下拉杆");
     for (Chest* chest : chests)
         if (chest) point->interactionMethods.push_back({Chest::kOpenMethod, chest->gameObject()});
     return point;

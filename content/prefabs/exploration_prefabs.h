@@ -59,6 +59,10 @@ Interaction* PlaceDoor(const DoorDesc& d);
 Sign* PlaceSign(float x, float floorY, const std::string& line, int fontSize = 20);
 // A notice board whose lines are the text asset at `textPath`.
 Interaction* PlaceReadingZone(float x, float floorY, const std::string& textPath, int fontSize = 18);
+// An interaction point standing at `feet`: a trigger box of `size`, drawn with
+// the sprite, whose bubble says `prompt`; its method entries are the caller's.
+InteractiveEditor* PlaceInteractionPoint(const char* name, sky::Vec2 feet, sky::Vec2 size,
+                                         const sky::SpritePtr& sprite, const std::string& prompt);
 // A lever whose Interact opens the given chests.
 InteractiveEditor* PlaceLever(float x, float floorY, std::initializer_list<Chest*> chests);
 PlayerSceneBounds* PlaceSceneBounds(sky::Vec2 limits, float minimumY, sky::Vec3 fallback);

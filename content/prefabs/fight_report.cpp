@@ -124,6 +124,7 @@ private:
         sky::RunReport::Set("enemiesAlive", static_cast<int>(m_enemies.size()) - enemiesFallen);
         sky::RunReport::Set("enemiesFallen", enemiesFallen);
         sky::RunReport::Set("heroesFallen", heroesFallen);
+        WriteLivingByTeam();
         WriteBoss();
         gamemanager* m = gamemanager::instance.Get();
         sky::RunReport::Set("summaryShown", m && m->battleSummariesShown > 0);
@@ -131,6 +132,18 @@ private:
             sky::RunReport::Set("currency", data->GameCurrency());
         else
             sky::RunReport::Remove("currency");
+    }
+
+    // Every combatant in the scene still alive, counted by its side ("Enemy",
+    // "Friend", "Player"), whoever placed it: a scene's own and spawned ones too.
+    static void WriteLivingByTeam() {
+        int counts[3] = {0, 0, 0};
+        for (Mainbehavier* b : sky::FindObjectsOfType<Mainbehavier>())
+            if (!b->isdead && (b->Initialized != 1 || b->health > 0)) {
+                const int side = static_cast<int>(b->team);
+                if (side >= 0 && side < 3) ++counts[side];
+            }
+        sky::RunReport::Set("livingByTeam", {{"Enemy", counts[0]}, {"Friend", counts[1]}, {"Player", counts[2]}});
     }
 
     void WriteBoss() {

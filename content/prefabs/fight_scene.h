@@ -14,7 +14,8 @@
 //    that `gamemanager::ShowBattleSummary` opens;
 //  - the report of the fight, written into the run report (sky::RunReport):
 //    "heroes" [{name, health, alive}], "enemiesAlive", "enemiesFallen",
-//    "heroesFallen", "boss" {name, health, maxHealth, phase and the scene's own
+//    "heroesFallen", "livingByTeam" {Enemy, Friend, Player: the living
+//    combatants of each side}, "boss" {name, health, maxHealth, phase and the scene's own
 //    boss facts} (only while a boss has been seen), "summaryShown", "currency"
 //    (with a PlayerDataManager).
 //

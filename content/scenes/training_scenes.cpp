@@ -1,5 +1,6 @@
 #include "content/scenes/training_scenes.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -9,17 +10,27 @@
 #include "content/prefabs/townsfolk.h"
 #include "content/scenes/hub_stage_menu.h"
 #include "content/scenes/arena_scene.h"
+#include "content/scenes/element_fight_looks.h"
+#include "content/scenes/spawn_terminal.h"
 #include "content/ui/hud_box.h"
 #include "content/ui/menu_widgets.h"
 #include "content/ui/return_button.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/assets/resources.h"
+#include "game/combat/element_text.h"
+#include "game/combat/mainbehavier.h"
+#include "game/stages/element_enchantment_station.h"
+#include "game/stages/element_reaction_training_stage.h"
+#include "game/stages/interactive_editor.h"
 #include "game/stages/ui/game_currency_display.h"
+#include "game/ui/hero_info.h"
 #include "game/ui/in_game_ui.h"
 
 namespace content {
@@ -116,6 +127,7 @@ void BuildTrainingHubScene(sky::Scene& scene) {
     FightScene fight = BuildFightScene(scene, d);
     CameraBounds(d.halfWidth, d.cameraSize);
     PlaceDummies({{kDummyTemplate, -18}, {kDummyTemplate, -8}, {kDummyTemplate, 2}, {kStillDummyTemplate, 12}});
+    PlaceSpawnTerminal(18, kGroundTop, false);
     ReturnButton();
     CurrencyCounter(fight.hud);
     HubWays();
@@ -128,7 +140,100 @@ void BuildPracticeScene(sky::Scene& scene) {
     BuildFightScene(scene, d);
     CameraBounds(d.halfWidth, d.cameraSize);
     PlaceDummies({{kDummyTemplate, -2}, {kDummyTemplate, 6}, {kStillDummyTemplate, 12}});
+    PlaceSpawnTerminal(-13, kGroundTop, true);
     ReturnButton();
+}
+
+// ---- the element reaction stage ----
+
+namespace {
+
+using E = Mainbehavier::Element;
+
+constexpr float kHallHalfWidth = 40;
+
+// Keeps an element on its combatant, as a scene's water or overgrowth would:
+// a hit without damage that only applies the element, every few seconds.
+class ElementAuraKeeper final : public sky::Behaviour {
+public:
+    SKY_COMPONENT(ElementAuraKeeper)
+    E element = E::水;
+    float interval = 3;
+
+    void FirstFrameStep() override { StartRoutine(Keep()); }
+
+private:
+    sky::Routine Keep() {
+        while (true) {
+            auto* body = gameObject()->GetComponent<Mainbehavier>();
+            if (body && body->health > 0) body->gethit(0, 0, 0, element, Mainbehavier::hitmode::q轻击, 0, true);
+            co_await sky::Wait::Seconds(interval);
+        }
+    }
+};
+
+void PlaceStations(ElementReactionTrainingStage& stage) {
+    const E order[] = {E::火, E::水, E::冰, E::雷, E::风, E::岩, E::草};
+    float x = -24;
+    for (E element : order) {
+        const std::string name = EnumName(element);
+        InteractiveEditor* point = PlaceInteractionPoint(("Station_" + name).c_str(), {x, kGroundTop}, {3, 3},
+                                                         CrystalSprite(Mainbehavier::getcolorcode(element)),
+                                                         "切换附魔：" + name);
+        auto* station = point->gameObject()->AddComponent<ElementEnchantmentStation>();
+        station->stage = &stage;
+        station->element = element;
+        point->interactionMethods.push_back({ElementEnchantmentStation::kEnchantMethod, point->gameObject()});
+        x += 6;
+    }
+}
+
+// Three still dummies: one kept wet in a pool, one overgrown, one bare.
+void PlaceReactionDummies() {
+    BuildWaterPool({16.5f, 21.5f}, kGroundTop);
+    PlaceDummies({{kStillDummyTemplate, 19}, {kStillDummyTemplate, 27}, {kStillDummyTemplate, 35}});
+    const struct {
+        float x;
+        E element;
+    } auras[] = {{19, E::水}, {27, E::草}};
+    for (sky::SceneObject* o : sky::FindAllWithTag("enemy"))
+        for (const auto& a : auras)
+            if (std::fabs(o->transform()->position().x - a.x) < 0.01f) {
+                o->SetName(std::string(kStillDummyTemplate) + "·" + EnumName(a.element));
+                o->AddComponent<ElementAuraKeeper>()->element = a.element;
+            }
+}
+
+ElementReactionTrainingStage* PlaceStageScript() {
+    sky::SceneObject* canvas = MenuCanvas("ElementStageCanvas", 14);
+    // A backing of its own: the dummies' meters stand tall behind it.
+    sky::Image* box = MenuPanel("InstructionsBox", canvas->transform(), {0.5f, 1}, {392, 36}, {0, -30},
+                                {96, 108, 140, 255}, {16, 20, 32, 235});
+    sky::Text* text = MenuLabel("Instructions", box->transform(), {0.5f, 0.5f}, {384, 30}, {0, 0}, "", 11);
+    sky::SceneObject* o = sky::SceneObject::Create("ElementReactionStage");
+    o->SetActive(false);  // its fields are set before its creation step
+    auto* stage = o->AddComponent<ElementReactionTrainingStage>();
+    stage->instructions = text;
+    stage->trainingHeroInfo = sky::Resources::Load<HeroInfo>(kElementStageHeroInfo);
+    o->SetActive(true);
+    return stage;
+}
+
+}  // namespace
+
+void BuildElementReactionStage(sky::Scene& scene) {
+    FightSceneDesc d = TrainingDesc(ElementReactionTrainingStage::StageName, kHallHalfWidth);
+    d.heroes = {kElementStageHero};  // the training hero, whatever team was chosen
+    d.committedTeam = false;
+    d.background = {0.10f, 0.14f, 0.22f, 1};
+    BuildFightScene(scene, d);
+    CameraBounds(d.halfWidth, d.cameraSize);
+    ReturnButton();
+    PlaceSpeechBubble();
+    PlaceStations(*PlaceStageScript());
+    PlaceReactionDummies();
+    PlaceDoor({-34, kGroundTop, ScenesManager::Scene::实战模拟区, "返回实战模拟区"});
+    PlaceDoor({38.5f, kGroundTop, ScenesManager::Scene::MainManu, "关卡选择"});
 }
 
 void RegisterTrainingScenes() {
@@ -136,8 +241,10 @@ void RegisterTrainingScenes() {
     RegisterExplorationPrefabs();
     RegisterTrainingDummyTemplates();
     RegisterDialogueTexts();
+    RegisterSpawnTerminalTemplates();
     sky::Scenes::Register(kTrainingHubSceneName, BuildTrainingHubScene);
     sky::Scenes::Register(kPracticeSceneName, BuildPracticeScene);
+    sky::Scenes::Register(ElementReactionTrainingStage::StageName, BuildElementReactionStage);
 }
 
 }  // namespace content

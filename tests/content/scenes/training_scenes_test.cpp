@@ -2,19 +2,35 @@
 // holds three counterattacking dummies and a still one, each with its meter;
 // a hero who keeps striking the first dummy sees the meter count, a telegraph
 // before every strike, and is struck back. The practice room holds its three.
+// The hub's spawn terminal opens its panel on Interact and spawns the chosen
+// enemy with the typed health; the element stage holds its seven stations.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/content.h"
+#include "content/scenes/spawn_terminal.h"
 #include "content/scenes/training_scenes.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/run_report.h"
 #include "engine/storage/user_folders.h"
+#include "engine/input/input.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/stages/element_enchantment_station.h"
+#include "game/stages/element_reaction_training_stage.h"
+#include "game/stages/enemy_spawn_panel.h"
+#include "game/team/gameplay_panel_input_lock.h"
+#include "game/team/player_key_bindings.h"
+#include "game/ui/health_bar.h"
 #include "game/combat/attackdata.h"
 #include "game/combat/enemy.h"
 #include "game/stages/scene_loading.h"
@@ -49,6 +65,26 @@ protected:
     bool StepUntil(P pred, int frames) {
         for (int i = 0; i < frames && !pred(); ++i) engine->Tick(1.0f / 60.0f);
         return pred();
+    }
+    void PressInteract() {
+        const sky::KeyCode key = PlayerKeyBindings::GetKeyCode(PlayerKeyBindings::Action::Interact);
+        sky::Input::InjectKey(key, true);
+        engine->Tick(1.0f / 60.0f);
+        sky::Input::InjectKey(key, false);
+        engine->Tick(1.0f / 60.0f);
+    }
+    bool LaunchHub() {
+        engine->Launch(content::kTrainingHubSceneName);
+        bool reloaded = false;
+        return StepUntil(
+            [&] {
+                reloaded = reloaded || SceneLoading::IsLoading();
+                return reloaded && Playing(content::kTrainingHubSceneName);
+            },
+            900);
+    }
+    static int LivingEnemies() {
+        return sky::RunReport::Fields()["livingByTeam"]["Enemy"].get<int>();
     }
     static bool Playing(const char* scene) {
         gamemanager* m = gamemanager::instance.Get();
@@ -108,6 +144,92 @@ TEST_F(TrainingScenesTest, ThePracticeRoomHoldsTwoCounterattackingDummiesAndASti
     EXPECT_EQ(sky::FindObjectsOfType<TrainingDummyCounterattack>().size(), 2u);
     EXPECT_EQ(sky::FindObjectsOfType<TrainingDummyDamageMeter>().size(), 3u);
     EXPECT_NE(sky::FindObjectByName("ReturnToStageSelect"), nullptr);
+    EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
+}
+
+// A hero at the terminal opens its panel with Interact, picks the first enemy,
+// types 2500 and spawns it: the copy stands 6 units right of the console with
+// 2500 of 2500 on its body and its bar, and the report counts one more enemy.
+TEST_F(TrainingScenesTest, TheHubTerminalSpawnsTheChosenEnemyWithTheTypedHealth) {
+    ASSERT_TRUE(LaunchHub());
+    sky::SceneObject* terminal = sky::FindObjectByName("SpawnTerminal");
+    ASSERT_NE(terminal, nullptr);
+    auto* panel = sky::FindObjectOfType<EnemySpawnPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GE(panel->enemyTemplates.size(), 6u) << "the training enemy, the small ones and the abyss mage";
+    const sky::Vec3 at = terminal->transform()->position();
+    gamemanager::instance->setPlayerPosition({at.x + 0.5f, at.y + 1, 0});
+    engine->StepFrames(3);
+    const int enemiesBefore = LivingEnemies();
+    PressInteract();
+    ASSERT_TRUE(panel->IsOpen());
+    EXPECT_TRUE(GameplayPanelInputLock::IsLocked());
+    sky::InputField* field = panel->maxHealthInput.Get();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->gameObject()->name(), "最大血量输入");
+    EXPECT_NE(panel->panelRoot->transform()->Find("最大血量标签"), nullptr) << "the hub's field is built";
+    sky::Transform* first = panel->enemyListContent->Find("怪物_训练敌人");
+    ASSERT_NE(first, nullptr);
+    first->gameObject()->GetComponent<sky::Button>()->Press();
+    EXPECT_EQ(panel->selectionText->text, "已选择：训练敌人");
+    field->ActivateInputField();
+    sky::Input::InjectText("2500");
+    engine->Tick(1.0f / 60.0f);
+    EXPECT_EQ(field->text(), "2500");
+    panel->spawnButton->Press();
+    engine->StepFrames(3);
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_FALSE(GameplayPanelInputLock::IsLocked());
+    auto* enemy = sky::FindObjectByName(content::kTerminalTrainingEnemy);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_NEAR(enemy->transform()->position().x, at.x + 6, 0.5f);
+    auto* body = enemy->GetComponent<Enemy>();
+    EXPECT_FLOAT_EQ(body->MaxHealth, 2500);
+    EXPECT_FLOAT_EQ(body->health, 2500);
+    auto* bar = enemy->GetComponentInChildren<HealthBar>(true);
+    ASSERT_NE(bar, nullptr) << "the terminal's training enemy shows its bar";
+    EXPECT_FLOAT_EQ(bar->maxHealth(), 2500);
+    EXPECT_EQ(LivingEnemies(), enemiesBefore + 1);
+    EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
+}
+
+TEST_F(TrainingScenesTest, ThePracticeRoomTerminalUsesItsAuthoredHealthField) {
+    engine->Launch(content::kPracticeSceneName);
+    ASSERT_TRUE(StepUntil([] { return Playing(content::kPracticeSceneName); }, 300));
+    auto* panel = sky::FindObjectOfType<EnemySpawnPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->maxHealthInput.Get(), nullptr);
+    EXPECT_EQ(panel->maxHealthInput->gameObject()->transform()->parent(), panel->panelRoot->transform());
+    EXPECT_EQ(panel->maxHealthInput->text(), "2000") << "the authored field, not a built one";
+}
+
+// The seven stations in their order, the instructions with no enchantment, and
+// a station that refuses the kit hero standing in for the older one.
+TEST_F(TrainingScenesTest, TheElementStageHoldsSevenStationsAndItsInstructions) {
+    engine->Launch(ElementReactionTrainingStage::StageName);
+    ASSERT_TRUE(StepUntil([] { return Playing(ElementReactionTrainingStage::StageName); }, 300));
+    engine->StepFrames(2);
+    std::vector<ElementEnchantmentStation*> stations = sky::FindObjectsOfType<ElementEnchantmentStation>();
+    std::sort(stations.begin(), stations.end(), [](auto* a, auto* b) {
+        return a->transform()->position().x < b->transform()->position().x;
+    });
+    using E = Mainbehavier::Element;
+    std::vector<E> order;
+    for (auto* s : stations) order.push_back(s->element);
+    EXPECT_EQ(order, (std::vector<E>{E::火, E::水, E::冰, E::雷, E::风, E::岩, E::草}));
+    auto* stage = sky::FindObjectOfType<ElementReactionTrainingStage>();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(stage->instructions.Get(), nullptr);
+    EXPECT_EQ(stage->instructions->text,
+              "元素反应关卡    当前附魔：无\n靠近元素站交互切换附魔，再用不同元素攻击同一木偶触发反应。\n");
+    EXPECT_NE(stage->trainingHeroInfo, nullptr);
+    const sky::Vec3 at = stations.front()->transform()->position();
+    gamemanager::instance->setPlayerPosition({at.x + 1, at.y + 1, 0});
+    engine->StepFrames(3);
+    PressInteract();
+    EXPECT_EQ(stage->SelectedElement(), E::无) << "the kit hero takes no enchantment";
+    EXPECT_NE(sky::FindObjectByName("静止木偶·水"), nullptr);
+    EXPECT_NE(sky::FindObjectByName("静止木偶·草"), nullptr);
     EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
 }
 
