@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -37,6 +38,8 @@ constexpr sky::Vec2 kPanelSize{900, 500};
 constexpr sky::Vec2 kListSize{400, 396};
 constexpr sky::Vec2 kRowSize{360, 52};
 constexpr sky::Vec2 kButtonSize{190, 64};
+// Close: a door or a guide a few steps away keeps Interact to itself.
+constexpr float kTerminalReach = 2;
 const sky::Color32 kRim{120, 150, 190, 255};
 const sky::Color32 kFill{18, 24, 38, 252};
 
@@ -182,7 +185,11 @@ const std::vector<std::string>& SpawnTerminalTemplateNames() {
 EnemySpawnPanel* PlaceSpawnTerminal(float x, float floorY, bool authoredHealthField) {
     EnemySpawnPanel* panel = BuildPanel({x + 6, floorY + 1, 0}, authoredHealthField);
     InteractiveEditor* point =
-        PlaceInteractionPoint("SpawnTerminal", {x, floorY}, {3, 3}, TerminalSprite(), kSpawnTerminalPrompt);
+        PlaceInteractionPoint("SpawnTerminal", {x, floorY}, {1, 3}, TerminalSprite(), kSpawnTerminalPrompt);
+    // Reach by distance alone: the box's contacts would also count the hero's
+    // weapon volumes, which reach past the hero into the next door's zone.
+    point->interactionDistance = kTerminalReach;
+    if (auto* box = point->gameObject()->GetComponent<sky::BoxCollider2D>()) box->SetEnabled(false);
     point->interactionMethods.push_back({"OpenPanel", panel->gameObject()});
     return panel;
 }

@@ -127,7 +127,7 @@ void BuildTrainingHubScene(sky::Scene& scene) {
     FightScene fight = BuildFightScene(scene, d);
     CameraBounds(d.halfWidth, d.cameraSize);
     PlaceDummies({{kDummyTemplate, -18}, {kDummyTemplate, -8}, {kDummyTemplate, 2}, {kStillDummyTemplate, 12}});
-    PlaceSpawnTerminal(18, kGroundTop, false);
+    PlaceSpawnTerminal(-25.3f, kGroundTop, false);  // where the hero enters, before the sign
     ReturnButton();
     CurrencyCounter(fight.hud);
     HubWays();

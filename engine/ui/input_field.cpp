@@ -253,6 +253,13 @@ void InputField::EnabledStep() {
     UpdateLabel();
 }
 
+// A field hidden with its panel ends its edit: shown again, it waits for a
+// click before it takes typing.
+void InputField::DisabledStep() {
+    DeactivateInputField();
+    Selectable::DisabledStep();
+}
+
 void InputField::RemapRefs(RefRemap& remap) {
     Selectable::RemapRefs(remap);
     remap(textComponent, placeholder);

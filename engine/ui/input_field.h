@@ -64,6 +64,7 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
     void EnabledStep() override;
+    void DisabledStep() override;
     void RemapRefs(RefRemap& remap) override;
 
 private:

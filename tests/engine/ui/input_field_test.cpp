@@ -134,6 +134,18 @@ TEST_F(InputFieldTest, RecordedTextEventsTypeIntoTheField) {
     EXPECT_EQ(field->text(), "2500");
 }
 
+TEST_F(InputFieldTest, HidingAFocusedFieldEndsItsEdit) {
+    field->SetText("1000");
+    field->ActivateInputField();
+    field->gameObject()->SetActive(false);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ends, (std::vector<std::string>{"1000"}));
+    field->gameObject()->SetActive(true);
+    Input::InjectText("7");
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(field->text(), "1000") << "shown again, it waits for a click";
+}
+
 // Shift extends the selection from the caret, Ctrl+A takes everything, and
 // typing or deleting replaces the selected characters.
 TEST_F(InputFieldTest, SelectionRangesFollowShiftAndAreReplaced) {
