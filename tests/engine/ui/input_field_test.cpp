@@ -30,6 +30,12 @@ struct InputFieldTest : sky::test::UITest {
         field->onValueChanged.AddListener([this](std::string s) { changes.push_back(s); });
         field->onEndEdit.AddListener([this](std::string s) { ends.push_back(s); });
     }
+    // The engine outlives this fixture's lists: a field still focused ends its
+    // edit when the engine takes it down.
+    void TearDown() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+    }
     void Key(KeyCode k) {
         Input::InjectKey(k, true);
         engine.Tick(1.0f / 60);
