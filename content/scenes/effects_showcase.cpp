@@ -5,6 +5,7 @@
 
 #include "content/effects/pixel_art.h"
 #include "content/effects/showcase_effects.h"
+#include "content/scenes/effects_showcase_cloth.h"
 #include "content/enemies/training_dummy.h"
 #include "content/prefabs/enemy_builder.h"
 #include "content/prefabs/fight_scene.h"
@@ -25,6 +26,7 @@
 #include "game/combat/fx_manager.h"
 #include "game/render/combat_impact_flash.h"
 #include "game/render/filter_manager.h"
+#include "game/team/gamemanager.h"
 
 namespace content {
 namespace {
@@ -65,6 +67,13 @@ public:
         sky::Vec3 at = leftDummy ? leftDummy->transform()->position() : kLeftDummyAt;
         if (sky::SceneObject* prefab = sky::Templates::Get(kSlashLightTemplate))
             sky::Instantiate(*prefab, at + sky::Vec3{1.2f, 0.3f, 0});
+    }
+    // The game's own pause and resume: the cloth and the effects stand still.
+    void TogglePause() {
+        gamemanager* manager = gamemanager::instance.Get();
+        if (!manager) return;
+        if (manager->gameStatus) manager->ResumeGame();
+        else manager->PauseGame();
     }
     void RemapRefs(sky::RefRemap& remap) override { remap(view, leftDummy, rightDummy); }
 };
@@ -139,6 +148,7 @@ void BuildButtons(EffectsShowcase& showcase) {
     ActionButton(row, "黑洞", kRowLeft + 50, -12, showcase, &EffectsShowcase::PlayBlackHole);
     ActionButton(row, "感电", kRowLeft + 100, -12, showcase, &EffectsShowcase::PlayElectroArc);
     ActionButton(row, "光影", kRowLeft + 150, -12, showcase, &EffectsShowcase::PlaySlashLight);
+    ActionButton(row, "暂停", kRowLeft + 200, -12, showcase, &EffectsShowcase::TogglePause);
     BuildFilters(row, canvas->transform());
 }
 
@@ -163,6 +173,8 @@ void BuildEffectsShowcase(sky::Scene& scene) {
     showcase->leftDummy = PlaceDummy(kLeftDummyAt, "左木偶");
     showcase->rightDummy = PlaceDummy(kRightDummyAt, "右木偶");
     BuildButtons(*showcase);
+    BuildShowcaseGuide({0, kGroundTop, 0});
+    BuildShowcaseBanner({-6.5f, kGroundTop, 0});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/combat/element/electro_arc.h"
 #include "game/render/black_hole_burst.h"
 #include "game/render/combat_impact_flash.h"
+#include "game/team/gamemanager.h"
 
 namespace {
 
@@ -99,6 +100,30 @@ TEST_F(EffectsShowcaseTest, TheEffectButtonsPlayTheBurstTheArcAndTheFilters) {
     EXPECT_EQ(active(), 0);
     EXPECT_FALSE(frame->activeSelf());
     EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
+}
+
+TEST_F(EffectsShowcaseTest, TheClothMovesAndStandsStillInThePause) {
+    sky::SceneObject* knot = sky::FindObjectByName("ScarfKnot_5");
+    sky::SceneObject* segment = sky::FindObjectByName("SkirtSegment_4");
+    sky::SceneObject* ribbonEnd = sky::FindObjectByName("彩带");
+    ASSERT_NE(knot, nullptr);
+    ASSERT_NE(segment, nullptr);
+    ASSERT_NE(ribbonEnd, nullptr);
+    sky::Vec3 knotAt = knot->transform()->position(), segmentAt = segment->transform()->position();
+    Ticks(30);
+    EXPECT_GT((knot->transform()->position() - knotAt).Length(), 0.01f);
+    EXPECT_GT((segment->transform()->position() - segmentAt).Length(), 0.01f);
+
+    Click("暂停");
+    ASSERT_TRUE(gamemanager::instance->gameStatus);
+    Ticks(1);
+    knotAt = knot->transform()->position();
+    segmentAt = segment->transform()->position();
+    Ticks(30);
+    EXPECT_FLOAT_EQ(knot->transform()->position().x, knotAt.x);
+    EXPECT_FLOAT_EQ(segment->transform()->position().y, segmentAt.y);
+    Click("暂停");
+    EXPECT_FALSE(gamemanager::instance->gameStatus);
 }
 
 }  // namespace
