@@ -13,6 +13,7 @@
 #include "content/prefabs/presentation_services.h"
 #include "content/prefabs/render_pipeline.h"
 #include "content/scenes/roster_visuals_sample.h"
+#include "content/scenes/ronova_fx_gallery.h"
 #include "content/ui/upgrade_shop.h"
 #include "content/scenes/arena_scene.h"
 #include "content/scenes/trial_diluc_scene.h"
@@ -88,6 +89,7 @@ void RegisterAll() {
     RegisterRosterVisualsSample();
     RegisterUpgradeShopTemplates();
     RegisterInputEditorSampleScene();
+    RegisterRonovaFxGallery();  // also the Ronova effects' artwork, programs and resets
 }
 
 }  // namespace content

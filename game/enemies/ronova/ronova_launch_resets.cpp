@@ -1,0 +1,25 @@
+#include "game/enemies/ronova/ronova_launch_resets.h"
+
+#include "engine/core/scene.h"
+#include "game/enemies/ronova/ronova_effect.h"
+#include "game/enemies/ronova/ronova_hand_drawn_layer.h"
+#include "game/enemies/ronova/ronova_mask_library.h"
+#include "game/enemies/ronova/ronova_shaders.h"
+
+namespace {
+void ResetRonovaShared() {
+    RonovaEffect::ResetShared();
+    RonovaMaskLibrary::cached.reset();
+    RonovaHandDrawnLayer::material.reset();
+}
+}  // namespace
+
+void RegisterRonovaLaunchResets() {
+    static const bool registered = [] {
+        ronova_shaders::Register();
+        sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "ronova.Shared", ResetRonovaShared);
+        sky::LaunchHooks::Add(sky::LaunchPhase::Shutdown, "ronova.Shared", ResetRonovaShared);
+        return true;
+    }();
+    (void)registered;
+}

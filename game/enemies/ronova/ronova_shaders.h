@@ -1,0 +1,14 @@
+#pragma once
+// The pixel programs of the Ronova effects, registered by name: the mask
+// program (alpha and additive) that the mask pieces, the burst's pieces and
+// its debris draw with, and the orb-trail streak of the orb layers.
+namespace ronova_shaders {
+
+inline constexpr const char* kMask = "Ronova/Mask";
+inline constexpr const char* kMaskAdditive = "Ronova/MaskAdditive";
+inline constexpr const char* kOrbTrail = "RonovaOrbTrail";
+
+// Registers the three programs once; later calls do nothing.
+void Register();
+
+}  // namespace ronova_shaders
