@@ -6,6 +6,7 @@
 #include "content/heroes/diluc_content.h"
 #include "content/heroes/duz_content.h"
 #include "content/heroes/miyabi_content.h"
+#include "content/heroes/older_heroes.h"
 #include "content/heroes/sample_kit.h"
 #include "content/heroes/traveler_content.h"
 #include "content/prefabs/camera_rig.h"
@@ -28,6 +29,7 @@
 #include "content/scenes/hud_sample_scene.h"
 #include "content/scenes/input_editor_sample_scene.h"
 #include "content/scenes/miyabi_arena_scene.h"
+#include "content/scenes/older_arena_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/scenes/training_scenes.h"
 #include "content/scenes/wave_stage_scene.h"
@@ -76,10 +78,12 @@ void RegisterAll() {
     RegisterDuzContent();
     RegisterDilucContent();
     RegisterMiyabiContent();
+    RegisterOlderHeroContent();
     RegisterArenaScene();
     RegisterTrialDuzScene();
     RegisterTrialDilucScenes();
     RegisterMiyabiArenaScene();
+    RegisterOlderArenaScene();
     RegisterSmallEnemyArena();
     RegisterFlameReaverArena();
     RegisterDozeziScene();

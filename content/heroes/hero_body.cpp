@@ -16,6 +16,7 @@
 #include "game/combat/projectiles/attackarea.h"
 #include "game/render/simple_flash.h"
 #include "game/team/controlable.h"
+#include "game/team/older/player_main_code.h"
 #include "game/team/statemachine/player.h"
 
 namespace content {
@@ -186,13 +187,24 @@ void HeroSwingTuning::SwingCameraEffect(float strength) {
     if (auto* body = gameObject()->GetComponent<Mainbehavier>()) body->cameraeffect = strength;
 }
 
+void HeroSwingTuning::SwingLift(float strengthY) {
+    if (auto* body = gameObject()->GetComponent<Mainbehavier>()) body->strengthy = strengthY;
+}
+
 SKY_DEFINE_METHODS(HeroSwingTuning, sky::Behaviour, SKY_METHOD(HeroSwingTuning, SwingPercent),
                    SKY_METHOD(HeroSwingTuning, SwingKnockback), SKY_METHOD(HeroSwingTuning, SwingWeight),
-                   SKY_METHOD(HeroSwingTuning, SwingCameraEffect));
+                   SKY_METHOD(HeroSwingTuning, SwingCameraEffect), SKY_METHOD(HeroSwingTuning, SwingLift));
 
 std::vector<HeroClipEvent> SwingNumberEvents(float percent, float knockback, bool heavy, float cameraEffect) {
     return {HeroCallFloat(0, kSwingPercentEvent, percent), HeroCallFloat(0, kSwingKnockbackEvent, knockback),
             HeroCallInt(0, kSwingWeightEvent, heavy ? 1 : 0), HeroCallFloat(0, kSwingCameraEvent, cameraEffect)};
+}
+
+std::vector<HeroClipEvent> SwingNumberEvents(float percent, float knockback, float lift, bool heavy,
+                                             float cameraEffect) {
+    std::vector<HeroClipEvent> events = SwingNumberEvents(percent, knockback, heavy, cameraEffect);
+    events.push_back(HeroCallFloat(0, kSwingLiftEvent, lift));
+    return events;
 }
 
 std::vector<HeroClipEvent> MeleeSwingEvents(float strike, float stop) {
@@ -213,8 +225,17 @@ sky::AnimatorControllerPtr BuildHeroController(const HeroBodyDesc& desc) {
     controller->AddLayer("Base Layer");
     controller->AddParameter(Mainbehavier::kGetHitTrigger, sky::AnimatorParameterType::Trigger);
     for (const auto& [name, type] : desc.parameters) controller->AddParameter(name, type);
-    for (const HeroStateDesc& state : desc.states)
-        controller->AddState(0, state.name, StateClip(desc, state), state.loop);
+    for (const HeroStateDesc& state : desc.states) {
+        sky::AnimatorState& added = controller->AddState(0, state.name, StateClip(desc, state), state.loop);
+        for (const HeroTransitionDesc& t : state.transitions) {
+            sky::AnimatorTransition transition;
+            transition.destination = t.to;
+            transition.conditions = t.conditions;
+            transition.hasExitTime = t.hasExitTime;
+            transition.exitTime = t.exitTime;
+            added.transitions.push_back(std::move(transition));
+        }
+    }
     for (const std::string& problem : controller->Finalize())
         sky::Log::Warning("Hero controller '" + desc.name + "': " + problem);
     return controller;
@@ -245,6 +266,10 @@ void BuildHeroBody(sky::SceneObject& root, const HeroBodyDesc& desc) {
     Mainbehavier* body = nullptr;
     if (desc.body == HeroBodyKind::StateMachine) {
         auto* hero = root.AddComponent<Player>();
+        AddHitVolumes(root, hero->attackarea, desc);
+        body = hero;
+    } else if (desc.body == HeroBodyKind::Older) {
+        auto* hero = root.AddComponent<玩家主要代码>();
         AddHitVolumes(root, hero->attackarea, desc);
         body = hero;
     } else {

@@ -65,10 +65,12 @@ inline constexpr const char* kSwingPercentEvent = "SwingPercent";
 inline constexpr const char* kSwingKnockbackEvent = "SwingKnockback";
 inline constexpr const char* kSwingWeightEvent = "SwingWeight";
 inline constexpr const char* kSwingCameraEvent = "SwingCameraEffect";
+inline constexpr const char* kSwingLiftEvent = "SwingLift";
 
 // The numbers of the next strike, set by clip events at a swing's start: the
-// body's attack percentage, knockback, hit weight (1 heavy, 0 light) and the
-// strength of its camera feedback (a parry's strong feedback ends with it).
+// body's attack percentage, knockback, upward knockback, hit weight (1 heavy,
+// 0 light) and the strength of its camera feedback (a parry's strong feedback
+// ends with it). It writes on the object's combatant, whichever body it is.
 class HeroSwingTuning final : public sky::Behaviour {
 public:
     SKY_COMPONENT(HeroSwingTuning)
@@ -78,11 +80,24 @@ public:
     void SwingKnockback(float strength);
     void SwingWeight(int heavy);
     void SwingCameraEffect(float strength);
+    void SwingLift(float strengthY);
 };
 
 // The swing-number events at time 0 of a clip; the camera feedback is none
 // unless given.
 std::vector<HeroClipEvent> SwingNumberEvents(float percent, float knockback, bool heavy, float cameraEffect = 0);
+// The same with the upward knockback, as the older heroes' clips set it.
+std::vector<HeroClipEvent> SwingNumberEvents(float percent, float knockback, float lift, bool heavy,
+                                             float cameraEffect);
+
+// A transition of a hero state: to a state of the same layer when every
+// condition holds, and, with an exit time, not before that normalised time.
+struct HeroTransitionDesc {
+    std::string to;
+    std::vector<sky::AnimatorCondition> conditions;
+    bool hasExitTime = false;
+    float exitTime = 1;
+};
 
 // One animator state of the hero's controller (layer 0).
 struct HeroStateDesc {
@@ -97,6 +112,8 @@ struct HeroStateDesc {
     // The clip's own name, as the kit looks it up (Animator::ClipLength);
     // empty names it "<hero>.<state>".
     std::string clip;
+    // Empty: the state changes only when the code plays another.
+    std::vector<HeroTransitionDesc> transitions;
 };
 
 // One melee hit volume: a trigger circle on a child, in the hero's local space.
@@ -106,8 +123,9 @@ struct HeroHitVolume {
 };
 
 // Which body the hero stands on: the kit heroes' `Controlable` (a kit beside
-// it) or the state-machine hero's `Player`.
-enum class HeroBodyKind { Kit, StateMachine };
+// it), the state-machine hero's `Player` or the older heroes' `玩家主要代码`
+// (a driver beside it).
+enum class HeroBodyKind { Kit, StateMachine, Older };
 
 struct HeroBodyDesc {
     std::string name;  // template and object name

@@ -4,6 +4,7 @@
 
 #include "content/heroes/diluc_content.h"
 #include "content/heroes/miyabi_content.h"
+#include "content/heroes/older_heroes.h"
 #include "content/heroes/phainon_content.h"
 #include "content/heroes/traveler_content.h"
 #include "content/ui/hud_box.h"
@@ -86,7 +87,8 @@ void BindBack(sky::Button* back, sky::SceneObject* panel) {
 
 std::vector<HeroInfoPtr> PlayableHeroInfos() {
     std::vector<HeroInfoPtr> infos;
-    for (const char* path : {kTravelerInfoPath, kPhainonInfoPath, kDilucInfoPath, kMiyabiInfoPath})
+    for (const char* path : {kTravelerInfoPath, kPhainonInfoPath, kDilucInfoPath, kMiyabiInfoPath, kDehyaInfoPath,
+                             kZhuJueInfoPath, kAmberInfoPath})
         infos.push_back(sky::Resources::Load<HeroInfo>(path));
     return infos;
 }

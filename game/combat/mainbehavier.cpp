@@ -18,6 +18,7 @@
 #include "game/stages/scenes_manager.h"
 #include "game/team/gamemanager.h"
 #include "game/team/gameplay_panel_input_lock.h"
+#include "game/team/player_script.h"
 #include "game/ui/element_pool.h"
 #include "game/ui/element_ui.h"
 #include "game/ui/health_bar.h"
@@ -83,8 +84,10 @@ void Mainbehavier::Initialize() {
     newreactionConsumed = 0;
     newreaction = ElementReact();
     Initialized = 1;
-    // Every hero body leaves a trail when it dashes; the trail waits for its first dash.
-    if (IsHeroBody() && !gameObject()->GetComponent<CharacterDashFx>())
+    // Every hero body but the older one (it has its own run trail) leaves a
+    // trail when it dashes; the trail waits for its first dash.
+    const auto* heroBody = dynamic_cast<const PlayerScript*>(this);
+    if (heroBody && heroBody->LeavesDashTrail() && !gameObject()->GetComponent<CharacterDashFx>())
         gameObject()->AddComponent<CharacterDashFx>();
     colliders = {0, 0, 0};
     if (ScenesManager* scenes = ScenesManager::Instance.Get()) scenes->SetShadow(transform());

@@ -16,6 +16,7 @@
 #include "game/team/character_action_exit.h"
 #include "game/team/combat_buttons.h"
 #include "game/team/gamemanager.h"
+#include "game/team/older/player_main_code.h"
 #include "game/team/player_input.h"
 #include "game/team/player_key_bindings.h"
 #include "game/ui/player_controller.h"
@@ -200,6 +201,11 @@ void Controlable::SetAbilityButtonReady(bool ready) { PlayButtonState(abilitycdi
 
 float Controlable::TeamEnergyRatio() const {
     return std::clamp(energy / std::max(teamEnergyMaximum, 0.01f), 0.0f, 1.0f);
+}
+
+sky::Color Controlable::CombatUIColor() const {
+    const bool older = gameObject()->GetComponent<玩家主要代码>() != nullptr;
+    return getcolorcode(older ? Element::无 : SelfElement, 255);
 }
 
 bool Controlable::CanUpdateCombatUI() const {

@@ -129,7 +129,8 @@ public:
     float TeamEnergyRatio() const;
     bool CanUpdateCombatUI() const;
     // The element colour the combat HUD takes for this hero.
-    sky::Color CombatUIColor() const { return getcolorcode(SelfElement, 255); }
+    // Element 0's colour on a hero that also carries an older body.
+    sky::Color CombatUIColor() const;
     void BindCombatUI();
     void SetUltimateButtonReady(bool ready);
     void SetAbilityButtonReady(bool ready);

@@ -22,6 +22,9 @@ public:
     // Where this body stands in that order: 0 `Controlable` (and every kit on
     // it), 1 `Player`, 2 `玩家主要代码`.
     virtual int InfoReadOrder() const { return 0; }
+    // Whether the combatant base gives this body the shared dash trail; the
+    // older body leaves its own run trail instead.
+    virtual bool LeavesDashTrail() const { return true; }
 
     // The HUD binder's object, handed over when the hero takes the field.
     virtual sky::Ref<sky::SceneObject> playerController() const { return {}; }

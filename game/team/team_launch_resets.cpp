@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "game/team/gameplay_panel_input_lock.h"
+#include "game/team/older/older_hero_links.h"
 #include "game/team/parry_property.h"
 #include "game/team/player_input.h"
 #include "game/team/player_key_bindings.h"
@@ -19,6 +20,7 @@ void ResetTeamServices() {
     TeamCombatContext::Reset();
     TeamCombatContext::InstallCombatHooks();
     RobinSwitchDodge::InstallCombatHooks();
+    OlderHeroLinks::Install();
 }
 
 void RegisterTeamLaunchResets() {

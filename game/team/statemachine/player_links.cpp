@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "game/combat/element/element_hooks.h"
 #include "game/team/controlable.h"
+#include "game/team/older/player_main_code.h"
 #include "game/team/statemachine/player.h"
 #include "game/ui/combat_button_icon_override.h"
 #include "game/ui/player_controller.h"
@@ -32,6 +33,7 @@ void InstallPlayerLinks() {
     CombatButtonIconOverride::CanUpdateCombatUI = [](const Mainbehavier& owner) {
         if (auto* hero = dynamic_cast<const Player*>(&owner)) return hero->CanUpdateCombatUI();
         if (auto* body = dynamic_cast<const Controlable*>(&owner)) return body->CanUpdateCombatUI();
+        if (auto* older = dynamic_cast<const 玩家主要代码*>(&owner)) return older->CanUpdateCombatUI();
         return owner.health > 0;
     };
 }

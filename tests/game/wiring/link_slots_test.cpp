@@ -33,13 +33,9 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
         {"CombatHooks.FireGroupBonus", "西琳"},
         {"CombatHooks.FireGroupFactor", "西琳"},
         {"CombatHooks.HasDefeatBrain", "RonovaBoss (its defeat cinematic)"},
-        {"CombatHooks.HasSelectedElement", "ZhuJue (the older hero driver)"},
-        {"CombatHooks.IsOlderMeleeHero", "ZhuJue and 玩家主要代码 (the older melee hero)"},
-        {"CombatHooks.SetElementEnchantment", "ZhuJue (the older melee hero's enchantment)"},
         {"CombatHooks.RoomMapRunning", "the room map run"},
         {"CombatHooks.SummonOwner", "RobinSummonedBird"},
         {"CombatHooks.TryPlayDefeat", "RonovaBoss (its defeat cinematic)"},
-        {"PlayerController.OlderBodyTeamEnergyRatio", "玩家主要代码 (the older hero body)"},
         {"PresentationLinks.UsesSirinPivot", "西琳"},
         {"RobinSwitchDodge.StartKitDodge", "知更鸟 and 知更鸟原"},
         {"TeamCombatContext.IsSummonedBird", "RobinSummonedBird"},
@@ -51,7 +47,6 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
 // filled for the classes that exist, and the rest of its answer waits.
 const std::map<std::string_view, std::string_view>& PartlyAwaiting() {
     static const std::map<std::string_view, std::string_view> partly = {
-        {"CombatButtonIconOverride.CanUpdateCombatUI", "玩家主要代码 (the older hero body answers as alive until then)"},
     };
     return partly;
 }

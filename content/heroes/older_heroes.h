@@ -1,0 +1,25 @@
+#pragma once
+// The older heroes, each the body `玩家主要代码` with its driver on one
+// object: Dehya (greatsword, a three-strike skill, a burning ultimate), ZhuJue
+// (the protagonist: guard stance and counter, parry, ten seconds of sword
+// blades) and Amber (bow, an exploding decoy, a rain of arrows); their data
+// assets, projectiles, the decoy and its explosion, and the blade-glow
+// material "主角刀光发光" on its program "Custom/BladeGlow".
+
+namespace content {
+
+inline constexpr const char* kDehyaTemplate = "Dehya";
+inline constexpr const char* kZhuJueTemplate = "ZhuJue";
+inline constexpr const char* kAmberTemplate = "Amber";
+inline constexpr const char* kDehyaInfoPath = "Heroes/Dehya";
+inline constexpr const char* kZhuJueInfoPath = "Heroes/ZhuJue";
+inline constexpr const char* kAmberInfoPath = "Heroes/Amber";
+inline constexpr const char* kOlderArrowTemplate = "OlderArrow";
+inline constexpr const char* kOlderArrowRainTemplate = "OlderArrowRain";
+inline constexpr const char* kBaronBunnyTemplate = "baronbunny";
+inline constexpr const char* kBunnyExplosionTemplate = "BunnyExplosion";
+inline constexpr const char* kZhuJueBladeTemplate = "ZhuJueBlade";
+
+void RegisterOlderHeroContent();
+
+}  // namespace content

@@ -1,0 +1,193 @@
+#include "content/heroes/older_moves.h"
+
+#include "game/team/older/melee_controller.h"
+#include "game/team/older/player_main_code.h"
+#include "game/team/older/zhujue.h"
+
+namespace content {
+namespace {
+
+using Body = 玩家主要代码;
+using Mode = sky::ConditionMode;
+constexpr const char* kAbilityCount = "abilitycount";
+
+sky::AnimatorCondition Not(const char* parameter) { return {parameter, Mode::IfNot, 0}; }
+HeroTransitionDesc Go(std::string to, std::vector<sky::AnimatorCondition> c) { return {std::move(to), std::move(c)}; }
+HeroTransitionDesc AtEnd(std::string to, std::vector<sky::AnimatorCondition> c = {}) {
+    return {std::move(to), std::move(c), true, 1};
+}
+
+// What a rest state may start: the actions, the dash and the jump attack.
+std::vector<HeroTransitionDesc> Starts(const OlderMoveSet& moves) {
+    std::vector<HeroTransitionDesc> out;
+    for (const OlderAction& a : moves.actions)
+        if (!a.entry.empty()) out.push_back(Go(a.state.name, a.entry));
+    out.push_back(Go("NDash", {OlderIf(Body::kDashTrigger)}));
+    return out;
+}
+
+HeroStateDesc Rest(const char* name, float length, HeroPose pose, std::vector<std::string> frames) {
+    HeroStateDesc s{name, length, true, pose};
+    s.frames = std::move(frames);
+    return s;
+}
+
+void Append(std::vector<HeroTransitionDesc>& to, std::vector<HeroTransitionDesc> more) {
+    for (HeroTransitionDesc& t : more) to.push_back(std::move(t));
+}
+
+std::vector<HeroStateDesc> RestStates(const OlderMoveSet& moves) {
+    HeroStateDesc idle = Rest(Body::kIdleState, 0.8f, HeroPose::Stand, {});
+    HeroStateDesc walk = Rest("Walk", 0.5f, HeroPose::Walk, {"Walk", "Stand"});
+    HeroStateDesc run = Rest("Move", 0.3f, HeroPose::Walk, {"Walk", "Dash"});
+    HeroStateDesc jump = Rest("Jump", 0.4f, HeroPose::Jump, {});
+    HeroStateDesc fall = Rest("Fall", 0.4f, HeroPose::Fall, {});
+    HeroStateDesc dash = Rest("NDash", 0.3f, HeroPose::Dash, {});
+    dash.loop = false;
+    const auto air = {OlderIf(Body::kJumpAttackTrigger), OlderIf(Body::kJumpAttacking)};
+    for (HeroStateDesc* s : {&idle, &walk, &run}) {
+        Append(s->transitions, Starts(moves));
+        s->transitions.push_back(Go("Jump", {OlderIf(Body::kJumping)}));
+        s->transitions.push_back(Go("Fall", {OlderIf(Body::kFalling)}));
+    }
+    idle.transitions.push_back(Go("Walk", {OlderIf(Body::kWalk)}));
+    walk.transitions.push_back(Go("Move", {OlderIf(Body::kRun)}));
+    walk.transitions.push_back(Go(Body::kIdleState, {Not(Body::kWalk)}));
+    run.transitions.push_back(Go("Walk", {Not(Body::kRun)}));
+    for (HeroStateDesc* s : {&jump, &fall}) {
+        s->transitions.push_back(Go("JumpAttack", air));
+        s->transitions.push_back(Go("NDash", {OlderIf(Body::kDashTrigger)}));
+    }
+    jump.transitions.push_back(Go("Fall", {OlderIf(Body::kFalling)}));
+    jump.transitions.push_back(Go(Body::kIdleState, {Not(Body::kJumping), Not(Body::kFalling)}));
+    fall.transitions.push_back(Go("Jump", {OlderIf(Body::kJumping)}));
+    fall.transitions.push_back(Go(Body::kIdleState, {Not(Body::kFalling)}));
+    dash.transitions.push_back(Go("DashAttack", {OlderIf(Body::kAttackTrigger), OlderIs(Body::kAttackCount, 0)}));
+    dash.transitions.push_back(AtEnd("Move", {OlderIf(Body::kRun)}));
+    dash.transitions.push_back(AtEnd("Fall", {OlderIf(Body::kFalling)}));
+    dash.transitions.push_back(AtEnd(Body::kIdleState));
+    return {idle, walk, run, jump, fall, dash};
+}
+
+}  // namespace
+
+sky::AnimatorCondition OlderIf(const char* parameter) { return {parameter, Mode::If, 0}; }
+sky::AnimatorCondition OlderIs(const char* parameter, int value) {
+    return {parameter, Mode::Equals, static_cast<float>(value)};
+}
+
+HeroStateDesc OlderSwing(const char* name, float length, HeroPose pose, std::vector<HeroClipEvent> numbers,
+                         std::vector<HeroClipEvent> calls) {
+    HeroStateDesc s{name, length, false, pose, std::move(numbers)};
+    for (HeroClipEvent& e : calls) s.events.push_back(std::move(e));
+    s.events.push_back(HeroCall(length - 0.01f, "StopAttacking"));
+    return s;
+}
+
+std::vector<HeroStateDesc> OlderStates(const OlderMoveSet& moves) {
+    std::vector<HeroStateDesc> states = RestStates(moves);
+    for (const OlderAction& a : moves.actions) {
+        HeroStateDesc s = a.state;
+        for (const auto& [from, t] : moves.chains)
+            if (from == s.name) s.transitions.push_back(t);
+        s.transitions.push_back(AtEnd("Fall", {OlderIf(Body::kFalling)}));
+        s.transitions.push_back(AtEnd(Body::kIdleState));
+        states.push_back(std::move(s));
+    }
+    return states;
+}
+
+std::vector<std::pair<std::string, sky::AnimatorParameterType>> OlderParameters() {
+    using T = sky::AnimatorParameterType;
+    return {{Body::kAttackCount, T::Int},       {kAbilityCount, T::Int},           {Body::kAttackTrigger, T::Trigger},
+            {Body::kAbilityTrigger, T::Trigger}, {Body::kSkillTrigger, T::Trigger}, {Body::kDashTrigger, T::Trigger},
+            {Body::kJumpAttackTrigger, T::Trigger}, {Body::kWalk, T::Bool},          {Body::kRun, T::Bool},
+            {Body::kJumping, T::Bool},           {Body::kFalling, T::Bool},         {Body::kJumpAttacking, T::Bool}};
+}
+
+namespace {
+
+OlderAction Combo(int n, HeroStateDesc s) {
+    return {std::move(s), {OlderIf(Body::kAttackTrigger), OlderIs(Body::kAttackCount, n)}};
+}
+OlderAction DashAttack(HeroStateDesc s) {
+    s.name = "DashAttack";
+    return {std::move(s), {OlderIf(Body::kAttackTrigger), OlderIs(Body::kAttackCount, 0)}};
+}
+OlderAction JumpAttack(HeroStateDesc s) {
+    s.name = "JumpAttack";
+    return {std::move(s), {OlderIf(Body::kJumpAttackTrigger), OlderIf(Body::kJumpAttacking)}};
+}
+OlderAction Ability(HeroStateDesc s, int count) {
+    return {std::move(s), {OlderIf(Body::kAbilityTrigger), OlderIs(kAbilityCount, count)}};
+}
+OlderAction Ultimate(HeroStateDesc s) { return {std::move(s), {OlderIf(Body::kSkillTrigger)}}; }
+
+HeroClipEvent Hit(float t) { return HeroCall(t, "StartAttacking"); }
+HeroClipEvent Again(float t) { return HeroCall(t, "KeeepAttacking"); }
+HeroClipEvent Shot(float t) { return HeroCall(t, "Shooting"); }
+
+}  // namespace
+
+// A greatsword: slow, heavy swings; three strikes of skill; a burning ultimate.
+std::vector<HeroStateDesc> DehyaStates() {
+    OlderMoveSet m;
+    m.actions = {
+        Combo(1, OlderSwing("Attack1", 0.5f, HeroPose::Attack, SwingNumberEvents(100, 8, 0, false, 0), {Hit(0.22f)})),
+        Combo(2, OlderSwing("Attack2", 0.55f, HeroPose::Attack, SwingNumberEvents(120, 9, 0, false, 0), {Hit(0.25f)})),
+        Combo(3, OlderSwing("Attack3", 0.7f, HeroPose::Ultimate, SwingNumberEvents(160, 14, 8, true, 1),
+                            {Hit(0.3f), Again(0.45f)})),
+        DashAttack(OlderSwing("", 0.45f, HeroPose::Attack, SwingNumberEvents(130, 12, 0, true, 0), {Hit(0.15f)})),
+        JumpAttack(OlderSwing("", 0.4f, HeroPose::Attack, SwingNumberEvents(90, 6, 0, false, 0), {Hit(0.12f)})),
+        Ability(OlderSwing("Ability1", 0.55f, HeroPose::Skill, SwingNumberEvents(140, 10, 4, true, 0), {Hit(0.25f)}), 1),
+        Ability(OlderSwing("Ability2", 0.55f, HeroPose::Skill, SwingNumberEvents(150, 10, 4, true, 0), {Hit(0.25f)}), 2),
+        Ability(OlderSwing("Ability3", 0.7f, HeroPose::Ultimate, SwingNumberEvents(200, 16, 10, true, 1),
+                           {Hit(0.3f)}), 3),
+        Ultimate(OlderSwing("Ult", 1.2f, HeroPose::Ultimate, SwingNumberEvents(250, 18, 6, true, 1),
+                            {HeroCall(0.2f, "Praticle"), Hit(0.5f), Again(0.7f), Again(0.9f)})),
+    };
+    return OlderStates(m);
+}
+
+// A slim sword: a quick four-strike combo, a guard stance with its counter,
+// the parry pose and an ultimate that lends ten seconds of blades.
+std::vector<HeroStateDesc> ZhuJueStates() {
+    OlderMoveSet m;
+    m.actions = {
+        Combo(1, OlderSwing("Attack1", 0.35f, HeroPose::Attack, SwingNumberEvents(80, 6, 0, false, 0), {Hit(0.14f)})),
+        Combo(2, OlderSwing("Attack2", 0.35f, HeroPose::Attack, SwingNumberEvents(90, 6, 0, false, 0), {Hit(0.14f)})),
+        Combo(3, OlderSwing("Attack3", 0.4f, HeroPose::Attack, SwingNumberEvents(100, 7, 2, false, 0), {Hit(0.16f)})),
+        Combo(4, OlderSwing("Attack4", 0.5f, HeroPose::Ultimate, SwingNumberEvents(140, 12, 6, true, 1),
+                            {Hit(0.2f), Again(0.32f)})),
+        DashAttack(OlderSwing("", 0.4f, HeroPose::Attack, SwingNumberEvents(120, 10, 0, false, 0), {Hit(0.12f)})),
+        JumpAttack(OlderSwing("", 0.35f, HeroPose::Attack, SwingNumberEvents(90, 5, 0, false, 0), {Hit(0.1f)})),
+        // The stance holds at most 2.5 s; its clip outlasts it.
+        Ability(OlderSwing("Guard", 2.6f, HeroPose::Parry, {}, {}), 0),
+        {OlderSwing("Counter", 0.5f, HeroPose::Skill, SwingNumberEvents(220, 14, 6, true, 1), {Hit(0.18f)}), {}},
+        Ultimate(OlderSwing("Ult", 0.8f, HeroPose::Ultimate, SwingNumberEvents(250, 16, 4, true, 1),
+                            {HeroCall(0.1f, "Enchantment"), Hit(0.35f)})),
+        {OlderSwing(ZhuJue::kParryState, 0.5f, HeroPose::Parry, {}, {}), {}},
+    };
+    m.chains = {{"Guard", Go("Counter", {OlderIf(Body::kAbilityTrigger), OlderIs(kAbilityCount, 1)})}};
+    return OlderStates(m);
+}
+
+// A bow: arrows on every swing, the decoy as skill, the rain as ultimate.
+std::vector<HeroStateDesc> AmberStates() {
+    OlderMoveSet m;
+    m.actions = {
+        Combo(1, OlderSwing("Attack1", 0.4f, HeroPose::Attack, SwingNumberEvents(90, 5, 0, false, 0), {Shot(0.18f)})),
+        Combo(2, OlderSwing("Attack2", 0.4f, HeroPose::Attack, SwingNumberEvents(100, 5, 0, false, 0), {Shot(0.18f)})),
+        Combo(3, OlderSwing("Attack3", 0.5f, HeroPose::Attack, SwingNumberEvents(130, 8, 0, true, 0),
+                            {Shot(0.18f), Shot(0.32f)})),
+        DashAttack(OlderSwing("", 0.4f, HeroPose::Attack, SwingNumberEvents(110, 5, 0, false, 0), {Shot(0.15f)})),
+        JumpAttack(OlderSwing("", 0.4f, HeroPose::Attack, SwingNumberEvents(90, 5, 0, false, 0), {Shot(0.12f)})),
+        Ability(OlderSwing("Ability", 0.5f, HeroPose::Skill, SwingNumberEvents(100, 5, 0, false, 0),
+                           {HeroCall(0.2f, "ThrowBunny")}), 0),
+        Ultimate(OlderSwing("Ult", 0.8f, HeroPose::Ultimate, SwingNumberEvents(60, 3, 0, false, 1),
+                            {HeroCall(0.3f, "ArrowCascade")})),
+    };
+    return OlderStates(m);
+}
+
+}  // namespace content

@@ -1,0 +1,131 @@
+#include "content/scenes/older_arena_scene.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "content/effects/pixel_art.h"
+#include "content/heroes/older_heroes.h"
+#include "content/scenes/arena_scene_parts.h"
+#include "content/scenes/element_fight_looks.h"
+#include "content/scenes/hero_trial_scene.h"
+#include "engine/anim/animator.h"
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/combat/projectiles/moving_projectile.h"
+#include "game/team/gamemanager.h"
+#include "game/team/older/baron_bunny.h"
+#include "game/team/older/player_main_code.h"
+#include "game/team/older/zhujue.h"
+
+namespace content {
+namespace {
+
+constexpr float kGroundTop = -2;
+
+// What the heroes did: switches, each hero's skill and ultimate uses (by the
+// states their animators entered), parries, sword blades and decoys.
+class OlderArenaTally final : public sky::Behaviour {
+public:
+    SKY_COMPONENT(OlderArenaTally)
+
+    int switches = 0, parries = 0, bladesThrown = 0, decoysThrown = 0, decoysExploded = 0;
+    std::map<std::string, int> skills, ultimates;
+
+    void FrameStep() override {
+        gamemanager* gm = gamemanager::instance.Get();
+        if (!gm) return;
+        sky::SceneObject* field = gm->player.Get();
+        if (field && m_field && field != m_field.Get()) ++switches;
+        if (field) m_field = field;
+        for (const auto& m : gm->Team)
+            if (sky::SceneObject* o = m.Get()) NoteHero(*o);
+        for (BaronBunny* b : sky::FindObjectsOfType<BaronBunny>()) {
+            const auto id = sky::Ref<sky::SceneObject>(b->gameObject()).Id();
+            m_decoys.insert(id);
+            if (b->Exploded()) m_exploded.insert(id);
+        }
+        decoysThrown = static_cast<int>(m_decoys.size());
+        decoysExploded = static_cast<int>(m_exploded.size());
+        for (射弹移动轨迹* p : sky::FindObjectsOfType<射弹移动轨迹>())
+            if (p->gameObject()->name().rfind(kZhuJueBladeTemplate, 0) == 0)
+                m_blades.insert(sky::Ref<sky::SceneObject>(p->gameObject()).Id());
+        bladesThrown = static_cast<int>(m_blades.size());
+    }
+
+private:
+    sky::Ref<sky::SceneObject> m_field;
+    std::map<std::string, std::string> m_lastState;
+    std::set<uint64_t> m_decoys, m_exploded, m_blades;
+
+    void NoteHero(sky::SceneObject& o) {
+        if (auto* z = o.GetComponent<ZhuJue>()) parries = z->SuccessfulParryCount;
+        auto* body = o.GetComponent<玩家主要代码>();
+        sky::Animator* a = body ? body->Animator() : nullptr;
+        if (!a || !o.activeInHierarchy()) return;
+        const std::string state = a->GetCurrentStateName(0);
+        std::string& last = m_lastState[o.name()];
+        if (state == last) return;
+        last = state;
+        const bool skill = state.rfind("Ability", 0) == 0 || state == "Guard";
+        if (skill) ++skills[o.name()];
+        if (state == "Ult") ++ultimates[o.name()];
+    }
+};
+
+void WriteTally(sky::SceneObject&, nlohmann::ordered_json& trial) {
+    for (OlderArenaTally* t : sky::FindObjectsOfType<OlderArenaTally>()) {
+        trial["switches"] = t->switches;
+        trial["skills"] = t->skills;
+        trial["ultimates"] = t->ultimates;
+        trial["parries"] = t->parries;
+        trial["bladesThrown"] = t->bladesThrown;
+        trial["decoysThrown"] = t->decoysThrown;
+        trial["decoysExploded"] = t->decoysExploded;
+    }
+}
+
+// A solid block of the "Building" layer the heroes stand on beside the ground.
+void BuildingBlock(sky::Vec2 centre, sky::Vec2 size) {
+    sky::SceneObject* o = sky::SceneObject::Create("Building");
+    o->SetLayer(sky::Layers::NameToLayer("Building"));
+    o->transform()->SetPosition({centre.x, centre.y, 0});
+    o->AddComponent<sky::BoxCollider2D>()->SetSize(size);
+    auto* look = o->AddComponent<sky::SpriteRenderer>();
+    look->SetSprite(BlockSprite("Building.Look", static_cast<int>(size.x * 16), static_cast<int>(size.y * 16),
+                                {120, 96, 80, 255}));
+    look->SetSortingLayerName("ground");
+}
+
+void BuildOlderArena(sky::Scene& scene) {
+    HeroTrialDesc d;
+    d.name = kOlderArenaSceneName;
+    d.heroes = {kDehyaTemplate, kZhuJueTemplate, kAmberTemplate};
+    d.enemyX = {4};  // the sparring partner, who opens parry windows and never falls
+    d.ledges = {{{-9, kGroundTop + 3.2f}, 5}};
+    d.step = {-14.5f, 1};
+    d.stepWidth = 2;
+    d.slopeFrom = {15, 1.2f};
+    d.slopeTo = {17.5f, 2.2f};
+    d.kitCounters = WriteTally;
+    BuildHeroTrialScene(scene, d);
+    BuildingBlock({10, kGroundTop + 0.75f}, {3, 1.5f});
+    BuildWaterPool({-3, 0}, kGroundTop);
+    sky::SceneObject* director = sky::SceneObject::Create("OlderArenaDirector");
+    arena::AddWaves(*director);
+    director->AddComponent<OlderArenaTally>();
+}
+
+}  // namespace
+
+void RegisterOlderArenaScene() {
+    RegisterFightSceneContent();
+    RegisterOlderHeroContent();
+    sky::Scenes::Register(kOlderArenaSceneName, BuildOlderArena);
+}
+
+}  // namespace content

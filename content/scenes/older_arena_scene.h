@@ -1,0 +1,13 @@
+#pragma once
+// "older_arena": the older heroes' arena on the shared trial-scene builder,
+// with the roster [Dehya, ZhuJue, Amber], a block of the "Building" layer, a
+// water pool, a one-way ledge, a sparring enemy that opens parry windows and
+// the arena's waves of training enemies. Its tally (switches, each hero's
+// skills and ultimates, parries, blades, decoys) goes into the run report.
+namespace content {
+
+inline constexpr const char* kOlderArenaSceneName = "older_arena";
+
+void RegisterOlderArenaScene();
+
+}  // namespace content
