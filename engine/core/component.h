@@ -1,6 +1,7 @@
 #pragma once
 // Components live on scene objects and are called by the engine at fixed
 // points of the frame. Every lifecycle step is a virtual with an empty default.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,6 +104,8 @@ private:
     bool m_registered = false;
     bool m_destroyedStepDone = false;
     int m_order = 0;
+    size_t m_kindSlot = kNotIndexed;  // place in the engine's list of this class
+    static constexpr size_t kNotIndexed = static_cast<size_t>(-1);
 };
 
 // Kind-of test (the class or any class derived from it, interfaces included)

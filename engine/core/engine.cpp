@@ -60,6 +60,8 @@ Engine::~Engine() {
     Flush();
     m_routines.clear();
     ++m_iterating;  // no callbacks while tearing down
+    m_kindIndex.clear();
+    m_tearingDown = true;
     m_objects.clear();
     --m_iterating;
     m_modules.clear();
@@ -257,6 +259,7 @@ SceneObject* Engine::CreateObject(std::string_view name, Transform* parent) {
     obj->m_transform = t.get();
     t->m_object = obj;
     obj->m_components.push_back(std::move(t));
+    IndexComponent(*obj->m_transform);
     if (parent) obj->m_transform->SetParent(parent, false);
     else AddRoot(*scene, *obj);
     if (m_batchDepth > 0) m_batchTouched.push_back(obj);
@@ -358,6 +361,50 @@ void Engine::OnTagChanged(SceneObject& obj, const std::string& oldTag) {
         return a->GetInstanceID() < b->GetInstanceID();
     });
     list.insert(pos, &obj);
+}
+
+void Engine::IndexComponent(Component& c) {
+    if (m_tearingDown || c.m_kindSlot != Component::kNotIndexed) return;
+    std::vector<Component*>& list = m_kindIndex[std::type_index(typeid(c))];
+    c.m_kindSlot = list.size();
+    list.push_back(&c);
+}
+
+void Engine::UnindexComponent(Component& c) {
+    if (c.m_kindSlot == Component::kNotIndexed) return;
+    auto it = m_kindIndex.find(std::type_index(typeid(c)));
+    const size_t slot = c.m_kindSlot;
+    c.m_kindSlot = Component::kNotIndexed;
+    if (it == m_kindIndex.end() || slot >= it->second.size() || it->second[slot] != &c) return;
+    std::vector<Component*>& list = it->second;
+    list[slot] = list.back();
+    list[slot]->m_kindSlot = slot;
+    list.pop_back();
+}
+
+size_t Engine::IndexedCount(const std::type_info& concrete) const {
+    auto it = m_kindIndex.find(std::type_index(concrete));
+    return it == m_kindIndex.end() ? 0 : it->second.size();
+}
+
+std::vector<Component*> Engine::KindMatches(KindPredicate isKind, bool includeInactive) const {
+    std::vector<Component*> out;
+    for (const auto& [type, list] : m_kindIndex) {
+        if (list.empty() || !isKind(list.front())) continue;  // one concrete class per list
+        for (Component* c : list) {
+            const SceneObject* o = c->gameObject();
+            if (c->IsDestroyed() || !o || o->IsDestroyed() || o->IsTemplate()) continue;
+            if (!includeInactive && (!o->activeInHierarchy() || !c->enabled())) continue;
+            out.push_back(c);
+        }
+    }
+    // Ids grow with creation: objects in the order they were made, and each
+    // object's components in the order they were added.
+    std::sort(out.begin(), out.end(), [](const Component* a, const Component* b) {
+        const int oa = a->gameObject()->GetInstanceID(), ob = b->gameObject()->GetInstanceID();
+        return oa != ob ? oa < ob : a->GetInstanceID() < b->GetInstanceID();
+    });
+    return out;
 }
 
 SceneObject* Engine::FindWithTag(std::string_view tag) const {
@@ -526,6 +573,7 @@ void Engine::Flush() {
             return true;
         });
         for (Component* c : deadComponents) {
+            UnindexComponent(*c);
             SceneObject* owner = c->gameObject();
             auto& list = owner->m_components;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -580,6 +628,8 @@ void Engine::FreeObjects(const std::vector<SceneObject*>& roots) {
     }
     doomed.insert(order.begin(), order.end());
     for (SceneObject* o : order)
+        for (auto& c : o->m_components) UnindexComponent(*c);
+    for (SceneObject* o : order)
         if (o->m_tag != kUntagged) {
             auto it = m_tagIndex.find(o->m_tag);
             if (it != m_tagIndex.end()) std::erase(it->second, o);
@@ -624,6 +674,7 @@ SceneObject* Engine::CopyTree(const SceneObject& src, Transform* parent,
         clone->m_startQueued = false;
         clone->m_registered = false;
         copy->m_components.push_back(std::move(clone));
+        IndexComponent(*copy->m_components.back());
     }
     for (Transform* child : st->children())
         if (!child->gameObject()->IsDestroyed()) CopyTree(*child->gameObject(), copy->m_transform, map);

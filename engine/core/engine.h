@@ -10,7 +10,8 @@
 //   - Ref<T> handles with ids never reused; deferred, delayed and immediate destroy
 //   - transforms: local and world values, both re-parenting modes, sibling order
 //   - look-ups: same object, parents, children, all loaded scenes, by predicate,
-//     by tag (active only, indexed), by name; kind and exact-class tests
+//     by tag (active only, indexed), by kind (indexed by concrete class), by name;
+//     kind and exact-class tests
 //   - templates and copies with "(Clone)" names and remapped internal handles
 //   - scenes: build list, sync and async loads with held activation, persistent
 //     objects, the scene-loaded event, launch and shutdown hooks
@@ -150,33 +151,26 @@ public:
     // Every object of every loaded scene, the persistent one included, in creation order.
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return m_objects; }
     int AliveObjectCount() const;
+    // Look-ups by kind go through an index of every component by its concrete
+    // class, so they cost the components of the matching classes rather than a
+    // walk over every object. Answers come in creation order (object, then its
+    // components in order), on active objects and enabled components unless
+    // includeInactive; templates and destroyed components are never found.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& o : m_objects) {
-            if (o->IsDestroyed() || o->IsTemplate()) continue;
-            if (!includeInactive && !o->activeInHierarchy()) continue;
-            for (const auto& c : o->components())
-                if (!c->IsDestroyed())
-                    if (T* t = KindCast<T>(c.get())) {
-                        if (includeInactive || c->enabled()) return t;
-                    }
-        }
-        return nullptr;
+        std::vector<Component*> found = KindMatches(KindTest<T>(), includeInactive);
+        return found.empty() ? nullptr : KindCast<T>(found.front());
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<Component*> found = KindMatches(KindTest<T>(), includeInactive);
         std::vector<T*> out;
-        for (const auto& o : m_objects) {
-            if (o->IsDestroyed() || o->IsTemplate()) continue;
-            if (!includeInactive && !o->activeInHierarchy()) continue;
-            for (const auto& c : o->components())
-                if (!c->IsDestroyed())
-                    if (T* t = KindCast<T>(c.get())) {
-                        if (includeInactive || c->enabled()) out.push_back(t);
-                    }
-        }
+        out.reserve(found.size());
+        for (Component* c : found) out.push_back(KindCast<T>(c));
         return out;
     }
+    // How many components of exactly this concrete class the index holds (tests).
+    size_t IndexedCount(const std::type_info& concrete) const;
 
     // The first component of type T (on active objects unless includeInactive) that satisfies pred.
     template <class T, class Pred>
@@ -247,6 +241,16 @@ public:
     Scene* buildScene() { return m_buildScene; }
 
 private:
+    using KindPredicate = bool (*)(Component*);
+    template <class T>
+    static KindPredicate KindTest() {
+        return [](Component* c) { return KindCast<T>(c) != nullptr; };
+    }
+    // Every indexed component of the classes that pass the test (tried on one
+    // member of each class), filtered and in creation order.
+    std::vector<Component*> KindMatches(KindPredicate isKind, bool includeInactive) const;
+    void IndexComponent(Component& c);
+    void UnindexComponent(Component& c);
     void AddModule(std::type_index type, std::unique_ptr<EngineModule> m);
     void MergePendingLive();
     void RunPendingStarts();
@@ -287,6 +291,10 @@ private:
     };
     std::vector<DelayedDestroy> m_delayedDestroys;
     std::unordered_map<std::string, std::vector<SceneObject*>> m_tagIndex;
+    // Every attached component by its concrete class; a member knows its place
+    // in its list (Component::m_kindSlot), so leaving is a swap with the last.
+    std::unordered_map<std::type_index, std::vector<Component*>> m_kindIndex;
+    bool m_tearingDown = false;
     int m_batchDepth = 0;
     std::vector<Ref<SceneObject>> m_batchTouched;
     int m_iterating = 0;

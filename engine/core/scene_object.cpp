@@ -54,7 +54,10 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->m_object = this;
     m_components.push_back(std::move(c));
-    if (Engine* e = Engine::TryCurrent()) e->OnComponentAttached(*raw);
+    if (Engine* e = Engine::TryCurrent()) {
+        e->IndexComponent(*raw);
+        e->OnComponentAttached(*raw);
+    }
 }
 
 int SceneObject::SendMessage(std::string_view method, const CallArg& arg, bool requireReceiver) {

@@ -265,3 +265,56 @@ TEST(ImmediateTest, ChildErasedInsideAStepLeavesTheHierarchyAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two classes of one kind, to see the look-up by kind gather both classes.
+class KindBase : public Behaviour {
+public:
+    SKY_COMPONENT(KindBase)
+};
+class KindDerived : public KindBase {
+public:
+    SKY_COMPONENT(KindDerived)
+};
+
+struct KindIndexTest : ::testing::Test {
+    Engine engine;
+};
+
+TEST_F(KindIndexTest, FindByKindAnswersInCreationOrderAcrossClasses) {
+    auto* a = SceneObject::Create("a");
+    auto* b = SceneObject::Create("b");
+    KindDerived* onB = b->AddComponent<KindDerived>();
+    KindBase* onA = a->AddComponent<KindBase>();  // added later, to an older object
+    KindDerived* secondOnA = a->AddComponent<KindDerived>();
+    EXPECT_EQ(FindObjectsOfType<KindBase>(), (std::vector<KindBase*>{onA, secondOnA, onB}));
+    EXPECT_EQ(FindObjectsOfType<KindDerived>(), (std::vector<KindDerived*>{secondOnA, onB}));
+    EXPECT_EQ(FindObjectOfType<KindBase>(), onA);
+    onA->SetEnabled(false);
+    b->SetActive(false);
+    EXPECT_EQ(FindObjectsOfType<KindBase>(), (std::vector<KindBase*>{secondOnA}));
+    EXPECT_EQ(FindObjectsOfType<KindBase>(true).size(), 3u);
+}
+
+TEST_F(KindIndexTest, DestroyedComponentsAndTemplatesLeaveTheIndex) {
+    if (!Templates::Has("kind-index.template"))
+        Templates::Register("kind-index.template", [](SceneObject& root) { root.AddComponent<KindDerived>(); });
+    SceneObject* source = Templates::Get("kind-index.template");
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(FindObjectsOfType<KindDerived>(true).empty());
+    SceneObject* copy = Instantiate(*source, {1, 0, 0});
+    auto* alone = SceneObject::Create("alone")->AddComponent<KindDerived>();
+    EXPECT_EQ(FindObjectsOfType<KindDerived>().size(), 2u);
+    const size_t before = engine.IndexedCount(typeid(KindDerived));
+    Destroy(alone);  // the component alone; its object stays
+    EXPECT_EQ(FindObjectsOfType<KindDerived>(), (std::vector<KindDerived*>{copy->GetComponent<KindDerived>()}));
+    engine.Tick(0.016f);
+    EXPECT_EQ(engine.IndexedCount(typeid(KindDerived)), before - 1);
+    Destroy(copy);
+    engine.Tick(0.016f);
+    EXPECT_EQ(engine.IndexedCount(typeid(KindDerived)), before - 2);
+    EXPECT_TRUE(FindObjectsOfType<KindDerived>(true).empty());
+}
+
+}  // namespace
