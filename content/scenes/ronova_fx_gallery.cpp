@@ -1,5 +1,6 @@
 #include "content/scenes/ronova_fx_gallery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,14 +24,15 @@ namespace {
 
 using Shape = RonovaEffect::Shape;
 
-constexpr float kViewSize = 6.5f;
-constexpr int kColumns = 7;
+constexpr float kViewSize = 7.5f;
+constexpr int kColumns = 8;
 constexpr float kCellWidth = 3.3f;
-constexpr float kRowY[3] = {4.0f, 0.7f, -2.6f};
-constexpr float kFloorY = -5.9f;
+constexpr float kRowY[3] = {5.0f, 1.6f, -1.8f};
+constexpr float kFloorY = -5.4f;
 constexpr float kStormSpeed = 5.0f;
-constexpr float kStormReach = 8.0f;
+constexpr float kStormReach = 11.0f;
 constexpr float kStep = 1.0f / 60;
+constexpr float kPi = 3.14159265f;
 
 // How one exhibit loops: charge, motion, then an impact or a fade.
 struct Timing {
@@ -40,26 +42,40 @@ struct Timing {
     bool impact = false;
 };
 
+// How an exhibit moves about its cell while it loops.
+enum class Motion { Still, FeatherFlight, FlockTravel, WaveFall, CrowPatrol, GiantDive };
+
 struct Exhibit {
     Shape shape;
     sky::Vec2 size;
     float offset;  // seconds into its loop at the first frame
     bool impact;
+    Motion motion = Motion::Still;
 };
 
 // Offsets put the ground spike in its charge, the beam and the pillar in
 // their eruption and the rest in motion when a player first looks.
-constexpr Exhibit kExhibits[] = {
-    {Shape::Crystal, {1.0f, 2.4f}, 1.7f, false},      {Shape::Feather, {2.4f, 0.9f}, 0.0f, true},
-    {Shape::Wheel, {2.2f, 2.2f}, 0.4f, false},        {Shape::Domain, {3.0f, 1.2f}, 0.9f, false},
-    {Shape::Wings, {3.0f, 2.2f}, 0.2f, false},        {Shape::Eye, {2.2f, 1.3f}, 0.6f, true},
-    {Shape::Cross, {1.8f, 1.8f}, 0.1f, false},        {Shape::Birds, {2.6f, 2.2f}, 0.8f, false},
-    {Shape::Sphere, {2.2f, 2.2f}, 1.2f, true},        {Shape::Beam, {1.1f, 2.6f}, 2.35f, false},
-    {Shape::Trail, {2.4f, 0.8f}, 0.3f, false},        {Shape::Veil, {2.6f, 1.8f}, 1.0f, false},
-    {Shape::TeleportCloud, {2.4f, 2.6f}, 0.5f, false}, {Shape::JudgmentBeam, {1.2f, 2.8f}, 2.15f, true},
-    {Shape::CastSkirt, {1.8f, 1.5f}, 0.7f, false},    {Shape::SwordStorm, {2.4f, 2.4f}, 0.1f, false},
-    {Shape::Crow, {1.5f, 1.5f}, 1.1f, true},          {Shape::OrbMote, {0.85f, 0.85f}, 0.2f, false},
-    {Shape::OrbWave, {2.4f, 1.6f}, 1.3f, false},      {Shape::OrbCharge, {2.2f, 2.2f}, 0.6f, true},
+const Exhibit kExhibits[] = {
+    {Shape::Crystal, {1.0f, 2.4f}, 1.7f, false},
+    {Shape::Feather, {2.4f, 0.9f}, 0.0f, true, Motion::FeatherFlight},
+    {Shape::Wheel, {2.2f, 2.2f}, 0.4f, false},
+    {Shape::Domain, {3.0f, 1.2f}, 0.9f, false},
+    {Shape::Wings, {3.0f, 2.2f}, 0.2f, false},
+    {Shape::Eye, {2.2f, 1.3f}, 0.6f, true},
+    {Shape::Cross, {1.8f, 1.8f}, 0.1f, false},
+    {Shape::Birds, {2.6f, 2.2f}, 0.8f, false, Motion::FlockTravel},
+    {Shape::Sphere, {2.2f, 2.2f}, 1.2f, true},
+    {Shape::Beam, {1.1f, 2.6f}, 2.35f, false},
+    {Shape::Trail, {2.4f, 0.8f}, 0.3f, false},
+    {Shape::Veil, {2.6f, 1.8f}, 1.0f, false},
+    {Shape::TeleportCloud, {2.4f, 2.6f}, 0.5f, false},
+    {Shape::JudgmentBeam, {1.2f, 2.8f}, 2.15f, true},
+    {Shape::CastSkirt, {1.8f, 1.5f}, 0.7f, false},
+    {Shape::SwordStorm, {2.4f, 2.4f}, 0.1f, false},
+    {Shape::Crow, {1.5f, 1.5f}, 1.1f, false, Motion::CrowPatrol},
+    {Shape::OrbMote, {0.85f, 0.85f}, 0.2f, false},
+    {Shape::OrbWave, {1.7f, 1.1f}, 1.3f, false, Motion::WaveFall},
+    {Shape::OrbCharge, {2.2f, 2.2f}, 0.6f, true},
 };
 
 // Drives every exhibit through its loop and walks the dash storm to and fro.
@@ -71,9 +87,12 @@ public:
     struct Entry {
         sky::Ref<RonovaEffect> effect;
         Timing timing;
+        Motion motion = Motion::Still;
+        sky::Vec2 home;
         float preroll = 0;
         Step step = Step::Charging;
         float clock = 0;
+        float life = 0;
     };
     std::vector<Entry> entries;
     sky::Ref<RonovaEffect> dashStorm;
@@ -102,6 +121,7 @@ private:
         RonovaEffect* fx = e.effect.Get();
         if (!fx) return;
         e.clock += dt;
+        e.life += dt;
         if (e.step == Step::Charging) {
             fx->SetCharge(e.clock / e.timing.charge);
             if (e.clock >= e.timing.charge) Next(e, Step::Moving, [fx] { fx->Release(); });
@@ -111,6 +131,7 @@ private:
         } else if (fx->IsFinished()) {
             Next(e, Step::Charging, [fx] { fx->BeginCharge(); });
         }
+        Move(e, *fx);
         fx->Advance(dt, 1);
     }
 
@@ -119,6 +140,55 @@ private:
         e.step = step;
         e.clock = 0;
         call();
+    }
+
+    static void Place(RonovaEffect& fx, sky::Vec2 at) { fx.transform()->SetPosition({at.x, at.y, 0}); }
+
+    static void Move(Entry& e, RonovaEffect& fx) {
+        const float p = e.step == Step::Moving ? std::clamp(e.clock / e.timing.active, 0.0f, 1.0f)
+                                               : (e.step == Step::Ending ? 1.0f : 0.0f);
+        switch (e.motion) {
+        case Motion::Still: break;
+        case Motion::FeatherFlight:  // a dip and a rise onto its target
+            Place(fx, e.home + sky::Vec2{-1.1f + 2.2f * p, -0.5f * std::sin(kPi * p)});
+            fx.SetDirection({2.2f, -0.5f * kPi * std::cos(kPi * p)});
+            break;
+        case Motion::FlockTravel:
+            Place(fx, e.home + sky::Vec2{-0.8f + 1.6f * p, 0.2f * std::sin(2 * kPi * p)});
+            fx.SetBirdTravel(p, {1, 0.25f * std::cos(2 * kPi * p)});
+            break;
+        case Motion::WaveFall: MoveWave(e, fx, p); break;
+        case Motion::CrowPatrol: {
+            const float a = 1.6f * e.life;
+            Place(fx, e.home + sky::Vec2{1.0f * std::sin(a), 0.15f * std::sin(3 * a)});
+            fx.SetDirection({std::cos(a), 0.3f * std::cos(3 * a)});
+            break;
+        }
+        case Motion::GiantDive: MoveGiant(e, fx, p); break;
+        }
+    }
+
+    // Released sideways at the drain range, dropping 11 units a second onto
+    // its ground line, from where it rides the ground.
+    static void MoveWave(Entry& e, RonovaEffect& fx, float p) {
+        const float floor = e.home.y - 1.3f + fx.size.y / 2, start = e.home.y + 0.9f;
+        const float y = e.step == Step::Charging ? start : std::max(start - 11 * std::max(0.0f, e.clock - 0.2f), floor);
+        Place(fx, {e.home.x - 1.2f + 2.4f * p, y});
+        fx.SetDirection({2.4f / e.timing.active, 0});
+        fx.SetBirdTravel(y <= floor ? 1.0f : 0.0f);
+    }
+
+    // The giant rises while it charges, then turns and dives.
+    static void MoveGiant(Entry& e, RonovaEffect& fx, float p) {
+        const sky::Vec2 risen = e.home + sky::Vec2{-0.6f, 0.4f};
+        if (e.step == Step::Charging) {
+            Place(fx, risen + sky::Vec2{0, -0.9f * (1 - fx.Charge())});
+            return;
+        }
+        const sky::Vec2 dive{1, -0.7f};
+        Place(fx, risen + dive * (1.8f * p));
+        fx.SetBirdTravel(p, dive);
+        fx.SetDirection(dive);
     }
 
     void MoveStorm(float dt) {
@@ -146,7 +216,7 @@ void Label(const std::string& text, sky::Vec2 at) {
     label->text = text;
     label->fontSize = 10;
     label->characterSize = 1.0f / 22;
-    label->color = {0.12f, 0.05f, 0.1f, 1};
+    label->color = {0.93f, 0.88f, 0.84f, 1};
     label->SetSortingLayerName("UI");
 }
 
@@ -161,15 +231,17 @@ void Block(const char* name, sky::Color32 colour, sky::Vec2 centre, sky::Vec2 si
 }
 
 void BuildBackdrop() {
-    Block("Wall", {128, 120, 136, 255}, {0, 0}, {40, 20}, -100);
-    Block("Floor", {70, 60, 74, 255}, {0, kFloorY - 2}, {40, 4}, -99);
+    Block("Wall", {84, 76, 92, 255}, {0, 0}, {40, 20}, -100);
+    Block("Floor", {46, 38, 50, 255}, {0, kFloorY - 2}, {40, 4}, -99);
 }
 
-void AddExhibit(RonovaFxGalleryDriver& driver, RonovaEffect* fx, Timing timing, float preroll) {
+void AddExhibit(RonovaFxGalleryDriver& driver, RonovaEffect* fx, Timing timing, float preroll, Motion motion) {
     RonovaFxGalleryDriver::Entry entry;
     entry.effect = fx;
     entry.timing = timing;
     entry.preroll = preroll;
+    entry.motion = motion;
+    entry.home = sky::Vec2(fx->transform()->position());
     driver.entries.push_back(entry);
 }
 
@@ -183,23 +255,31 @@ void BuildGallery(bool withLibrary) {
     for (const Exhibit& e : kExhibits) {
         const sky::Vec2 at = CellCentre(index++);
         RonovaEffect* fx = RonovaEffect::Create(e.shape, at, e.size);
-        if (e.shape == Shape::Feather) fx->SetDirection({1, 0.25f});
         Timing timing;
         timing.impact = e.impact;
-        AddExhibit(*driver, fx, timing, e.offset);
+        AddExhibit(*driver, fx, timing, e.offset, e.motion);
         Label(EnumName(e.shape), at);
     }
     // The domain burst: a domain hazard's picture taken over by the burst.
-    const sky::Vec2 burstAt = CellCentre(index);
+    const sky::Vec2 burstAt = CellCentre(index++);
     RonovaEffect* domain = RonovaEffect::Create(Shape::Domain, burstAt + sky::Vec2{0, 0.2f}, {3.0f, 2.8f});
     if (sky::SceneObject* burst = sky::Templates::Get(kRonovaDomainBurstTemplate))
         domain->AttachDomainBurst(burst->GetComponent<RonovaDomainBurst>());
-    AddExhibit(*driver, domain, {1.0f, 1.6f, 0.4f, false}, 0.3f);
+    AddExhibit(*driver, domain, {1.0f, 1.6f, 0.4f, false}, 0.3f, Motion::Still);
     Label("Domain burst", burstAt);
+    // The giant crow rises and dives; a second crow patrols the other way.
+    const sky::Vec2 giantAt = CellCentre(index++);
+    AddExhibit(*driver, RonovaEffect::Create(Shape::Crow, giantAt, {4.2f, 3.0f}), {1.0f, 1.4f, 0.25f, false}, 1.3f,
+               Motion::GiantDive);
+    Label("Giant crow", giantAt);
+    const sky::Vec2 crowAt = CellCentre(index++);
+    AddExhibit(*driver, RonovaEffect::Create(Shape::Crow, crowAt, {1.4f, 1.4f}), {0.3f, 2.0f, 0.3f, false}, 2.1f,
+               Motion::CrowPatrol);
+    Label("Crow", crowAt);
     // The dash storm rides the floor, leaving its slashes and shards behind.
     RonovaEffect* storm = RonovaEffect::Create(Shape::SwordStorm, {-2, kFloorY + 1.2f}, {2.4f, 2.4f});
     storm->ConfigureDashStorm(kFloorY, {1, 0});
-    AddExhibit(*driver, storm, {0.3f, 4.5f, 0.6f, false}, 0);
+    AddExhibit(*driver, storm, {0.3f, 4.5f, 0.6f, false}, 0, Motion::Still);
     driver->dashStorm = storm;
 }
 

@@ -147,6 +147,11 @@ public:
                 sky::Color color, int segments);
     void FeatherPoly(int layer, sky::Vec2 p, float length, float angle, sky::Color color);
     void EyeMark(sky::Vec2 center, float halfWidth, float halfHeight, float fade);
+    // The orb-trail quad on layer 0 (mask units, not snapped), each vertex with (u, v, seed, age).
+    void OrbTrail(sky::Vec2 center, sky::Vec2 direction, sky::Vec2 dimensions, float seed, float age,
+                  sky::Color color);
+    // The orb trail's seed for an object id: its remainder by 23, keeping the id's sign.
+    static float OrbTrailSeed(int instanceId);
     // Mask pieces in mask units (world units from the origin, in the effect's frame).
     bool Mask(const sky::SpritePtr& sprite, sky::Vec2 position, sky::Vec2 worldSize, float angle, sky::Color color,
               float dissolve, bool additive, int order);
@@ -169,6 +174,44 @@ public:
     void RemapRefs(sky::RefRemap& remap) override;
 
 private:
+    // The crow painter's frame: its size class, growth, facing and the normal of its flight.
+    struct CrowFrame {
+        bool giant = false;
+        float grow = 1;
+        sky::Vec2 normal;
+        float facing = 1;
+    };
+
+    static const std::array<Painter, 20>& GamePainters();
+    static std::array<Painter, 20>& Painters();
+
+    // The painters, one file per family.
+    void DrawCrystal(bool beam);
+    void DrawPillarFracture(bool beam, float riseN, sky::Vec2 ground);
+    void DrawJudgmentBeam();
+    void DrawCross();
+    void DrawDomain();
+    void DrawSwordStorm();
+    void DrawFeather();
+    void DrawWings();
+    void DrawBirds();
+    void DrawOrbMote();
+    void DrawOrbWave();
+    void DrawSphere();
+    void DrawTrail();
+    void DrawVeil();
+    void DrawCrow();
+    void DrawEye();
+    void DrawEyeOrganic(float open, float fade);
+    void DrawWheel();
+    CrowFrame MakeCrowFrame() const;
+    sky::Vec2 Offset(const CrowFrame& c, float x, float y) const;
+    sky::Vec2 P(const CrowFrame& c, float x, float y) const;
+    sky::Vec2 Upright(const CrowFrame& c, float x, float y) const;
+    float CrowPoseBlend(const CrowFrame& c) const;
+    void DrawCrowFront(const CrowFrame& c, float alpha, float lift);
+    void DrawCrowSide(const CrowFrame& c, float alpha, float flap, float flash);
+
     void InitializeLayers();
     void BuildLayer(int index);
     void RecordHistory();

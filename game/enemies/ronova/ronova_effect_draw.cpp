@@ -16,15 +16,6 @@ namespace {
 constexpr int kShapeCount = 20;
 constexpr float kBodyAlphaUnderHandDrawn = 0.28f;
 
-// The game's painters by shape. The shapes' recipes are added here as they are
-// drawn; a shape without one draws empty meshes, and CastSkirt never has one
-// (the hand-drawn layer alone shows it).
-constexpr std::array<RonovaEffect::Painter, kShapeCount> kGamePainters{};
-
-std::array<RonovaEffect::Painter, kShapeCount>& Painters() {
-    static std::array<RonovaEffect::Painter, kShapeCount> table = kGamePainters;
-    return table;
-}
 
 bool IsGroundSpike(RonovaEffect::Shape s) {
     using S = RonovaEffect::Shape;
@@ -32,6 +23,39 @@ bool IsGroundSpike(RonovaEffect::Shape s) {
 }
 
 }  // namespace
+
+// The game's painters by shape; CastSkirt has none (the hand-drawn layer alone shows it).
+const std::array<RonovaEffect::Painter, kShapeCount>& RonovaEffect::GamePainters() {
+    static const std::array<Painter, kShapeCount> table = {
+        [](RonovaEffect& e) { e.DrawCrystal(false); },  // Crystal
+        [](RonovaEffect& e) { e.DrawFeather(); },       // Feather
+        [](RonovaEffect& e) { e.DrawWheel(); },         // Wheel
+        [](RonovaEffect& e) { e.DrawDomain(); },        // Domain
+        [](RonovaEffect& e) { e.DrawCross(); },         // Cross
+        [](RonovaEffect& e) { e.DrawEye(); },           // Eye
+        [](RonovaEffect& e) { e.DrawWings(); },         // Wings
+        [](RonovaEffect& e) { e.DrawBirds(); },         // Birds
+        [](RonovaEffect& e) { e.DrawSphere(); },        // Sphere
+        [](RonovaEffect& e) { e.DrawCrystal(true); },   // Beam
+        [](RonovaEffect& e) { e.DrawTrail(); },         // Trail
+        [](RonovaEffect& e) { e.DrawVeil(); },          // Veil
+        [](RonovaEffect& e) { e.DrawBirds(); },         // TeleportCloud
+        [](RonovaEffect& e) { e.DrawJudgmentBeam(); },  // JudgmentBeam
+        nullptr,                                        // CastSkirt
+        [](RonovaEffect& e) { e.DrawSwordStorm(); },    // SwordStorm
+        [](RonovaEffect& e) { e.DrawCrow(); },          // Crow
+        [](RonovaEffect& e) { e.DrawOrbMote(); },       // OrbMote
+        [](RonovaEffect& e) { e.DrawOrbWave(); },       // OrbWave
+        [](RonovaEffect& e) { e.DrawSphere(); },        // OrbCharge
+    };
+    return table;
+}
+
+// The table in use: the game's, unless a tool or a test replaced an entry.
+std::array<RonovaEffect::Painter, kShapeCount>& RonovaEffect::Painters() {
+    static std::array<Painter, kShapeCount> table = GamePainters();
+    return table;
+}
 
 RonovaEffect::Painter RonovaEffect::PainterOf(Shape kind) {
     const int i = static_cast<int>(kind);
@@ -46,7 +70,7 @@ void RonovaEffect::SetPainter(Shape kind, Painter painter) {
 }
 
 void RonovaEffect::ResetShared() {
-    Painters() = kGamePainters;
+    Painters() = GamePainters();
     material.reset();
     orbTrailMaterial.reset();
 }

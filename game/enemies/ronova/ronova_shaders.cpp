@@ -21,8 +21,8 @@ float CellNoise(int x, int y) {
 
 // A sprite tinted by "_Color" (or the vertex colour when unset), its texture
 // coordinates scaled about the centre by "_UVScale" (x, y scale; z, w offset),
-// snapped to "_Grid" cells, and eaten away cell by cell as "_Dissolve" goes
-// from 0 (intact) to 1 (gone).
+// snapped to "_Grid" cells, and eaten away cell by cell, from its soft edges
+// inwards, as "_Dissolve" goes from 0 (intact) to 1 (gone).
 sky::FragmentFn BindMask(const sky::ShaderBinding& b) {
     static const int color = sky::Shader::PropertyToID("_Color"), dissolve = sky::Shader::PropertyToID("_Dissolve");
     static const int grid = sky::Shader::PropertyToID("_Grid"), uvScale = sky::Shader::PropertyToID("_UVScale");
@@ -38,20 +38,22 @@ sky::FragmentFn BindMask(const sky::ShaderBinding& b) {
         const float cx = cells >= 1 ? cells : tw, cy = cells >= 1 ? cells : th;
         const float ix = std::floor(uv.x * cx), iy = std::floor(uv.y * cy);
         if (cells >= 1) uv = {(ix + 0.5f) / cx, (iy + 0.5f) / cy};
-        if (gone > 0 && CellNoise(static_cast<int>(ix), static_cast<int>(iy)) < gone) return false;
-        const Color c = tex->Sample(uv) * (tinted ? tint : f.color);
+        const Color texel = tex->Sample(uv);
+        // The thin edges go first and the solid middle last; at 1 nothing is left.
+        if (gone > 0 && texel.a <= gone * (1 + 0.5f * CellNoise(static_cast<int>(ix), static_cast<int>(iy)))) return false;
+        const Color c = texel * (tinted ? tint : f.color);
         if (c.a <= 0) return false;
         out = c;
         return true;
     };
 }
 
-// A streak along u (1 at the head, 0 at u = 1), soft across v, flickering by
+// A streak along u (bright at its head, u = 1, gone at its tail, u = 0), soft across v, flickering by
 // the seed and age that the quad's third and fourth coordinates carry.
 sky::FragmentFn BindOrbTrail(const sky::ShaderBinding&) {
     return [](const sky::Fragment& f, Color& out) {
         const float u = Clamp01(f.uv.x), v = Clamp01(f.uv.y);
-        const float along = (1 - u) * (1 - u);
+        const float along = u * u;
         const float across = 1 - std::fabs(2 * v - 1);
         const float flicker = 0.8f + 0.2f * std::sin(f.uv.z * 37.0f + f.uv.w * 24.0f);
         const float a = f.color.a * along * across * flicker;

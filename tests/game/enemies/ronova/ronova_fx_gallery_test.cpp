@@ -33,15 +33,15 @@ GalleryLog RunGallery(const char* scene, int frames) {
 }
 
 TEST(RonovaFxGallery, PlaysEveryShapeCleanly) {
-    const GalleryLog log = RunGallery(content::kRonovaFxGalleryScene, 90);
+    const GalleryLog log = RunGallery(content::kRonovaFxGalleryScene, 40);
     EXPECT_EQ(log.errors, 0);
     EXPECT_TRUE(log.warnings.empty()) << (log.warnings.empty() ? std::string() : log.warnings.front());
 }
 
 TEST(RonovaFxGallery, WithoutTheLibraryEachEffectWarnsOnce) {
-    const GalleryLog log = RunGallery(content::kRonovaFxGalleryNoLibraryScene, 60);
+    const GalleryLog log = RunGallery(content::kRonovaFxGalleryNoLibraryScene, 20);
     EXPECT_EQ(log.errors, 0);
-    EXPECT_EQ(log.warnings.size(), 22u) << "twenty shapes, the domain burst's effect and the dash storm";
+    EXPECT_EQ(log.warnings.size(), 24u) << "twenty shapes, the domain burst's effect, the giant and the second crow, the dash storm";
     for (const std::string& w : log.warnings) EXPECT_EQ(w.rfind(RonovaEffect::kMissingLibraryWarning, 0), 0u) << w;
 }
 

@@ -57,9 +57,9 @@ TEST_F(RonovaProgramPixels, TheOrbTrailFadesAlongItsLength) {
     o->AddComponent<sky::MeshFilter>()->mesh = mesh;
     o->AddComponent<sky::MeshRenderer>()->SetSharedMaterial(sky::Material::Create(ronova_shaders::kOrbTrail));
     const sky::RenderTexture& frame = Frame();
-    EXPECT_GT(frame.GetPixel(0, 4).r, frame.GetPixel(4, 4).r) << "the head is brighter";
-    EXPECT_GT(frame.GetPixel(4, 4).r, frame.GetPixel(7, 4).r);
-    EXPECT_GT(frame.GetPixel(0, 4).r, frame.GetPixel(0, 2).r) << "soft across the streak";
+    EXPECT_GT(frame.GetPixel(7, 4).r, frame.GetPixel(4, 4).r) << "the head (u = 1) is brighter";
+    EXPECT_GT(frame.GetPixel(4, 4).r, frame.GetPixel(0, 4).r);
+    EXPECT_GT(frame.GetPixel(7, 4).r, frame.GetPixel(7, 2).r) << "soft across the streak";
 }
 
 }  // namespace
