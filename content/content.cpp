@@ -15,6 +15,7 @@
 #include "content/prefabs/render_pipeline.h"
 #include "content/scenes/roster_visuals_sample.h"
 #include "content/scenes/ronova_fx_gallery.h"
+#include "content/scenes/rougelike_room.h"
 #include "content/ui/upgrade_shop.h"
 #include "content/scenes/arena_scene.h"
 #include "content/scenes/trial_diluc_scene.h"
@@ -94,6 +95,7 @@ void RegisterAll() {
     RegisterUpgradeShopTemplates();
     RegisterInputEditorSampleScene();
     RegisterRonovaFxGallery();  // also the Ronova effects' artwork, programs and resets
+    RegisterRougelikeRoom();
 }
 
 }  // namespace content

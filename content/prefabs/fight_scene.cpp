@@ -89,7 +89,7 @@ std::vector<sky::Vec2> FloorSpans(const FightSceneDesc& d) {
 sky::SceneObject* BuildGround(const FightSceneDesc& d) {
     const float w = d.halfWidth;
     sky::SceneObject* floor = nullptr;
-    for (sky::Vec2 span : FloorSpans(d)) {
+    for (sky::Vec2 span : d.floor ? FloorSpans(d) : std::vector<sky::Vec2>{}) {
         sky::SceneObject* stretch = BuildStoneFloor(span.x, span.y, d.groundTop, 3);
         if (!floor) floor = stretch;
     }

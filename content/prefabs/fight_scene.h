@@ -64,6 +64,7 @@ struct FightSceneDesc {
     // +halfWidth; with walls, a wall stands just beyond each end.
     float groundTop = -2;
     float halfWidth = 18;
+    bool floor = true;  // off: the scene lays its own ground
     bool walls = true;
     std::vector<FightLedge> ledges;
     // Stretches of x ([left, right]) left open in the floor: pits.
@@ -107,6 +108,10 @@ struct FightScene {
 };
 
 FightScene BuildFightScene(sky::Scene& scene, const FightSceneDesc& desc);
+
+// The HUD's money text (its `InGameUI::UIList` entry 1) as the currency
+// counter: shown in the training hub and the room map, hidden elsewhere.
+void HudCurrencyCounter(sky::SceneObject* hud);
 
 // A stretch of the tiled stone floor from left to right, its top edge at
 // `top`, `depth` units deep, on the "Ground" layer (a cellar, a lower level).

@@ -11,6 +11,10 @@
 #include "engine/ui/text.h"
 #include "game/ui/ui_manager_common.h"
 #include "game/ui/health_bar.h"
+#include "game/ui/in_game_ui.h"
+#include "game/stages/ui/game_currency_display.h"
+#include "engine/core/log.h"
+#include "content/prefabs/fight_scene.h"
 
 namespace content::fight {
 
@@ -46,3 +50,22 @@ sky::SceneObject* BuildHud(const std::function<void(sky::Transform& pausePanel)>
 }
 
 } // namespace content::fight
+
+namespace content {
+
+void HudCurrencyCounter(sky::SceneObject* hud) {
+    auto* ui = hud ? hud->GetComponent<InGameUI>() : nullptr;
+    sky::SceneObject* money = ui && ui->UIList.size() > 1 ? ui->UIList[1].Get() : nullptr;
+    auto* text = money ? money->GetComponent<sky::TextGraphic>() : nullptr;
+    if (!text) {
+        sky::Log::Warning("the HUD has no money text; the currency is not shown");
+        return;
+    }
+    if (money->GetComponent<GameCurrencyDisplay>()) return;
+    const bool active = money->activeSelf();
+    money->SetActive(false);  // the counter takes its text before its creation step
+    money->AddComponent<GameCurrencyDisplay>()->currencyText = text;
+    money->SetActive(active);
+}
+
+}  // namespace content

@@ -29,9 +29,7 @@
 #include "game/stages/element_enchantment_station.h"
 #include "game/stages/element_reaction_training_stage.h"
 #include "game/stages/interactive_editor.h"
-#include "game/stages/ui/game_currency_display.h"
 #include "game/ui/hero_info.h"
-#include "game/ui/in_game_ui.h"
 
 namespace content {
 
@@ -71,22 +69,6 @@ void CameraBounds(float halfWidth, float cameraSize) {
 void ReturnButton() {
     sky::SceneObject* canvas = MenuCanvas("TrainingCanvas", 15);
     ReturnToStageSelectButton(canvas->transform(), {0.5f, 1}, {96, 22}, {0, -6}, 11);
-}
-
-// "菲林 {0}" in the HUD's money text (its `UIList` entry 1).
-void CurrencyCounter(sky::SceneObject* hud) {
-    auto* ui = hud ? hud->GetComponent<InGameUI>() : nullptr;
-    sky::SceneObject* money = ui && ui->UIList.size() > 1 ? ui->UIList[1].Get() : nullptr;
-    auto* text = money ? money->GetComponent<sky::TextGraphic>() : nullptr;
-    if (!text) {
-        sky::Log::Warning("Training: the HUD has no money text; the currency is not shown");
-        return;
-    }
-    if (money->GetComponent<GameCurrencyDisplay>()) return;
-    const bool active = money->activeSelf();
-    money->SetActive(false);  // the counter takes its text before its creation step
-    money->AddComponent<GameCurrencyDisplay>()->currencyText = text;
-    money->SetActive(active);
 }
 
 // The hub's doors out, beside its return button: the village street (the
@@ -129,7 +111,7 @@ void BuildTrainingHubScene(sky::Scene& scene) {
     PlaceDummies({{kDummyTemplate, -18}, {kDummyTemplate, -8}, {kDummyTemplate, 2}, {kStillDummyTemplate, 12}});
     PlaceSpawnTerminal(-25.3f, kGroundTop, false);  // where the hero enters, before the sign
     ReturnButton();
-    CurrencyCounter(fight.hud);
+    HudCurrencyCounter(fight.hud);
     HubWays();
     HubGuide();
 }

@@ -4,6 +4,8 @@
 #include "game/stages/dialogue/dialogue_controller.h"
 #include "game/stages/dialogue/ui_manage.h"
 #include "game/stages/player_data_manager.h"
+#include "game/stages/rougelike/map_manager.h"
+#include "game/stages/rougelike/rougelike_manager.h"
 #include "game/stages/scene_loading.h"
 #include "game/stages/scenes_manager.h"
 #include "game/stages/ui/button_selector.h"
@@ -19,6 +21,12 @@ void RegisterStageLaunchResets() {
                           [] { DifficultySelectionUI::ResetStaticState(); });
     sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.ButtonSelector",
                           [] { ButtonSelector::ResetStaticState(); });
+    // No room-map run is believed on until a room-map scene makes its manager.
+    sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.RoomMap", [] {
+        RougelikeManager::ResetInstance();
+        MapManager::ResetInstance();
+    });
+    RougelikeManager::RegisterHooks();
     sky::LaunchHooks::Add(sky::LaunchPhase::BeforeFirstScene, "stages.Dialogue", [] {
         DialogueController::ResetInstance();
         UImanage::ResetInstance();
