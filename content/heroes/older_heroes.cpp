@@ -32,6 +32,7 @@ namespace {
 
 using Element = Mainbehavier::Element;
 constexpr float kProjectileSafety = 3;
+constexpr float kHeroStaggerSeconds = 0.6f;
 // Dehya in red and gold with an orange blade, ZhuJue in blue with a pale
 // glowing sword and fair hair, Amber in red with a brown bow.
 const HeroLook kDehyaLook{{150, 60, 40, 255}, {240, 200, 120, 255}, {255, 150, 60, 255}, {60, 30, 20, 255}};
@@ -134,8 +135,9 @@ void BuildBunny(sky::SceneObject& root) {
     bunny->explosion = sky::Templates::Get(kBunnyExplosionTemplate);
 }
 
-// The glow program: the sprite's own alpha, lit in "_Color" and pushed past 1
-// by "_Intensity", so a blade reads as light over the figure.
+// The glow program: the sprite's own alpha, lit in "_Color" times the
+// renderer's tint and pushed past 1 by "_Intensity", so a blade reads as light
+// over the figure.
 void RegisterBladeGlow() {
     sky::ShaderProgram glow;
     glow.name = ZhuJue::kBladeShader;
@@ -151,7 +153,8 @@ void RegisterBladeGlow() {
             const sky::Color texel = tex->Sample({f.uv.x, f.uv.y});
             if (texel.a <= 0.01f) return false;
             const float light = (texel.r + texel.g + texel.b) / 3;
-            out = {tint.r * light * boost, tint.g * light * boost, tint.b * light * boost, texel.a * f.color.a};
+            const float r = tint.r * f.color.r, g = tint.g * f.color.g, b = tint.b * f.color.b;
+            out = {r * light * boost, g * light * boost, b * light * boost, texel.a * f.color.a};
             return true;
         };
     };
@@ -187,6 +190,9 @@ std::vector<Audio> GeneralVoices(const std::string& hero) {
     body->abilitycooldown = skillSeconds;
     body->Skillcooldown = ultSeconds;
     body->MaxAttacknum = combo;
+    // The body's toughness (8) lets a flurry of hits stagger it; a hero's
+    // stagger is a short stumble, not an enemy's long daze.
+    body->staggerDuration = kHeroStaggerSeconds;
     body->sounds = GeneralVoices(hero.name());
     body->cdata = std::make_shared<CharacterData>();
     body->cdata->Name = hero.name();

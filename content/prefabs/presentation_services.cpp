@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "content/effects/showcase_effects.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -46,13 +49,14 @@ struct EffectRow {
     int size;
     bool filled;
     bool runTrail = false;  // a follower that sheds a trail as its owner moves, no ring
+    bool locksOn = false;   // the ring snaps in on the trigger "Lock" (its animator's)
 };
 
 // Row order is the table's index: callers address 0..7 and 13 by position.
 const std::vector<EffectRow>& Rows() {
     static const std::vector<EffectRow> rows = {
         {"金币", "FxCoin", FX::Type::coin, {255, 210, 60, 255}, 6, true},
-        {"锁定", "FxLockOn", FX::Type::lockUI, {255, 80, 80, 255}, 16, false},
+        {"锁定", "FxLockOn", FX::Type::lockUI, {255, 80, 80, 255}, 48, false, false, true},
         {"冲击波", "FxShockWave", FX::Type::ShockWave, {220, 240, 255, 200}, 32, false},
         {"起始", "FxLaunch", FX::Type::WarmUpFX, {255, 255, 200, 255}, 10, true},
         {"落地", "FxLanding", FX::Type::Burst, {200, 190, 170, 220}, 20, false},
@@ -72,6 +76,7 @@ const std::vector<EffectRow>& Rows() {
 }
 
 constexpr const char* kDashTrailRow = "Running";
+constexpr const char* kLockTrigger = "Lock";
 constexpr const char* kDashTrailTemplate = "FxRunning";
 constexpr const char* kBlackHoleRow = "黑洞";
 
@@ -132,12 +137,48 @@ void AddRunTrail(sky::SceneObject& root, sky::Color32 c) {
     ps->shape.scale = {0.2f, 0.4f, 0};
 }
 
+// The lock-on marker: the ring on a child, so the marker's own scale (set from
+// its target's) stays the FX's; "Lock" snaps the ring in from twice its size.
+void AddLockOnRing(sky::SceneObject& root, const EffectRow& row) {
+    sky::SceneObject* ring = sky::SceneObject::Create("Ring", root.transform());
+    auto* sprite = ring->AddComponent<sky::SpriteRenderer>();
+    sprite->SetSprite(Ring(row.size, row.color, row.filled));
+    sprite->SetSortingLayerName("Entity");
+    sprite->sortingOrder = kEffectSortingOrder;
+    auto snap = std::make_shared<sky::AnimationClip>("FxLockOn.Lock", 0.2f);
+    for (sky::CurveProperty axis : {sky::CurveProperty::ScaleX, sky::CurveProperty::ScaleY})
+        snap->AddCurve({"Ring", axis, {{0, 2.2f}, {0.2f, 1}}});
+    snap->AddCurve({"Ring", sky::CurveProperty::ColorA, {{0, 0.3f}, {0.2f, 1}}});
+    auto controller = std::make_shared<sky::AnimatorController>();
+    controller->name = "FxLockOn";
+    controller->AddLayer("Base Layer");
+    controller->AddParameter(kLockTrigger, sky::AnimatorParameterType::Trigger);
+    controller->AddState(0, "Held", nullptr, true);
+    sky::AnimatorState& locking = controller->AddState(0, kLockTrigger, snap);
+    sky::AnimatorTransition back;
+    back.destination = "Held";
+    back.hasExitTime = true;
+    locking.transitions.push_back(back);
+    sky::AnimatorTransition in;
+    in.destination = kLockTrigger;
+    in.conditions = {{kLockTrigger, sky::ConditionMode::If, 0}};
+    in.canTransitionToSelf = true;  // a new target snaps the ring in again
+    controller->layers[0].anyStateTransitions.push_back(in);
+    controller->Finalize();
+    root.AddComponent<sky::Animator>()->SetController(controller);
+}
+
 void RegisterEffect(const EffectRow& row) {
     if (sky::Templates::Has(row.templateName)) return;
     sky::Templates::Register(row.templateName, [row](sky::SceneObject& root) {
         root.SetName(row.templateName);
         if (row.runTrail) {
             AddRunTrail(root, row.color);
+            root.AddComponent<FX>()->_type = row.type;
+            return;
+        }
+        if (row.locksOn) {
+            AddLockOnRing(root, row);
             root.AddComponent<FX>()->_type = row.type;
             return;
         }

@@ -44,17 +44,18 @@ public:
         if (field) m_field = field;
         for (const auto& m : gm->Team)
             if (sky::SceneObject* o = m.Get()) NoteHero(*o);
-        for (BaronBunny* b : sky::FindObjectsOfType<BaronBunny>()) {
-            const auto id = sky::Ref<sky::SceneObject>(b->gameObject()).Id();
-            m_decoys.insert(id);
-            if (b->Exploded()) m_exploded.insert(id);
-        }
+        for (BaronBunny* b : sky::FindObjectsOfType<BaronBunny>())
+            m_decoys.insert(sky::Ref<sky::SceneObject>(b->gameObject()).Id());
         decoysThrown = static_cast<int>(m_decoys.size());
-        decoysExploded = static_cast<int>(m_exploded.size());
-        for (射弹移动轨迹* p : sky::FindObjectsOfType<射弹移动轨迹>())
-            if (p->gameObject()->name().rfind(kZhuJueBladeTemplate, 0) == 0)
-                m_blades.insert(sky::Ref<sky::SceneObject>(p->gameObject()).Id());
+        // A decoy is gone in the step it explodes; its blast stays a moment.
+        for (射弹移动轨迹* p : sky::FindObjectsOfType<射弹移动轨迹>()) {
+            const std::string& name = p->gameObject()->name();
+            const auto id = sky::Ref<sky::SceneObject>(p->gameObject()).Id();
+            if (name.rfind(kZhuJueBladeTemplate, 0) == 0) m_blades.insert(id);
+            if (name.rfind(kBunnyExplosionTemplate, 0) == 0) m_exploded.insert(id);
+        }
         bladesThrown = static_cast<int>(m_blades.size());
+        decoysExploded = static_cast<int>(m_exploded.size());
     }
 
 private:

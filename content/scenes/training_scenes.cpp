@@ -224,6 +224,7 @@ void RegisterTrainingScenes() {
     RegisterTrainingDummyTemplates();
     RegisterDialogueTexts();
     RegisterSpawnTerminalTemplates();
+    RegisterOlderHeroContent();
     sky::Scenes::Register(kTrainingHubSceneName, BuildTrainingHubScene);
     sky::Scenes::Register(kPracticeSceneName, BuildPracticeScene);
     sky::Scenes::Register(ElementReactionTrainingStage::StageName, BuildElementReactionStage);

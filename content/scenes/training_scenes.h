@@ -8,6 +8,8 @@
 // "元素反应关卡": a long hall with seven element stations in a row (火 水 冰 雷
 // 风 岩 草), three still dummies (one kept wet in a pool, one overgrown with
 // grass), the stage's instructions and its training hero.
+#include "content/heroes/older_heroes.h"
+
 namespace sky {
 class Scene;
 }
@@ -16,10 +18,10 @@ namespace content {
 
 inline constexpr const char* kTrainingHubSceneName = "实战模拟区";
 inline constexpr const char* kPracticeSceneName = "实战演练";
-// The element stage's training hero: a kit hero until the older melee hero
-// (ZhuJue) is in the game; its stations refuse it meanwhile.
-inline constexpr const char* kElementStageHero = "迪卢克";
-inline constexpr const char* kElementStageHeroInfo = "Heroes/迪卢克";
+// The element stage's training hero: the older melee hero, whose weapon
+// takes the stations' elements.
+inline constexpr const char* kElementStageHero = kZhuJueTemplate;
+inline constexpr const char* kElementStageHeroInfo = kZhuJueInfoPath;
 
 void BuildTrainingHubScene(sky::Scene& scene);
 void BuildPracticeScene(sky::Scene& scene);

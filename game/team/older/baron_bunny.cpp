@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "game/combat/mainbehavier.h"
 #include "game/combat/projectiles/bullet_code.h"
+#include "game/combat/projectiles/moving_projectile.h"
 #include "game/render/attack_sense.h"
 
 void BaronBunny::RemapRefs(sky::RefRemap& remap) {
@@ -41,6 +42,8 @@ void BaronBunny::EndAbility() {
         bullet->setattribute(self->ATK(), self->Enemy, gameObject()->name(), gameObject(), kExplosionKnockback,
                              Mainbehavier::hitmode::z重击);
         bullet->e = bullet->data.selfelement = Mainbehavier::Element::火;
+        // A flight strikes with its own element: the blast's is fire too.
+        if (auto* flight = dynamic_cast<射弹移动轨迹*>(bullet)) flight->CurrentElement = Mainbehavier::Element::火;
         bullet->direction = {direction, 0};
     }
 }

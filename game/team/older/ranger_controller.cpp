@@ -48,9 +48,9 @@ float Ranger_Controller::AimAngle() const {
     if (!body) return 0;
     if (sky::Input::GetKey(sky::KeyCode::J) || sky::Input::IsPhone() || sky::Input::IsConsole())
         return body->directionfacetotarget(body->FindClosestTarget());
+    // The combatant's aim at a position is already one unit above it.
     gamemanager* gm = gamemanager::instance.Get();
-    const sky::Vec3 mouse = gm ? gm->MousePosition : body->transform()->position();
-    return body->directionfacetoPosition({mouse.x, mouse.y + 1, mouse.z});
+    return body->directionfacetoPosition(gm ? gm->MousePosition : body->transform()->position());
 }
 
 void Ranger_Controller::Shooting() {

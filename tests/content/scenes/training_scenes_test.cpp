@@ -204,7 +204,7 @@ TEST_F(TrainingScenesTest, ThePracticeRoomTerminalUsesItsAuthoredHealthField) {
 }
 
 // The seven stations in their order, the instructions with no enchantment, and
-// a station that refuses the kit hero standing in for the older one.
+// a station whose element the training hero's weapon takes.
 TEST_F(TrainingScenesTest, TheElementStageHoldsSevenStationsAndItsInstructions) {
     engine->Launch(ElementReactionTrainingStage::StageName);
     ASSERT_TRUE(StepUntil([] { return Playing(ElementReactionTrainingStage::StageName); }, 300));
@@ -227,7 +227,13 @@ TEST_F(TrainingScenesTest, TheElementStageHoldsSevenStationsAndItsInstructions) 
     gamemanager::instance->setPlayerPosition({at.x + 1, at.y + 1, 0});
     engine->StepFrames(3);
     PressInteract();
-    EXPECT_EQ(stage->SelectedElement(), E::无) << "the kit hero takes no enchantment";
+    EXPECT_EQ(stage->SelectedElement(), stations.front()->element) << "the training hero takes the station's element";
+    sky::SceneObject* hero = gamemanager::instance->player.Get();
+    ASSERT_NE(hero, nullptr);
+    auto* body = hero->GetComponent<Mainbehavier>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->currentElement, stations.front()->element);
+    EXPECT_TRUE(body->weaponenchant);
     EXPECT_NE(sky::FindObjectByName("静止木偶·水"), nullptr);
     EXPECT_NE(sky::FindObjectByName("静止木偶·草"), nullptr);
     EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
