@@ -269,7 +269,7 @@ void BuildHeroBody(sky::SceneObject& root, const HeroBodyDesc& desc) {
         AddHitVolumes(root, hero->attackarea, desc);
         body = hero;
     } else if (desc.body == HeroBodyKind::Older) {
-        auto* hero = root.AddComponent<玩家主要代码>();
+        auto* hero = desc.olderBody ? desc.olderBody(root) : root.AddComponent<玩家主要代码>();
         AddHitVolumes(root, hero->attackarea, desc);
         body = hero;
     } else {

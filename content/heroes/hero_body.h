@@ -20,6 +20,8 @@
 #include "engine/core/scene_object.h"
 #include "game/combat/mainbehavier.h"
 
+class 玩家主要代码;
+
 namespace content {
 
 constexpr int kHeroGroundLayer = 8;
@@ -147,6 +149,8 @@ struct HeroBodyDesc {
     // for frame (layers drawn over the figure: a slash, a burning blade).
     std::vector<std::string> overlayPaths;
     std::vector<std::pair<std::string, sky::AnimatorParameterType>> parameters;
+    // The older body of a hero that is a subclass of it (none: the plain body).
+    std::function<玩家主要代码*(sky::SceneObject& hero)> olderBody;
     // Adds the kit component (and anything else the kit needs) after the body exists.
     std::function<void(sky::SceneObject& hero)> addKit;
 };

@@ -23,6 +23,8 @@
 #include "game/team/older/amber.h"
 #include "game/team/older/baron_bunny.h"
 #include "game/team/older/dehya.h"
+#include "game/team/older/keqing.h"
+#include "game/team/older/leiqi.h"
 #include "game/team/older/player_main_code.h"
 #include "game/team/older/zhujue.h"
 #include "game/ui/hero_info.h"
@@ -37,6 +39,7 @@ constexpr float kHeroStaggerSeconds = 0.6f;
 // glowing sword and fair hair, Amber in red with a brown bow.
 const HeroLook kDehyaLook{{150, 60, 40, 255}, {240, 200, 120, 255}, {255, 150, 60, 255}, {60, 30, 20, 255}};
 const HeroLook kZhuJueLook{{60, 70, 120, 255}, {230, 230, 240, 255}, {180, 230, 255, 255}, {235, 220, 160, 255}};
+const HeroLook kKeQingLook{{110, 60, 160, 255}, {230, 210, 250, 255}, {200, 140, 255, 255}, {70, 40, 110, 255}};
 const HeroLook kAmberLook{{200, 50, 50, 255}, {250, 230, 210, 255}, {150, 90, 40, 255}, {110, 60, 40, 255}};
 
 sky::SpriteRenderer* EntitySprite(sky::SceneObject& o, sky::SpritePtr sprite, int order) {
@@ -115,6 +118,23 @@ void BuildExplosion(sky::SceneObject& root) {
     p->Attackcd = 10;
     p->smallcircle = circle;
     root.AddComponent<ProjectileLifetime>()->seconds = 0.4f;
+}
+
+sky::SpritePtr StilettoSprite() {
+    static sky::SpritePtr s = PixelSprite("KeQing.Stiletto", {"v.......", "vwwwwwwh", "v......."},
+                                          {{'v', {150, 90, 220, 255}}, {'w', {230, 210, 255, 255}}, {'h', {255, 255, 255, 255}}});
+    return s;
+}
+
+void BuildStiletto(sky::SceneObject& root) {
+    root.SetName(kStilettoTemplate);
+    EntitySprite(root, StilettoSprite(), 12);
+    auto* box = root.AddComponent<sky::BoxCollider2D>();
+    box->SetSize({0.8f, 0.4f});
+    box->SetIsTrigger(true);
+    root.AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Kinematic);
+    root.AddComponent<leiqi>()->hitnum = 3;
+    root.AddComponent<ProjectileLifetime>()->seconds = 8;
 }
 
 void BuildBunny(sky::SceneObject& root) {
@@ -245,6 +265,12 @@ void AddAmber(sky::SceneObject& hero) {
     driver->ArrowsinAir = sky::Templates::Get(kOlderArrowRainTemplate);
 }
 
+void AddKeQing(sky::SceneObject& hero) {
+    OlderBody(hero, kKeQingInfoPath, 7, 12, 4);
+    auto* keqing = hero.GetComponent<KeQing>();
+    keqing->leiqi = sky::Templates::Get(kStilettoTemplate);
+}
+
 HeroBodyDesc OlderDesc(const char* name, Element element, HeroLook look, std::vector<HeroStateDesc> states) {
     HeroBodyDesc d;
     d.name = name;
@@ -277,7 +303,14 @@ void RegisterHeroes() {
     amber.speed = 12.5f;
     amber.hitVolumes = {{{0.9f, 0.2f}, 0.8f}};
     amber.addKit = AddAmber;
-    for (HeroBodyDesc* d : {&dehya, &zhujue, &amber}) RegisterHeroTemplate(*d);
+    HeroBodyDesc keqing = OlderDesc(kKeQingTemplate, Element::雷, kKeQingLook, KeQingStates());
+    keqing.maxHealth = 1000;
+    keqing.baseATK = 105;
+    keqing.speed = 13;
+    keqing.bodySize = {0.9f, 2};
+    keqing.olderBody = [](sky::SceneObject& root) -> 玩家主要代码* { return root.AddComponent<KeQing>(); };
+    keqing.addKit = AddKeQing;
+    for (HeroBodyDesc* d : {&dehya, &zhujue, &amber, &keqing}) RegisterHeroTemplate(*d);
 }
 
 std::shared_ptr<HeroInfo> Info(const char* name, const char* shown, const HeroLook& look,
@@ -307,6 +340,11 @@ void RegisterInfos() {
                                               {"技能", "兔兔伯爵", nullptr, "掷出诱饵，吸引敌人，被击破或五秒后爆炸。"},
                                               {"大招", "箭雨", nullptr, "在最近的敌人头顶降下箭雨。"}});
     }, kAmberTemplate);
+    sky::Resources::Register<HeroInfo>(kKeQingInfoPath, [] {
+        return Info(kKeQingTemplate, "KeQing", kKeQingLook, {{"普攻", "云来剑法", nullptr, "四段快剑。"},
+                                               {"技能", "星斗归位", nullptr, "掷出雷楔（空中立刻掷出），再按一次瞬移到雷楔处，剑上附雷六秒。"},
+                                               {"大招", "天街巡游", nullptr, "连续斩击。"}});
+    }, kKeQingTemplate);
 }
 
 }  // namespace
@@ -322,6 +360,7 @@ void RegisterOlderHeroContent() {
     sky::Templates::Register(kZhuJueBladeTemplate, BuildBlade);
     sky::Templates::Register(kBunnyExplosionTemplate, BuildExplosion);
     sky::Templates::Register(kBaronBunnyTemplate, BuildBunny);
+    sky::Templates::Register(kStilettoTemplate, BuildStiletto);
     RegisterHeroes();
 }
 

@@ -2,7 +2,9 @@
 // The older heroes, each the body `玩家主要代码` with its driver on one
 // object: Dehya (greatsword, a three-strike skill, a burning ultimate), ZhuJue
 // (the protagonist: guard stance and counter, parry, ten seconds of sword
-// blades) and Amber (bow, an exploding decoy, a rain of arrows); their data
+// blades), Amber (bow, an exploding decoy, a rain of arrows) and KeQing (an
+// electro blade that throws a stiletto and teleports to it, built on the body
+// as its subclass); their data
 // assets, projectiles, the decoy and its explosion, and the blade-glow
 // material "主角刀光发光" on its program "Custom/BladeGlow".
 
@@ -11,6 +13,9 @@ namespace content {
 inline constexpr const char* kDehyaTemplate = "Dehya";
 inline constexpr const char* kZhuJueTemplate = "ZhuJue";
 inline constexpr const char* kAmberTemplate = "Amber";
+inline constexpr const char* kKeQingTemplate = "KeQing";
+inline constexpr const char* kKeQingInfoPath = "Heroes/KeQing";
+inline constexpr const char* kStilettoTemplate = "KeQingStiletto";
 inline constexpr const char* kDehyaInfoPath = "Heroes/Dehya";
 inline constexpr const char* kZhuJueInfoPath = "Heroes/ZhuJue";
 inline constexpr const char* kAmberInfoPath = "Heroes/Amber";

@@ -55,6 +55,8 @@ std::vector<HeroStateDesc> RestStates(const OlderMoveSet& moves) {
     walk.transitions.push_back(Go(Body::kIdleState, {Not(Body::kWalk)}));
     run.transitions.push_back(Go("Walk", {Not(Body::kRun)}));
     for (HeroStateDesc* s : {&jump, &fall}) {
+        for (const OlderAction& a : moves.actions)
+            if (a.fromAir && !a.entry.empty()) s->transitions.push_back(Go(a.state.name, a.entry));
         s->transitions.push_back(Go("JumpAttack", air));
         s->transitions.push_back(Go("NDash", {OlderIf(Body::kDashTrigger)}));
     }
@@ -186,6 +188,31 @@ std::vector<HeroStateDesc> AmberStates() {
                            {HeroCall(0.2f, "ThrowBunny")}), 0),
         Ultimate(OlderSwing("Ult", 0.8f, HeroPose::Ultimate, SwingNumberEvents(60, 3, 0, false, 1),
                             {HeroCall(0.3f, "ArrowCascade")})),
+    };
+    return OlderStates(m);
+}
+
+// An electro blade: a quick four-strike combo, the stiletto's throw and the
+// teleport to it (both also from the air), a flurry as ultimate.
+std::vector<HeroStateDesc> KeQingStates() {
+    OlderMoveSet m;
+    OlderAction teleport =
+        Ability(OlderSwing("Ability2", 0.4f, HeroPose::Dash, SwingNumberEvents(180, 10, 4, true, 1),
+                           {HeroCall(0.05f, "teleportleiqi"), Hit(0.15f)}), 2);
+    teleport.fromAir = true;
+    m.actions = {
+        Combo(1, OlderSwing("Attack1", 0.32f, HeroPose::Attack, SwingNumberEvents(80, 6, 0, false, 0), {Hit(0.12f)})),
+        Combo(2, OlderSwing("Attack2", 0.32f, HeroPose::Attack, SwingNumberEvents(90, 6, 0, false, 0), {Hit(0.12f)})),
+        Combo(3, OlderSwing("Attack3", 0.4f, HeroPose::Attack, SwingNumberEvents(100, 7, 2, false, 0),
+                            {Hit(0.14f), Again(0.26f)})),
+        Combo(4, OlderSwing("Attack4", 0.5f, HeroPose::Ultimate, SwingNumberEvents(150, 12, 6, true, 1), {Hit(0.2f)})),
+        DashAttack(OlderSwing("", 0.4f, HeroPose::Attack, SwingNumberEvents(120, 10, 0, false, 0), {Hit(0.12f)})),
+        JumpAttack(OlderSwing("", 0.35f, HeroPose::Attack, SwingNumberEvents(90, 5, 0, false, 0), {Hit(0.1f)})),
+        Ability(OlderSwing("Ability1", 0.35f, HeroPose::Skill, SwingNumberEvents(120, 5, 0, false, 0),
+                           {HeroCall(0.15f, "summonleiqi")}), 1),
+        teleport,
+        Ultimate(OlderSwing("Ult", 1.0f, HeroPose::Ultimate, SwingNumberEvents(90, 4, 2, false, 1),
+                            {Hit(0.2f), Again(0.35f), Again(0.5f), Again(0.65f), Hit(0.8f)})),
     };
     return OlderStates(m);
 }

@@ -16,6 +16,7 @@ namespace content {
 struct OlderAction {
     HeroStateDesc state;
     std::vector<sky::AnimatorCondition> entry;  // empty: reached only from another action (or played by name)
+    bool fromAir = false;                       // may also start from "Jump" and "Fall"
 };
 
 struct OlderMoveSet {
@@ -40,5 +41,6 @@ std::vector<std::pair<std::string, sky::AnimatorParameterType>> OlderParameters(
 std::vector<HeroStateDesc> DehyaStates();
 std::vector<HeroStateDesc> ZhuJueStates();
 std::vector<HeroStateDesc> AmberStates();
+std::vector<HeroStateDesc> KeQingStates();
 
 }  // namespace content

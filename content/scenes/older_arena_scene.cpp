@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/effects/pixel_art.h"
 #include "content/heroes/older_heroes.h"
@@ -102,10 +104,10 @@ void BuildingBlock(sky::Vec2 centre, sky::Vec2 size) {
     look->SetSortingLayerName("ground");
 }
 
-void BuildOlderArena(sky::Scene& scene) {
+void BuildOlderArena(sky::Scene& scene, const char* name, std::vector<std::string> heroes) {
     HeroTrialDesc d;
-    d.name = kOlderArenaSceneName;
-    d.heroes = {kDehyaTemplate, kZhuJueTemplate, kAmberTemplate};
+    d.name = name;
+    d.heroes = std::move(heroes);
     d.enemyX = {4};  // the sparring partner, who opens parry windows and never falls
     d.ledges = {{{-9, kGroundTop + 3.2f}, 5}};
     d.step = {-14.5f, 1};
@@ -126,7 +128,12 @@ void BuildOlderArena(sky::Scene& scene) {
 void RegisterOlderArenaScene() {
     RegisterFightSceneContent();
     RegisterOlderHeroContent();
-    sky::Scenes::Register(kOlderArenaSceneName, BuildOlderArena);
+    sky::Scenes::Register(kOlderArenaSceneName, [](sky::Scene& scene) {
+        BuildOlderArena(scene, kOlderArenaSceneName, {kDehyaTemplate, kZhuJueTemplate, kAmberTemplate});
+    });
+    sky::Scenes::Register(kOlderHeroesArenaSceneName, [](sky::Scene& scene) {
+        BuildOlderArena(scene, kOlderHeroesArenaSceneName, {kKeQingTemplate});
+    });
 }
 
 }  // namespace content
