@@ -175,6 +175,7 @@ void BuildEffectsShowcase(sky::Scene& scene) {
     BuildButtons(*showcase);
     BuildShowcaseGuide({0, kGroundTop, 0});
     BuildShowcaseBanner({-6.5f, kGroundTop, 0});
+    BuildShowcaseCurtain({6.2f, kGroundTop + 3.3f, 0});
 }
 
 }  // namespace

@@ -4,13 +4,19 @@
 #include <string>
 
 #include "content/effects/pixel_art.h"
+#include "content/effects/skirt_deform_program.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/render/cloth/skirt_bezier.h"
+#include "game/render/cloth/skirt_deformer.h"
 #include "game/render/cloth/skirt_physics.h"
 #include "game/render/cloth/skirt_verlet.h"
 
@@ -78,7 +84,54 @@ void AddScarf(sky::Transform* guide) {
     }
 }
 
+// Deep red cloth with darker folds every few texels and a hem at the bottom.
+sky::SpritePtr CurtainSprite() {
+    return PaintedSprite("Curtain", 24, 40, [](sky::Texture& t) {
+        FillTexels(t, 0, 0, 24, 40, {150, 30, 45, 255});
+        for (int x = 2; x < 24; x += 5) FillTexels(t, x, 2, x + 1, 40, {105, 18, 32, 255});
+        FillTexels(t, 0, 0, 24, 2, {215, 170, 70, 255});
+    }, {0.5f, 1});
+}
+
+// The rig's lower points swing wider than the upper ones, a slow loop.
+std::shared_ptr<sky::AnimationClip> CurtainSwing() {
+    auto clip = std::make_shared<sky::AnimationClip>("Curtain.Swing", 3.0f);
+    clip->loop = true;
+    const float reach[4] = {0, 0.12f, 0.3f, 0.6f};
+    for (int i = 1; i < 4; ++i) {
+        sky::ClipCurve c;
+        c.path = "P" + std::to_string(i);
+        c.property = sky::CurveProperty::PositionX;
+        c.keys = {{0, -0.5f * reach[i]}, {1.5f, reach[i]}, {3.0f, -0.5f * reach[i]}};
+        clip->AddCurve(std::move(c));
+    }
+    return clip;
+}
+
 }  // namespace
+
+void BuildShowcaseCurtain(sky::Vec3 top) {
+    RegisterSkirtDeformProgram();
+    sky::SceneObject* rig = sky::SceneObject::Create("幕布控制");
+    rig->transform()->SetPosition(top);
+    sky::SceneObject* curtain = sky::SceneObject::Create("幕布");
+    curtain->transform()->SetPosition(top);
+    sky::SpriteRenderer* r = Sprite(*curtain, CurtainSprite(), kClothOrder - 5);
+    r->SetSharedMaterial(sky::Material::Create(sky::Shader::Find(kSkirtDeformProgram), "Curtain"));
+    auto* deformer = curtain->AddComponent<SkirtDeformer>();
+    sky::Ref<sky::Transform>* points[4] = {&deformer->p0, &deformer->p1, &deformer->p2, &deformer->p3};
+    const float length = 2.5f;  // the sprite's height in units
+    for (int i = 0; i < 4; ++i) {
+        sky::SceneObject* p = sky::SceneObject::Create("P" + std::to_string(i), rig->transform());
+        p->transform()->SetLocalPosition({0, -length * static_cast<float>(i) / 3.0f, 0});
+        *points[i] = p->transform();
+    }
+    auto controller = std::make_shared<sky::AnimatorController>();
+    controller->AddLayer("Base Layer");
+    controller->AddState(0, "Swing", CurtainSwing());
+    controller->Finalize();
+    rig->AddComponent<sky::Animator>()->SetController(controller);
+}
 
 void BuildShowcaseGuide(sky::Vec3 at) {
     sky::SceneObject* guide = sky::SceneObject::Create("向导");

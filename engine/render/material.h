@@ -101,6 +101,11 @@ struct ShaderProgram {
     // Optional: a whole-target blit written directly (the binding's main texture is
     // the source) instead of rasterising a full-target quad.
     std::function<void(const ShaderBinding&, RenderTexture&)> blit;
+    // Optional: bends a sprite. The sprite is drawn as `bendSlices` horizontal
+    // strips whose row centres sit where `bend` puts them in the world (t = 0 at
+    // the sprite's top edge, 1 at its bottom); every row keeps the sprite's width.
+    int bendSlices = 0;
+    std::function<Vec3(const PropertyReader&, float t)> bend;
 };
 
 class Shader {

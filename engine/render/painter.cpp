@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace sky {
 
@@ -159,6 +160,10 @@ void Painter::RasterAll(const DrawVertex* v, size_t vertexCount, const uint32_t*
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Mat4& m, bool flipX, bool flipY, const DrawState& state) {
+    if (state.material && state.material->shader()) {
+        const ShaderProgram& program = state.material->shader()->program();
+        if (program.bend && program.bendSlices > 0) return DrawBentSprite(sprite, m, flipX, flipY, state, program);
+    }
     const auto& verts = sprite.vertices();
     const auto& uvs = sprite.uv();
     DrawVertex dv[8];
@@ -180,6 +185,47 @@ void Painter::DrawSprite(const Sprite& sprite, const Mat4& m, bool flipX, bool f
     const size_t ni = std::min<size_t>(tris.size(), 12);
     for (size_t i = 0; i < ni; ++i) idx[i] = tris[i];
     RasterAll(dv, n, idx, ni, p, s.tint);
+}
+
+void Painter::DrawBentSprite(const Sprite& sprite, const Mat4& m, bool flipX, bool flipY, const DrawState& state,
+                             const ShaderProgram& program) {
+    const auto& verts = sprite.vertices();
+    const auto& uvs = sprite.uv();
+    if (verts.empty()) return;
+    // The strip spans the sprite's whole rectangle, in texels and in local units.
+    Vec2 lo = verts[0], hi = verts[0], uvLo = uvs[0], uvHi = uvs[0];
+    for (size_t i = 1; i < verts.size(); ++i) {
+        lo = {std::min(lo.x, verts[i].x), std::min(lo.y, verts[i].y)};
+        hi = {std::max(hi.x, verts[i].x), std::max(hi.y, verts[i].y)};
+        uvLo = {std::min(uvLo.x, uvs[i].x), std::min(uvLo.y, uvs[i].y)};
+        uvHi = {std::max(uvHi.x, uvs[i].x), std::max(uvHi.y, uvs[i].y)};
+    }
+    // Rows stay level, so only the x axis's length and direction matter; a
+    // negative x scale mirrors the texture as it does an unbent sprite.
+    const Vec3 xAxis = m.MultiplyVector({1, 0, 0});
+    const float halfWidth = 0.5f * (hi.x - lo.x) * xAxis.Length();
+    const bool mirror = flipX != (xAxis.x < 0);
+    const float uLeft = mirror ? uvHi.x : uvLo.x, uRight = mirror ? uvLo.x : uvHi.x;
+    const float vTop = flipY ? uvLo.y : uvHi.y, vBottom = flipY ? uvHi.y : uvLo.y;
+    const Material* mat = state.material;
+    PropertyReader props(state.block ? &state.block->sheet() : nullptr, &mat->sheet(), &Shader::globals());
+    const int slices = program.bendSlices;
+    std::vector<DrawVertex> dv(static_cast<size_t>(slices + 1) * 2);
+    std::vector<uint32_t> idx;
+    idx.reserve(static_cast<size_t>(slices) * 6);
+    for (int k = 0; k <= slices; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(slices);
+        const Vec3 centre = program.bend(props, t);
+        const float v = vTop + (vBottom - vTop) * t;
+        dv[2 * k] = {{centre.x - halfWidth, centre.y, centre.z}, {uLeft, v, 0, 0}, Color::White()};
+        dv[2 * k + 1] = {{centre.x + halfWidth, centre.y, centre.z}, {uRight, v, 0, 0}, Color::White()};
+        if (k == 0) continue;
+        const uint32_t tl = 2 * (k - 1), tr = tl + 1, bl = 2 * k, br = bl + 1;
+        idx.insert(idx.end(), {bl, br, tr, bl, tr, tl});
+    }
+    DrawState s = state;
+    if (!s.texture) s.texture = sprite.texture().get();
+    RasterAll(dv.data(), dv.size(), idx.data(), idx.size(), Prepare(s), s.tint);
 }
 
 void Painter::DrawQuad(const Vec3 corners[4], const DrawState& state, Rect uv) {

@@ -71,6 +71,9 @@ private:
         TextureBasePtr keep;    // holds a texture found in the properties for the draw
     };
     Prepared Prepare(const DrawState& state) const;
+    // A sprite whose program bends it: strips along the program's curve.
+    void DrawBentSprite(const Sprite& sprite, const Mat4& localToWorld, bool flipX, bool flipY, const DrawState& state,
+                        const ShaderProgram& program);
     void RasterAll(const DrawVertex* v, size_t vertexCount, const uint32_t* idx, size_t indexCount, const Prepared& p,
                    const Color& tint);
     // Indices (a, b, c, a, c, d) of one colour forming a parallelogram in pixels and in uv.

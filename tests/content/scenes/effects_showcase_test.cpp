@@ -2,6 +2,7 @@
 // effects on the fight stage between the two dummies.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "content/content.h"
@@ -12,10 +13,12 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/graphic.h"
+#include "engine/render/material.h"
 #include "engine/render/pipeline.h"
 #include "engine/render/render_module.h"
 #include "game/combat/element/electro_arc.h"
 #include "game/render/black_hole_burst.h"
+#include "game/render/cloth/skirt_deformer.h"
 #include "game/render/combat_impact_flash.h"
 #include "game/team/gamemanager.h"
 
@@ -124,6 +127,26 @@ TEST_F(EffectsShowcaseTest, TheClothMovesAndStandsStillInThePause) {
     EXPECT_FLOAT_EQ(segment->transform()->position().y, segmentAt.y);
     Click("暂停");
     EXPECT_FALSE(gamemanager::instance->gameStatus);
+}
+
+TEST_F(EffectsShowcaseTest, TheCurtainHangsOnTheBendingProgramAndItsSwungPointsReachTheMaterial) {
+    sky::SceneObject* curtain = sky::FindObjectByName("幕布");
+    sky::SceneObject* bottom = sky::FindObjectByName("P3");
+    ASSERT_NE(curtain, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    auto* deformer = curtain->GetComponent<SkirtDeformer>();
+    ASSERT_NE(deformer, nullptr);
+    ASSERT_TRUE(deformer->mat && deformer->mat->shader());
+    EXPECT_EQ(deformer->mat->shader()->name(), "Skirt/Deform");
+    const float startX = bottom->transform()->position().x;
+    Ticks(45);
+    const sky::Vec3 at = bottom->transform()->position();
+    EXPECT_GT(std::abs(at.x - startX), 0.1f);  // the clip swings the hem
+    // The feed runs before the frame's animation step, so it may trail by a frame.
+    const sky::Vec4 fed = deformer->mat->GetVector("_P3");
+    EXPECT_NEAR(fed.x, at.x, 0.05f);
+    EXPECT_FLOAT_EQ(fed.y, at.y);
+    EXPECT_EQ(log.Count(sky::LogLevel::Warning), 0);
 }
 
 }  // namespace

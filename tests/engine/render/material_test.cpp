@@ -170,4 +170,33 @@ TEST_F(MaterialFrameTest, CustomProgramRegisteredByNameDrawsThroughItsFunction) 
     EXPECT_EQ(ToColor32(f.GetPixel(4, 4)), (Color32{255, 255, 255, 255}));
 }
 
+// A program that bends: rows slide from x = -2 at the top to x = +2 at the
+// bottom whatever the transform says, and the texture follows the rows.
+TEST_F(MaterialFrameTest, BendingProgramDrawsTheSpriteAlongItsCurveAndFlipMirrorsIt) {
+    ShaderProgram p;
+    p.name = "Test/Lean";
+    p.bendSlices = 6;
+    p.bend = [](const PropertyReader&, float t) { return Vec3{-2 + 4 * t, 3 - 6 * t, 0}; };
+    Shader::Register(p);
+    auto tex = Texture::Create(2, 6);
+    for (int y = 0; y < 6; ++y) {
+        tex->SetPixel32(0, y, Color32{255, 0, 0, 255});
+        tex->SetPixel32(1, y, Color32{0, 255, 0, 255});
+    }
+    auto* r = AddSprite("s", Sprite::CreateNormalized(tex, {0, 0, 2, 6}, {0.5f, 0.5f}, 1), {0, 0});
+    r->SetSharedMaterial(Material::Create("Test/Lean"));
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, black{0, 0, 0, 255};
+    RenderTexture& f = Frame();
+    EXPECT_EQ(ToColor32(f.GetPixel(1, 6)), red);  // top row, left of the curve
+    EXPECT_EQ(ToColor32(f.GetPixel(2, 6)), green);
+    EXPECT_EQ(ToColor32(f.GetPixel(5, 6)), black);
+    EXPECT_EQ(ToColor32(f.GetPixel(5, 1)), red);  // bottom row, slid right
+    EXPECT_EQ(ToColor32(f.GetPixel(6, 1)), green);
+    EXPECT_EQ(ToColor32(f.GetPixel(1, 1)), black);
+    r->flipX = true;
+    RenderTexture& flipped = Frame();
+    EXPECT_EQ(ToColor32(flipped.GetPixel(1, 6)), green);
+    EXPECT_EQ(ToColor32(flipped.GetPixel(2, 6)), red);
+}
+
 }  // namespace
