@@ -6,6 +6,7 @@
 #include "content/effects/pixel_art.h"
 #include "content/effects/showcase_effects.h"
 #include "content/scenes/effects_showcase_cloth.h"
+#include "content/scenes/effects_showcase_props.h"
 #include "content/enemies/training_dummy.h"
 #include "content/prefabs/enemy_builder.h"
 #include "content/prefabs/fight_scene.h"
@@ -173,7 +174,10 @@ void BuildEffectsShowcase(sky::Scene& scene) {
     showcase->leftDummy = PlaceDummy(kLeftDummyAt, "左木偶");
     showcase->rightDummy = PlaceDummy(kRightDummyAt, "右木偶");
     BuildButtons(*showcase);
-    BuildShowcaseGuide({0, kGroundTop, 0});
+    sky::SceneObject* guide = BuildShowcaseGuide({0, kGroundTop, 0});
+    BuildShowcaseWindStreak(guide->transform(), guide->transform()->Find("Body"));
+    BuildShowcaseDust({0, kGroundTop + 2.5f, 0});
+    BuildShowcaseCrystals({-2.2f, kGroundTop, 0});
     BuildShowcaseBanner({-6.5f, kGroundTop, 0});
     BuildShowcaseCurtain({6.2f, kGroundTop + 3.3f, 0});
 }

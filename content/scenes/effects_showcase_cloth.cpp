@@ -133,7 +133,7 @@ void BuildShowcaseCurtain(sky::Vec3 top) {
     rig->AddComponent<sky::Animator>()->SetController(controller);
 }
 
-void BuildShowcaseGuide(sky::Vec3 at) {
+sky::SceneObject* BuildShowcaseGuide(sky::Vec3 at) {
     sky::SceneObject* guide = sky::SceneObject::Create("向导");
     guide->transform()->SetPosition(at);
     sky::SceneObject* body = sky::SceneObject::Create("Body", guide->transform());
@@ -141,6 +141,7 @@ void BuildShowcaseGuide(sky::Vec3 at) {
     AddSkirt(body->transform());
     AddScarf(guide->transform());
     guide->AddComponent<ShowcaseGuideWalk>();
+    return guide;
 }
 
 void BuildShowcaseBanner(sky::Vec3 foot) {

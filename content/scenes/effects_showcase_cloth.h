@@ -4,9 +4,14 @@
 // a curtain bent along four control points that an animation swings.
 #include "engine/core/math.h"
 
+namespace sky {
+class SceneObject;
+}
+
 namespace content {
 
-void BuildShowcaseGuide(sky::Vec3 at);
+// The guide's facing is the x scale of its child "Body".
+sky::SceneObject* BuildShowcaseGuide(sky::Vec3 at);
 void BuildShowcaseBanner(sky::Vec3 foot);
 void BuildShowcaseCurtain(sky::Vec3 top);
 

@@ -13,7 +13,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/graphic.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/visual_effect.h"
 #include "engine/render/pipeline.h"
 #include "engine/render/render_module.h"
 #include "game/combat/element/electro_arc.h"
@@ -146,6 +149,35 @@ TEST_F(EffectsShowcaseTest, TheCurtainHangsOnTheBendingProgramAndItsSwungPointsR
     const sky::Vec4 fed = deformer->mat->GetVector("_P3");
     EXPECT_NEAR(fed.x, at.x, 0.05f);
     EXPECT_FLOAT_EQ(fed.y, at.y);
+    EXPECT_EQ(log.Count(sky::LogLevel::Warning), 0);
+}
+
+TEST_F(EffectsShowcaseTest, TheStagePiecesTakeTheirLooksFromTheirSources) {
+    sky::SceneObject* crystal = sky::FindObjectByName("站台水晶_1");
+    ASSERT_NE(crystal, nullptr);
+    sky::Transform* glow = crystal->transform()->Find("Glow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->gameObject()->GetComponent<sky::SpriteRenderer>()->color,
+              crystal->GetComponent<sky::SpriteRenderer>()->color);
+
+    sky::SceneObject* guide = sky::FindObjectByName("向导");
+    sky::SceneObject* wind = sky::FindObjectByName("风痕");
+    ASSERT_NE(guide, nullptr);
+    ASSERT_NE(wind, nullptr);
+    sky::Transform* body = guide->transform()->Find("Body");
+    auto* fx = wind->GetComponent<sky::VisualEffect>();
+    ASSERT_NE(fx, nullptr);
+    bool sawLeft = false, sawRight = false;
+    for (int i = 0; i < 16; ++i) {  // the guide turns about every 3.5 s
+        Ticks(15);
+        const float facing = body->localScale().x >= 0 ? 1.0f : -1.0f;
+        ASSERT_EQ(fx->GetFloat("Direction"), facing);
+        (facing > 0 ? sawRight : sawLeft) = true;
+    }
+    EXPECT_TRUE(sawLeft && sawRight);
+
+    auto* dust = sky::FindObjectByName("尘埃")->GetComponent<sky::ParticleSystem>();
+    EXPECT_GT(dust->particleCount(), 0);
     EXPECT_EQ(log.Count(sky::LogLevel::Warning), 0);
 }
 
