@@ -26,6 +26,7 @@
 #include "content/scenes/element_fight_scene.h"
 #include "content/scenes/small_enemy_arena_scene.h"
 #include "content/scenes/dozezi_scene.h"
+#include "content/scenes/janedoe_arena.h"
 #include "content/scenes/flame_reaver_arena.h"
 #include "content/scenes/hud_sample_scene.h"
 #include "content/scenes/input_editor_sample_scene.h"
@@ -88,6 +89,7 @@ void RegisterAll() {
     RegisterSmallEnemyArena();
     RegisterFlameReaverArena();
     RegisterDozeziScene();
+    RegisterJaneDoeArena();
     RegisterWaveStageScenes();
     RegisterTrainingScenes();
     RegisterHudSampleScene();

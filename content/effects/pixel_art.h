@@ -44,4 +44,14 @@ void FillTexels(sky::Texture& t, int x0, int y0, int x1, int y1, sky::Color32 co
 sky::SpritePtr BlockSprite(const std::string& name, int width, int height, sky::Color32 color,
                            float pixelsPerUnit = 16);
 
+// Brushes for figures painted into a texture (texel rows counted from the
+// bottom, clipped to it); a translucent colour blends over what is there.
+void PaintDisc(sky::Texture& t, float cx, float cy, float radius, sky::Color32 color);
+// A stroke of the given thickness from one point to the other.
+void PaintLine(sky::Texture& t, float x0, float y0, float x1, float y1, float thickness, sky::Color32 color);
+// A stroke along a circle from one angle to another (degrees), thinning to
+// its ends like a blade's trail.
+void PaintArc(sky::Texture& t, float cx, float cy, float radius, float fromDegrees, float toDegrees, float width,
+              sky::Color32 color);
+
 }  // namespace content

@@ -138,6 +138,7 @@ const std::vector<StageEntry>& StageEntries() {
         {"实战演练", "实战演练", "反击木偶与伤害统计。"},
         {"元素反应关卡", "元素反应关卡", "切换附魔，用不同元素触发反应。"},
         {"Arena", kArenaStageTitle, "敌人一波接一波涌来，击倒最后一名敌人，下一波随即出现。"},
+        {"JaneDoeArena", "JaneDoe", "挑衅时出手会招来瞬移反击，远处挥空则被冲刺突袭；第十次攻击化为终结连刺。"},
     };
     return entries;
 }

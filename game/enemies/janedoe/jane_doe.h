@@ -15,6 +15,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/core/enum_text.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "game/combat/enemy_handlers.h"
@@ -152,3 +153,6 @@ private:
     sky::EventToken m_hitToken = 0, m_attackToken = 0;
     sky::Ref<Enemy> m_subscribed;
 };
+
+SKY_ENUM_TEXT(JaneDoe::State, Idle, Walk, AttackComboOne, AttackComboTwo, AttackCharge, Attack1, Attack2, Attack3,
+              Attack4, AttackDash, AttackSpin, GetHurt, AttackStab, AttackStab2, AttackUltCharge, Taunt, Dash)

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boss_fight_helpers.h"
 #include "content/content.h"
 #include "content/enemies/dozezi_prefabs.h"
 #include "content/scenes/dozezi_scene.h"
@@ -28,40 +29,14 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class DozeziSceneTest : public ::testing::Test {
+class DozeziSceneTest : public boss_fight::BossSceneFixture {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("skyrend-dozezi-" + std::to_string(::getpid()));
-    std::unique_ptr<sky::Engine> engine;
-    sky::LogCapture log;
     Dozezi* brain = nullptr;
-    Enemy* boss = nullptr;
 
     void SetUp() override {
-        content::RegisterAll();
-        sky::UserFolders::Override(folder);
-        sky::RunReport::Clear();
-        sky::Random::Seed(11);  // the dragon's rolls repeat whatever ran before
-        engine = std::make_unique<sky::Engine>();
-        engine->Launch(ScenesManager::SceneName(ScenesManager::Scene::Dozezi));
-        engine->StepFrames(3);
-        sky::SceneObject* o = sky::FindObjectByName("Dozezi");
-        ASSERT_NE(o, nullptr);
-        brain = o->GetComponent<Dozezi>();
-        boss = o->GetComponent<Enemy>();
+        Launch(ScenesManager::SceneName(ScenesManager::Scene::Dozezi), "Dozezi", 11);
+        if (boss) brain = boss->gameObject()->GetComponent<Dozezi>();
         ASSERT_NE(brain, nullptr);
-        ASSERT_NE(boss, nullptr);
-    }
-    void TearDown() override {
-        sky::Input::InjectMouseButton(0, false);  // no press is left held for the next test
-        engine.reset();
-        sky::RunReport::Clear();
-        sky::UserFolders::Override({});
-        fs::remove_all(folder);
-    }
-    void Key(PlayerKeyBindings::Action a, bool down) {
-        sky::Input::InjectKey(PlayerKeyBindings::GetKeyCode(a), down);
     }
     // The hero walks right until the dragon wakes.
     bool WalkIn() {
@@ -88,25 +63,10 @@ TEST_F(DozeziSceneTest, StruckDownItsDeathOpensTheBattleSummaryOnce) {
     engine->StepFrames(4 * 60);  // past the dive: no longer invincible
     ASSERT_FALSE(boss->isInvincible);
     boss->health = 30;
-    for (int i = 0; i < 20 * 60 && boss->health > 0; ++i) {
-        if (i % 12 == 0) sky::Input::InjectMouseButton(0, true);
-        if (i % 12 == 3) sky::Input::InjectMouseButton(0, false);
-        // Keep to the dragon so the strikes land wherever it flies.
-        sky::SceneObject* hero = gamemanager::instance ? gamemanager::instance->player.Get() : nullptr;
-        if (hero && i % 30 == 0) {
-            const sky::Vec3 p = boss->transform()->position();
-            gamemanager::instance->setPlayerPosition({p.x - 1, content::kDozeziGroundTop + 1, 0});
-        }
-        engine->StepFrames(1);
-    }
-    ASSERT_LE(boss->health, 0) << "the hero's strikes never brought it down";
-    engine->StepFrames(3 * 60);
-    gamemanager* manager = gamemanager::instance.Get();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(manager->battleSummariesShown, 1);
-    engine->StepFrames(60);
-    EXPECT_EQ(manager->battleSummariesShown, 1);
-    EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
+    // Kept beside the dragon, the strikes land wherever it flies.
+    ASSERT_TRUE(boss_fight::StrikeUntilDown(*engine, *boss, content::kDozeziGroundTop + 1, -1, 20))
+        << "the hero's strikes never brought it down";
+    boss_fight::ExpectOneSummary(*engine, log);
 }
 
 TEST_F(DozeziSceneTest, TheRunReportNamesTheDragonWithItsStanceAndAttack) {
