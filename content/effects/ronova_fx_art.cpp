@@ -62,8 +62,9 @@ sky::SpritePtr MaskSprite(const std::string& name, int w, int h, const std::func
 
 float SoftUnion(Vec2 p, std::initializer_list<std::array<float, 3>> circles) {
     float d = 10;
-    for (const auto& c : circles) d = std::min(d, SdCircle(p, {c[0], c[1]}, c[2]));
-    return Clamp01(-d * 3.5f) * 0.9f;
+    // Shrunk into the middle with a soft rim: the pieces are posed larger than the puff they show.
+    for (const auto& c : circles) d = std::min(d, SdCircle(p, {0.8f * c[0], 0.8f * c[1]}, 0.8f * c[2]));
+    return Clamp01(-d * 1.8f) * 0.85f;
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ RonovaMaskSprites MakeRonovaMaskSprites() {
         return SoftUnion(p, {{-0.4f, 0.1f, 0.45f}, {0.2f, 0.25f, 0.5f}, {0.25f, -0.3f, 0.45f}, {-0.1f, -0.35f, 0.4f}});
     });
     s.slash = MaskSprite("RonovaMask_slash", 48, 16, [](Vec2 p) {
-        const float w = 0.55f * (1 - p.x * p.x);
+        const float w = 0.42f * (1 - p.x * p.x);
         const float d = std::fabs((p - Vec2{0, -2.2f}).Length() - 2.6f);
         return w > 0 ? Clamp01((w - d) / w * 2) : 0.0f;
     });
@@ -99,7 +100,7 @@ RonovaMaskSprites MakeRonovaMaskSprites() {
         const float y = p.y;
         const float half = y < -0.45f ? std::sqrt(std::max(0.0f, 0.3f - (y + 0.45f) * (y + 0.45f)))
                                       : 0.55f * std::pow(std::max(0.0f, 1 - (y + 0.45f) / 1.45f), 0.8f);
-        return Clamp01((half * 1.8f - std::fabs(p.x)) * 4) * (1 - 0.35f * Clamp01(y));
+        return Clamp01((half * 1.25f - std::fabs(p.x)) * 2.5f) * (1 - 0.35f * Clamp01(y));
     });
     s.circle = RingSprite("RonovaMask_circle", 32, 3, {255, 255, 255, 255}, kPixelsPerUnit);
     s.twirl = MaskSprite("RonovaMask_twirl", 32, 32, [](Vec2 p) {

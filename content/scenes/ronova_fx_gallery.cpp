@@ -211,11 +211,11 @@ sky::Vec2 CellCentre(int index) {
 
 void Label(const std::string& text, sky::Vec2 at) {
     sky::SceneObject* o = sky::SceneObject::Create("Label_" + text);
-    o->transform()->SetPosition({at.x, at.y - 1.45f, 0});
+    o->transform()->SetPosition({at.x, at.y - 1.55f, 0});
     auto* label = o->AddComponent<sky::WorldText>();
     label->text = text;
     label->fontSize = 10;
-    label->characterSize = 1.0f / 22;
+    label->characterSize = 1.0f / 18;  // one glyph texel a screen pixel at this view
     label->color = {0.93f, 0.88f, 0.84f, 1};
     label->SetSortingLayerName("UI");
 }
