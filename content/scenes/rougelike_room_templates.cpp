@@ -83,6 +83,20 @@ void ExitDoor(sky::SceneObject& root, int c, int r) {
     o->SetTag(Point::kEnvironmentTag);
 }
 
+// Over a door in the ceiling: a plank floating in the gap the overlap test
+// keeps between two rooms (four free rows), so the hero climbs from the
+// ceiling to it and on into the floor of the room above. It is an object, not
+// a tile, so the gap stays free for the test; a holder tagged "Environment"
+// carries it, as the plank itself is tagged for the drop-through.
+void FloatingPlank(sky::SceneObject& root, int c) {
+    sky::SceneObject* holder = Child(root, "FloatingPlank", {float(c), 2, 0});
+    holder->SetTag(Point::kEnvironmentTag);
+    sky::SceneObject* plank = BuildOneWayPlatform({0, 0}, 3, PlatformLook::Wood);
+    plank->transform()->SetParent(holder->transform(), false);
+    plank->transform()->SetLocalPosition({0, 0.25f, 0});
+    holder->SetActive(false);
+}
+
 // A bar across a doorway, shown while the boss room is locked.
 void Bar(sky::SceneObject& lock, Point& p, sky::Vec3 lockLocal, sky::Vec3 local, sky::Vec2 size) {
     sky::SceneObject* bar = sky::SceneObject::Create("Bar", lock.transform());
@@ -131,7 +145,10 @@ void PlaceMark(sky::SceneObject& root, Point& room, char ch, int c, int r, int h
     switch (ch) {
     case 'L': DoorMark(root, room, Dir::left, {float(c), float(-r), 0}); break;
     case 'R': DoorMark(root, room, Dir::right, {float(c), float(-r), 0}); break;
-    case 'U': DoorMark(root, room, Dir::up, {float(c), 1, 0}); break;
+    case 'U':
+        DoorMark(root, room, Dir::up, {float(c), 1, 0});
+        FloatingPlank(root, c);
+        break;
     case 'D': DoorMark(root, room, Dir::down, {float(c), float(-(h + 3)), 0}); break;
     case 'T': Prop(root, "Torch", RoomTorchSprite(), c, r, 2); break;
     case 'C': Prop(root, "Crate", RoomCrateSprite(), c, r, 3); break;
@@ -194,11 +211,11 @@ const std::vector<RoomArt>& RoomArts() {
              "#..................................#",
              "#...............=====..............#",
              "#..................................#",
-             "#...........====...................#",
-             "#..T............................T..#",
+             "#..................................#",
+             "#..T........====................T..#",
+             "#..................................#",
              "#.................E................#",
-             "#...======..============..======...#",
-             "....................................",
+             "....======..============..======....",
              "....................................",
              "L.....E..........C..........E......R",
              "####################################",
@@ -212,8 +229,8 @@ const std::vector<RoomArt>& RoomArts() {
              "#............................#",
              "#..............T.............#",
              "#............................#",
-             "#...............======.......#",
-             "#.............................",
+             "#............................#",
+             "#...............======........",
              "#.............................",
              "#..........C..E.......E......R",
              "#####...######################",
@@ -332,13 +349,13 @@ const std::vector<RoomArt>& RoomArts() {
              "#......................#",
              "#...=====..............#",
              "#......................#",
-             "#..................T...#",
-             "#......................#",
-             "#........======........#",
+             "#........====......T...#",
              "#......................#",
              "#......................#",
-             "#.............======...#",
+             "#...........=====......#",
              "#......................#",
+             "#......................#",
+             "#..............=====...#",
              "#......................#",
              "#..C..E....E...........#",
              "################...#####",
@@ -351,13 +368,13 @@ const std::vector<RoomArt>& RoomArts() {
              "#................................#",
              "#..............=====.............#",
              "#................................#",
-             "#....T......................T....#",
+             "#....T....=====.............T....#",
+             "#................................#",
+             "#................................#",
              "#.................=====..........#",
              "#................................#",
-             "#................................#",
              "#.........................E......#",
-             "#...======..............======...#",
-             "..................................",
+             "....======..............======....",
              "..................................",
              "L.....E...............K....E.....R",
              "#########...######################",
