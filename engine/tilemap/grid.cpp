@@ -10,6 +10,7 @@ namespace sky {
 namespace {
 int FloorCell(float v, float size) {
     const float c = std::floor(v / (size > 0 ? size : 1.0f));
+    if (std::isnan(c)) return 0;
     // Far outside any map: clamp instead of overflowing the conversion.
     return static_cast<int>(std::clamp(c, -1e9f, 1e9f));
 }

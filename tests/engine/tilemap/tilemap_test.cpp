@@ -1,6 +1,8 @@
 // Tilemap cells, flooring of world points, and what the tilemap renderer draws.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/tilemap/tilemaps.h"
 #include "tests/engine/render/golden.h"
 
@@ -59,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TilemapFlooringTest,
                          ::testing::Values(FloorCase{{0, 0, 0}, {0, 0}}, FloorCase{{0.99f, 1.5f, 0}, {0, 1}},
                                            FloorCase{{-0.01f, -0.5f, 0}, {-1, -1}},
                                            FloorCase{{-1, -2, 0}, {-1, -2}},
-                                           FloorCase{{-1.001f, -2.999f, 7}, {-2, -3}}));
+                                           FloorCase{{-1.001f, -2.999f, 7}, {-2, -3}},
+                                           FloorCase{{3e12f, -3e12f, 0}, {1000000000, -1000000000}},
+                                           FloorCase{{NAN, 0.5f, 0}, {0, 0}}));
 
 TEST_F(TilemapCellsTest, CellsFollowTheTilemapsPlaceAndTheGridsCellSize) {
     map->transform()->SetPosition({10, -4, 0});
