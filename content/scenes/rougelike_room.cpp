@@ -150,7 +150,7 @@ void BuildRougelikeRoomScene(sky::Scene& scene) {
     BuildTemplates(sources);
     BuildStartHall(grid);
     PlaceMapManager(sources, main, plank, back);
-    // A fall into the void brings the hero back to the hall.
+    // A fall into the void brings the hero back to where it last stood.
     PlaceSceneBounds({kRoomStartX - 20, kRoomStartX + 220}, kRoomStartY - 110, d.heroStart);
 
     // Last: it takes every template root tagged "Point" at its creation.
