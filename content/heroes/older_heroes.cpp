@@ -25,6 +25,7 @@
 #include "game/team/older/dehya.h"
 #include "game/team/older/keqing.h"
 #include "game/team/older/leiqi.h"
+#include "game/team/older/venti.h"
 #include "game/team/older/player_main_code.h"
 #include "game/team/older/zhujue.h"
 #include "game/ui/hero_info.h"
@@ -40,6 +41,7 @@ constexpr float kHeroStaggerSeconds = 0.6f;
 const HeroLook kDehyaLook{{150, 60, 40, 255}, {240, 200, 120, 255}, {255, 150, 60, 255}, {60, 30, 20, 255}};
 const HeroLook kZhuJueLook{{60, 70, 120, 255}, {230, 230, 240, 255}, {180, 230, 255, 255}, {235, 220, 160, 255}};
 const HeroLook kKeQingLook{{110, 60, 160, 255}, {230, 210, 250, 255}, {200, 140, 255, 255}, {70, 40, 110, 255}};
+const HeroLook kVentiLook{{50, 140, 90, 255}, {240, 240, 220, 255}, {120, 230, 180, 255}, {30, 40, 60, 255}};
 const HeroLook kAmberLook{{200, 50, 50, 255}, {250, 230, 210, 255}, {150, 90, 40, 255}, {110, 60, 40, 255}};
 
 sky::SpriteRenderer* EntitySprite(sky::SceneObject& o, sky::SpritePtr sprite, int order) {
@@ -135,6 +137,18 @@ void BuildStiletto(sky::SceneObject& root) {
     root.AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Kinematic);
     root.AddComponent<leiqi>()->hitnum = 3;
     root.AddComponent<ProjectileLifetime>()->seconds = 8;
+}
+
+// A gust that strikes what it touches and is gone.
+void BuildWind(sky::SceneObject& root) {
+    root.SetName(kVentiWindTemplate);
+    EntitySprite(root, RingSprite("VentiWind.Look", 40, 5, {120, 255, 193, 220}), 12);
+    auto* circle = Trigger(root, 1.6f);
+    root.AddComponent<sky::RigidBody2D>()->SetGravityScale(0);
+    auto* p = root.AddComponent<射弹移动轨迹>();
+    p->hitnum = 5;
+    p->smallcircle = circle;
+    root.AddComponent<ProjectileLifetime>()->seconds = 0.5f;
 }
 
 void BuildBunny(sky::SceneObject& root) {
@@ -271,6 +285,17 @@ void AddKeQing(sky::SceneObject& hero) {
     keqing->leiqi = sky::Templates::Get(kStilettoTemplate);
 }
 
+void AddVenti(sky::SceneObject& hero) {
+    玩家主要代码& body = OlderBody(hero, kVentiInfoPath, 6, 15, 3);
+    auto bow = PixelSprite("Venti.Bow", {".gg.", "g..s", "g..s", "g..s", ".gg."},
+                           {{'g', {60, 120, 80, 255}}, {'s', {240, 240, 220, 255}}});
+    body.attackanim = {Overlay(hero, "BowTip", bow, {0.6f, 0.1f})};
+    auto* venti = hero.GetComponent<Venti>();
+    venti->Arrow = sky::Templates::Get(kOlderArrowTemplate);
+    venti->Wind = sky::Templates::Get(kVentiWindTemplate);
+    venti->windhole = sky::Templates::Get("WindHole");
+}
+
 HeroBodyDesc OlderDesc(const char* name, Element element, HeroLook look, std::vector<HeroStateDesc> states) {
     HeroBodyDesc d;
     d.name = name;
@@ -310,7 +335,14 @@ void RegisterHeroes() {
     keqing.bodySize = {0.9f, 2};
     keqing.olderBody = [](sky::SceneObject& root) -> 玩家主要代码* { return root.AddComponent<KeQing>(); };
     keqing.addKit = AddKeQing;
-    for (HeroBodyDesc* d : {&dehya, &zhujue, &amber, &keqing}) RegisterHeroTemplate(*d);
+    HeroBodyDesc venti = OlderDesc(kVentiTemplate, Element::风, kVentiLook, VentiStates());
+    venti.maxHealth = 900;
+    venti.baseATK = 100;
+    venti.speed = 12.5f;
+    venti.hitVolumes = {{{0.9f, 0.2f}, 0.8f}};
+    venti.olderBody = [](sky::SceneObject& root) -> 玩家主要代码* { return root.AddComponent<Venti>(); };
+    venti.addKit = AddVenti;
+    for (HeroBodyDesc* d : {&dehya, &zhujue, &amber, &keqing, &venti}) RegisterHeroTemplate(*d);
 }
 
 std::shared_ptr<HeroInfo> Info(const char* name, const char* shown, const HeroLook& look,
@@ -345,6 +377,11 @@ void RegisterInfos() {
                                                {"技能", "星斗归位", nullptr, "掷出雷楔（空中立刻掷出），再按一次瞬移到雷楔处，剑上附雷六秒。"},
                                                {"大招", "天街巡游", nullptr, "连续斩击。"}});
     }, kKeQingTemplate);
+    sky::Resources::Register<HeroInfo>(kVentiInfoPath, [] {
+        return Info(kVentiTemplate, "Venti", kVentiLook, {{"普攻", "神代天籁", nullptr, "射出的箭自动飞向最近的敌人。"},
+                                              {"技能", "高天之歌", nullptr, "点按 E 放出风，按住蓄力放出更强的风并升空。"},
+                                              {"大招", "风神之诗", nullptr, "放出吸引敌人的风眼。"}});
+    }, kVentiTemplate);
 }
 
 }  // namespace
@@ -361,6 +398,7 @@ void RegisterOlderHeroContent() {
     sky::Templates::Register(kBunnyExplosionTemplate, BuildExplosion);
     sky::Templates::Register(kBaronBunnyTemplate, BuildBunny);
     sky::Templates::Register(kStilettoTemplate, BuildStiletto);
+    sky::Templates::Register(kVentiWindTemplate, BuildWind);
     RegisterHeroes();
 }
 

@@ -3,8 +3,8 @@
 // object: Dehya (greatsword, a three-strike skill, a burning ultimate), ZhuJue
 // (the protagonist: guard stance and counter, parry, ten seconds of sword
 // blades), Amber (bow, an exploding decoy, a rain of arrows) and KeQing (an
-// electro blade that throws a stiletto and teleports to it, built on the body
-// as its subclass); their data
+// electro blade that throws a stiletto and teleports to it) and Venti (a wind
+// archer with a held skill), both built on the body as its subclasses; their data
 // assets, projectiles, the decoy and its explosion, and the blade-glow
 // material "主角刀光发光" on its program "Custom/BladeGlow".
 
@@ -16,6 +16,9 @@ inline constexpr const char* kAmberTemplate = "Amber";
 inline constexpr const char* kKeQingTemplate = "KeQing";
 inline constexpr const char* kKeQingInfoPath = "Heroes/KeQing";
 inline constexpr const char* kStilettoTemplate = "KeQingStiletto";
+inline constexpr const char* kVentiTemplate = "Venti";
+inline constexpr const char* kVentiInfoPath = "Heroes/Venti";
+inline constexpr const char* kVentiWindTemplate = "VentiWind";
 inline constexpr const char* kDehyaInfoPath = "Heroes/Dehya";
 inline constexpr const char* kZhuJueInfoPath = "Heroes/ZhuJue";
 inline constexpr const char* kAmberInfoPath = "Heroes/Amber";

@@ -192,6 +192,29 @@ std::vector<HeroStateDesc> AmberStates() {
     return OlderStates(m);
 }
 
+// A wind archer: an arrow on each swing (the clips' "StartAttacking"), the
+// held skill's charge and its two winds, the wind hole as ultimate.
+std::vector<HeroStateDesc> VentiStates() {
+    OlderMoveSet m;
+    m.actions = {
+        Combo(1, OlderSwing("Attack1", 0.36f, HeroPose::Attack, SwingNumberEvents(90, 5, 0, false, 0), {Hit(0.16f)})),
+        Combo(2, OlderSwing("Attack2", 0.36f, HeroPose::Attack, SwingNumberEvents(100, 5, 0, false, 0), {Hit(0.16f)})),
+        Combo(3, OlderSwing("Attack3", 0.45f, HeroPose::Attack, SwingNumberEvents(120, 6, 0, false, 0),
+                            {Hit(0.14f), Hit(0.28f)})),
+        DashAttack(OlderSwing("", 0.36f, HeroPose::Attack, SwingNumberEvents(100, 5, 0, false, 0), {Hit(0.14f)})),
+        JumpAttack(OlderSwing("", 0.36f, HeroPose::Attack, SwingNumberEvents(90, 5, 0, false, 0), {Hit(0.12f)})),
+        // The charge outlasts the longest hold (1.3 s); the release picks the wind.
+        Ability(OlderSwing("VentiAbility0", 1.5f, HeroPose::Skill, {}, {}), 0),
+        {OlderSwing("VentiAbility1", 0.4f, HeroPose::Skill, {}, {}), {}},
+        {OlderSwing("VentiAbility2", 0.7f, HeroPose::Jump, {}, {}), {}},
+        Ultimate(OlderSwing("Ult", 0.8f, HeroPose::Ultimate, SwingNumberEvents(30, 2, 0, false, 1),
+                            {HeroCall(0.3f, "skill")})),
+    };
+    m.chains = {{"VentiAbility0", Go("VentiAbility1", {OlderIs(kAbilityCount, 1)})},
+                {"VentiAbility0", Go("VentiAbility2", {OlderIs(kAbilityCount, 2)})}};
+    return OlderStates(m);
+}
+
 // An electro blade: a quick four-strike combo, the stiletto's throw and the
 // teleport to it (both also from the air), a flurry as ultimate.
 std::vector<HeroStateDesc> KeQingStates() {

@@ -42,5 +42,6 @@ std::vector<HeroStateDesc> DehyaStates();
 std::vector<HeroStateDesc> ZhuJueStates();
 std::vector<HeroStateDesc> AmberStates();
 std::vector<HeroStateDesc> KeQingStates();
+std::vector<HeroStateDesc> VentiStates();
 
 }  // namespace content

@@ -132,7 +132,7 @@ void RegisterOlderArenaScene() {
         BuildOlderArena(scene, kOlderArenaSceneName, {kDehyaTemplate, kZhuJueTemplate, kAmberTemplate});
     });
     sky::Scenes::Register(kOlderHeroesArenaSceneName, [](sky::Scene& scene) {
-        BuildOlderArena(scene, kOlderHeroesArenaSceneName, {kKeQingTemplate});
+        BuildOlderArena(scene, kOlderHeroesArenaSceneName, {kKeQingTemplate, kVentiTemplate});
     });
 }
 

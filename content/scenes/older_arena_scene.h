@@ -8,7 +8,7 @@ namespace content {
 
 inline constexpr const char* kOlderArenaSceneName = "older_arena";
 // The same arena for the older heroes built on the body as its subclasses,
-// so far KeQing.
+// so far KeQing and Venti.
 inline constexpr const char* kOlderHeroesArenaSceneName = "older_heroes_arena";
 
 void RegisterOlderArenaScene();

@@ -88,7 +88,7 @@ void BindBack(sky::Button* back, sky::SceneObject* panel) {
 std::vector<HeroInfoPtr> PlayableHeroInfos() {
     std::vector<HeroInfoPtr> infos;
     for (const char* path : {kTravelerInfoPath, kPhainonInfoPath, kDilucInfoPath, kMiyabiInfoPath, kDehyaInfoPath,
-                             kZhuJueInfoPath, kAmberInfoPath, kKeQingInfoPath})
+                             kZhuJueInfoPath, kAmberInfoPath, kKeQingInfoPath, kVentiInfoPath})
         infos.push_back(sky::Resources::Load<HeroInfo>(path));
     return infos;
 }
