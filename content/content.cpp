@@ -41,6 +41,7 @@
 #include "game/combat/enemy.h"
 #include "game/enemies/small/small_enemy_launch_resets.h"
 #include "game/render/render_launch_resets.h"
+#include "game/robin/robin_launch_resets.h"
 #include "game/team/gamemanager_launch_resets.h"
 #include "game/team/team_launch_resets.h"
 #include "game/ui/in_game_ui.h"
@@ -60,6 +61,7 @@ void RegisterAll() {
     RegisterReactionEffectHooks();
     RegisterUiLaunchResets();
     RegisterRenderLaunchResets();
+    RegisterRobinLaunchResets();
     RegisterSmallEnemyLaunchResets();
     RegisterInGameUiLinks();
     RegisterRenderPipeline();
