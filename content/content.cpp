@@ -23,6 +23,7 @@
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/effects_showcase.h"
+#include "content/scenes/robin_fx_gallery.h"
 #include "content/scenes/element_fight_scene.h"
 #include "content/scenes/small_enemy_arena_scene.h"
 #include "content/scenes/dozezi_scene.h"
@@ -77,6 +78,7 @@ void RegisterAll() {
     RegisterReactionEffects();
     RegisterElementFightScene();
     RegisterEffectsShowcaseScene();
+    RegisterRobinFxGallery();
     RegisterTravelerContent();
     RegisterPhainonContent();
     RegisterDuzContent();

@@ -157,13 +157,16 @@ void LaunchHooks::Add(LaunchPhase phase, const std::string& name, std::function<
         }
     HookList().push_back({phase, name, std::move(hook)});
 }
+// A hook may add hooks (a module it makes registers its own): the list can grow
+// under the call, so it is walked by index and each hook runs from a copy.
 void LaunchHooks::Run(LaunchPhase phase) {
-    for (auto& h : HookList()) {
-        if (h.phase != phase) continue;
+    for (size_t i = 0; i < HookList().size(); ++i) {
+        if (HookList()[i].phase != phase) continue;
+        const std::function<void()> fn = HookList()[i].fn;
         try {
-            h.fn();
+            fn();
         } catch (const std::exception& e) {
-            Log::Error("exception in launch hook " + h.name + ": " + e.what());
+            Log::Error("exception in launch hook " + HookList()[i].name + ": " + e.what());
         }
     }
 }

@@ -156,6 +156,22 @@ TEST_F(SceneTest, LaunchHooksRunInOrderBeforeAndAfterTheFirstScene) {
     LaunchHooks::Add(LaunchPhase::AfterFirstScene, "test.after", [] {});
 }
 
+TEST_F(SceneTest, AHookThatAddsHooksWhileTheyRunIsSafeAndTheNewOnesRunToo) {
+    int added = 0, ran = 0;
+    LaunchHooks::Add(LaunchPhase::BeforeFirstScene, "test.adder", [&] {
+        // Enough new entries to move the list in memory under the running hook.
+        for (int i = 0; i < 64; ++i)
+            LaunchHooks::Add(LaunchPhase::BeforeFirstScene, "test.added-" + std::to_string(i), [&] { ++ran; });
+        ++added;
+    });
+    Engine fresh;
+    fresh.Launch("SceneB");
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(ran, 64);
+    LaunchHooks::Add(LaunchPhase::BeforeFirstScene, "test.adder", [] {});
+    for (int i = 0; i < 64; ++i) LaunchHooks::Add(LaunchPhase::BeforeFirstScene, "test.added-" + std::to_string(i), [] {});
+}
+
 }  // namespace
 
 namespace {
