@@ -1,6 +1,7 @@
 // The headless host: a fixed frame time of 1/60 s, no devices, a JSON summary at exit.
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -47,14 +48,16 @@ int RunHeadless(const Options& options) {
     interrupted = interrupted || g_stopRequested != 0;
     g_stopRequested = 0;
     RestoreDefaultHandlers();
-    const bool screenshotWritten = session.Finish();
+    const bool outputsWritten = session.Finish();
     nlohmann::ordered_json j = session.Summary();
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
     if (interrupted) return kInterruptedExitCode;
-    // A screenshot that was asked for and not written (a folder, a missing folder) fails the run.
-    if (!screenshotWritten) {
-        std::fprintf(stderr, "screenshot %s was not written\n", options.screenshot.c_str());
+    // A screenshot or audio file asked for and not written (a folder, a missing folder) fails the run.
+    if (!outputsWritten) {
+        const std::string what = options.audioOut.empty() ? "screenshot " + options.screenshot
+                                                          : "screenshot or audio file";
+        std::fprintf(stderr, "%s was not written\n", what.c_str());
         return 1;
     }
     return 0;

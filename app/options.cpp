@@ -14,7 +14,7 @@ bool ParseNumber(const std::string& s, T& out) {
 
 std::string UsageText() {
     return "usage: skyrend [--headless] [--scene NAME] [--frames N] [--seed S] [--input FILE]\n"
-           "               [--screenshot PATH] [--frames-out DIR --every K] [--render-all]\n"
+           "               [--screenshot PATH] [--audio-out PATH] [--frames-out DIR --every K] [--render-all]\n"
            "               [--data-dir DIR] [--log FILE] [--log-level debug|info|warning]\n"
            "               [--platform desktop|phone|console]\n";
 }
@@ -42,6 +42,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             if (!value(v) || !ParseNumber(v, o.seed)) return "--seed needs a whole number";
         } else if (a == "--input") { if (!value(o.inputFile)) return "--input needs a file"; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return "--screenshot needs a path"; }
+        else if (a == "--audio-out") { if (!value(o.audioOut)) return "--audio-out needs a path"; }
         else if (a == "--frames-out") { if (!value(o.framesOutDir)) return "--frames-out needs a folder"; }
         else if (a == "--every") {
             if (!value(v) || !ParseNumber(v, o.every) || o.every < 1) return "--every needs a whole number >= 1";

@@ -13,6 +13,7 @@ struct Options {
     uint64_t seed = 1;
     std::string inputFile;
     std::string screenshot;
+    std::string audioOut;       // headless: the run's mix as a WAV file
     std::string framesOutDir;
     int every = 1;
     bool renderAll = false;     // headless: draw every frame, not only those written

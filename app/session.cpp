@@ -8,6 +8,8 @@
 #include "app/run_inputs.h"
 #include "content/content.h"
 #include "content/scenes/stage_flow_scenes.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -81,6 +83,7 @@ bool Session::Start() {
         std::fprintf(stderr, "no scene named %s\n", m_options.scene.c_str());
         return false;
     }
+    if (!m_options.audioOut.empty()) m_engine->Module<sky::AudioModule>().StartRecording();
     m_engine->Launch(FirstScene(m_options));
     return true;
 }
@@ -94,10 +97,29 @@ void Session::Frame(float dt, bool lastFrame) {
     WriteFrameOut(*m_engine, m_options, m_frames);
 }
 
-// The screenshot is the last rendered frame; a failure is logged and counted in the summary.
+// The screenshot is the last rendered frame, the audio file the whole run's mix;
+// a failure is logged and counted in the summary.
 bool Session::Finish() {
-    if (m_options.screenshot.empty()) return true;
-    return m_engine->Module<sky::RenderModule>().screen().WritePng(m_options.screenshot);
+    bool written = true;
+    if (!m_options.screenshot.empty())
+        written = m_engine->Module<sky::RenderModule>().screen().WritePng(m_options.screenshot);
+    if (!m_options.audioOut.empty()) {
+        std::string why;
+        const auto& audio = m_engine->Module<sky::AudioModule>();
+        if (!sky::WriteWavFile(m_options.audioOut, audio.recorded(), sky::AudioModule::kChannels,
+                               sky::AudioModule::kSampleRate, &why)) {
+            sky::Log::Error("audio " + m_options.audioOut + " was not written: " + why);
+            written = false;
+        }
+    }
+    return written;
+}
+
+nlohmann::ordered_json Session::AudioSummary() const {
+    const sky::AudioModule& audio = m_engine->Module<sky::AudioModule>();
+    const sky::AudioModule::Stats& s = audio.stats();
+    return {{"device", audio.HasDevice() ? "sdl" : "null"}, {"seconds", s.secondsMixed}, {"peak", s.peak},
+            {"rms", s.Rms()}, {"voicesStarted", s.voicesStarted}, {"mostVoices", s.mostVoices}};
 }
 
 nlohmann::ordered_json Session::Summary() const {
@@ -108,6 +130,7 @@ nlohmann::ordered_json Session::Summary() const {
     j["objectsAlive"] = m_engine->AliveObjectCount();
     j["errors"] = sky::Log::ErrorCount();
     j["warnings"] = sky::Log::WarningCount() + m_uncountedWarnings;
+    j["audio"] = AudioSummary();
     // What the scene reports comes after the fixed fields, which keep their names.
     const nlohmann::ordered_json fields = sky::RunReport::Fields();
     for (auto it = fields.begin(); it != fields.end(); ++it)

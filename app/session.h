@@ -22,9 +22,11 @@ public:
     // Headless: frames are drawn only when written (frames out, the last frame)
     // or read back by the game.
     void RenderOnlyFramesSeen();
-    // False when a screenshot was asked for and not written.
+    // False when a screenshot or an audio file was asked for and not written.
     bool Finish();
     nlohmann::ordered_json Summary() const;
+    // The mix: "device", "seconds", "peak", "rms", "voicesStarted", "mostVoices".
+    nlohmann::ordered_json AudioSummary() const;
     sky::Engine& engine() { return *m_engine; }
     int frames() const { return m_frames; }
 

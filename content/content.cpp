@@ -24,6 +24,7 @@
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/effects_showcase.h"
 #include "content/scenes/robin_fx_gallery.h"
+#include "content/scenes/robin_music_room.h"
 #include "content/scenes/element_fight_scene.h"
 #include "content/scenes/small_enemy_arena_scene.h"
 #include "content/scenes/dozezi_scene.h"
@@ -79,6 +80,7 @@ void RegisterAll() {
     RegisterElementFightScene();
     RegisterEffectsShowcaseScene();
     RegisterRobinFxGallery();
+    RegisterRobinMusicRoom();
     RegisterTravelerContent();
     RegisterPhainonContent();
     RegisterDuzContent();

@@ -8,9 +8,14 @@
 //     started with, is-playing, sample position read and set (copied between
 //     sources for cross-fades), play on creation (off by default), mixer group
 //   - mixer groups (named gain nodes with mute and parents), listener master volume and pause
-//   - a stereo float mixer with linear resampling, any number of voices, run at the
-//     presentation point with the real frame time (never paused by time scale)
-//   - the null device, which mixes and can record; the SDL device opened by the host
+//   - a stereo float mixer with linear resampling, run at the presentation point
+//     with the real frame time (never paused by time scale); every registered
+//     source and all its one-shots are mixed, with no cap on the voices at once
+//   - the null device, which mixes and can record (a voice started in frame F
+//     starts at sample F x rate / 60 of a 60-frames-a-second run); the SDL device
+//     opened by the host; both mix the same stream
+//   - figures of the mix for a run's summary: seconds mixed, peak, RMS, voices
+//     started and most voices at once; writing a recording as a 16-bit WAV file
 // Not yet:
 //   - spatial sound (spatial blend is stored; everything plays two-dimensional)
 //   - mixer effects and snapshots, streaming of long files, compressed formats

@@ -61,4 +61,9 @@ private:
     std::vector<float> m_data;
 };
 
+// Writes interleaved float samples as a 16-bit PCM WAV file (clipped to -1..1);
+// false, with the reason in *error, when the file cannot be written.
+bool WriteWavFile(const std::string& path, const std::vector<float>& interleaved, int channels, int sampleRate,
+                  std::string* error = nullptr);
+
 }  // namespace sky

@@ -69,12 +69,14 @@ int AudioModule::PlayingVoiceCount() const {
 void AudioModule::Mix(float* out, int frames) {
     std::fill(out, out + static_cast<size_t>(frames) * kChannels, 0.0f);
     float master = std::clamp(masterVolume, 0.0f, 1.0f);
+    int voices = 0;
     for (const auto& r : m_sources) {
         AudioSource* s = r.Get();
         if (!s || !s->isActiveAndEnabled() || s->isPaused()) continue;
         if (listenerPaused && !s->ignoreListenerPause) continue;
         float gain = s->MixGain() * master;
         AudioSource::Voice& main = s->mainVoice();
+        voices += (main.playing && main.clip ? 1 : 0) + static_cast<int>(s->oneShots().size());
         if (main.playing && main.clip && !MixVoice(main, s->pitch, s->loop, gain, out, frames)) {
             main.playing = false;
             main.position = 0;
@@ -83,6 +85,11 @@ void AudioModule::Mix(float* out, int frames) {
         for (auto& v : shots) v.playing = MixVoice(v, v.pitch, false, gain * v.volumeScale, out, frames);
         shots.erase(std::remove_if(shots.begin(), shots.end(), [](const auto& v) { return !v.playing; }), shots.end());
     }
+    m_stats.mostVoices = std::max(m_stats.mostVoices, voices);
+}
+
+float AudioModule::Stats::Rms() const {
+    return samples > 0 ? static_cast<float>(std::sqrt(sumSquares / static_cast<double>(samples))) : 0.0f;
 }
 
 void AudioModule::PresentPrep(float, float unscaledDelta) {
@@ -95,6 +102,12 @@ void AudioModule::PresentPrep(float, float unscaledDelta) {
     if (frames <= 0) return;
     m_scratch.resize(static_cast<size_t>(frames) * kChannels);
     Mix(m_scratch.data(), frames);
+    m_stats.secondsMixed += static_cast<double>(frames) / kSampleRate;
+    for (float v : m_scratch) {
+        m_stats.peak = std::max(m_stats.peak, std::fabs(v));
+        m_stats.sumSquares += static_cast<double>(v) * v;
+    }
+    m_stats.samples += static_cast<long long>(m_scratch.size());
     if (m_device) detail::QueueFrames(m_device, m_scratch.data(), frames);
     if (m_recording) m_recorded.insert(m_recorded.end(), m_scratch.begin(), m_scratch.end());
 }

@@ -47,12 +47,26 @@ public:
     void Unregister(AudioSource& s);
     int PlayingVoiceCount() const;
 
+    // What the mix has done since the module began, for a run's summary.
+    struct Stats {
+        double secondsMixed = 0;
+        float peak = 0;         // the largest sample magnitude mixed
+        double sumSquares = 0;  // over every sample mixed, both channels
+        long long samples = 0;
+        int voicesStarted = 0;  // main voices started and one-shots played
+        int mostVoices = 0;     // voices mixed in one block, at most
+        float Rms() const;
+    };
+    const Stats& stats() const { return m_stats; }
+    void CountVoiceStarted() { ++m_stats.voicesStarted; }
+
 private:
     std::vector<Ref<AudioSource>> m_sources;
     std::vector<float> m_scratch;
     std::vector<float> m_recorded;
     bool m_recording = false;
     double m_frameCarry = 0;
+    Stats m_stats;
     uint32_t m_device = 0;
 };
 

@@ -61,6 +61,8 @@ void AudioSource::Play() {
     if (!clip) return;
     m_main.clip = clip;
     m_main.playing = clip->samples() > 0;
+    if (m_main.playing)
+        if (AudioModule* m = Engine::Current().FindModule<AudioModule>()) m->CountVoiceStarted();
 }
 
 void AudioSource::Stop() {
@@ -81,6 +83,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     v.volumeScale = volumeScale;
     v.playing = true;
     m_oneShots.push_back(std::move(v));
+    if (AudioModule* m = Engine::Current().FindModule<AudioModule>()) m->CountVoiceStarted();
 }
 
 bool AudioSource::isPlaying() const {

@@ -1,7 +1,9 @@
-// WAV decoding. Every size read from the file is checked against the bytes
-// present: a truncated or hostile file gives an error, never a read past the end.
+// WAV decoding and writing. Every size read from the file is checked against the
+// bytes present: a truncated or hostile file gives an error, never a read past the end.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <fstream>
 
 #include "engine/audio/audio_clip.h"
 
@@ -100,6 +102,54 @@ AudioClipPtr AudioClip::FromWav(std::string name, const std::vector<uint8_t>& by
     size_t n = static_cast<size_t>(frames) * static_cast<size_t>(f.channels);
     for (size_t i = 0; i < n; ++i) c->m_data[i] = DecodeSample(data + i * static_cast<size_t>(f.bits / 8), f);
     return c;
+}
+
+namespace {
+void Put16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v & 0xFF));
+    out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+}  // namespace
+
+bool WriteWavFile(const std::string& path, const std::vector<float>& interleaved, int channels, int sampleRate,
+                  std::string* error) {
+    auto fail = [error](const char* why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (channels < 1 || sampleRate < 1) return fail("bad channel count or sample rate");
+    const size_t frames = interleaved.size() / static_cast<size_t>(channels);
+    const uint64_t dataBytes = static_cast<uint64_t>(frames) * static_cast<uint64_t>(channels) * 2;
+    if (dataBytes > 0xFFFFFFF0ull) return fail("too long for a WAV file");
+    std::vector<uint8_t> out;
+    out.reserve(44 + static_cast<size_t>(dataBytes));
+    PutTag(out, "RIFF");
+    Put32(out, static_cast<uint32_t>(36 + dataBytes));
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    Put32(out, 16);
+    Put16(out, 1);  // PCM
+    Put16(out, static_cast<uint32_t>(channels));
+    Put32(out, static_cast<uint32_t>(sampleRate));
+    Put32(out, static_cast<uint32_t>(sampleRate * channels * 2));
+    Put16(out, static_cast<uint32_t>(channels * 2));
+    Put16(out, 16);
+    PutTag(out, "data");
+    Put32(out, static_cast<uint32_t>(dataBytes));
+    for (size_t i = 0; i < frames * static_cast<size_t>(channels); ++i) {
+        const float v = std::isfinite(interleaved[i]) ? std::clamp(interleaved[i], -1.0f, 1.0f) : 0.0f;
+        Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767.0f))));
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) return fail("cannot open the file for writing");
+    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    if (!file) return fail("cannot write the file");
+    return true;
 }
 
 }  // namespace sky

@@ -10,6 +10,7 @@
 
 #include "app/host.h"
 #include "app/options.h"
+#include "engine/audio/audio_clip.h"
 #include "nlohmann/json.hpp"
 
 namespace {
@@ -28,6 +29,7 @@ TEST(CommandLine, BadFormsExitWithTwoAndTheUsage) {
         {{"--log"}, "--log needs a file"},
         {{"--screenshot", ""}, "--screenshot needs a path"},
         {{"--screenshot", "--headless"}, "--screenshot needs a path"},
+        {{"--audio-out", ""}, "--audio-out needs a path"},
         {{"--input", ""}, "--input needs a file"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--data-dir", "--log"}, "--data-dir needs a folder"},
@@ -117,6 +119,26 @@ TEST_F(HeadlessEnding, AScreenshotOntoAFolderFailsTheRun) {
     m_options.frames = 2;
     m_options.screenshot = m_folder.string();
     nlohmann::json summary;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(summary), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("was not written"), std::string::npos);
+}
+
+TEST_F(HeadlessEnding, TheMixIsWrittenAsAWavAndSummedUpInTheSummary) {
+    m_options.frames = 30;
+    m_options.audioOut = (m_folder / "run.wav").string();
+    nlohmann::json summary;
+    EXPECT_EQ(Run(summary), 0);
+    const nlohmann::json& audio = summary["audio"];
+    EXPECT_EQ(audio["device"], "null");
+    EXPECT_NEAR(audio["seconds"].get<double>(), 0.5, 1e-6);
+    for (const char* field : {"peak", "rms", "voicesStarted", "mostVoices"}) EXPECT_TRUE(audio.contains(field)) << field;
+    sky::AudioClipPtr wav = sky::AudioClip::LoadWavFile(m_options.audioOut);
+    ASSERT_TRUE(wav);
+    EXPECT_EQ(wav->samples(), 30 * 800);
+    EXPECT_EQ(wav->channels(), 2);
+
+    m_options.audioOut = m_folder.string();  // a folder: not written
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run(summary), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("was not written"), std::string::npos);

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
@@ -109,6 +111,55 @@ TEST_F(AudioTest, ManyVoicesMixTogether) {
     for (int i = 0; i < 20; ++i) src->PlayOneShot(shot);
     EXPECT_NEAR(Block(), 0.2f, 1e-5f);
     EXPECT_EQ(audio.PlayingVoiceCount(), 20);
+}
+
+// No cap on voices: 32 sources and their one-shots all sound in one block.
+TEST_F(AudioTest, ThirtyTwoSourcesAtOnceAreAllMixedAndCounted) {
+    AudioClipPtr dc = Dc(0.01f, 1.0f);
+    for (int i = 0; i < 32; ++i) {
+        auto* s = SceneObject::Create("voice")->AddComponent<AudioSource>();
+        s->clip = dc;
+        s->Play();
+    }
+    src->PlayOneShot(dc);
+    EXPECT_NEAR(Block(), 0.33f, 1e-5f);
+    EXPECT_EQ(audio.stats().mostVoices, 33);
+    EXPECT_EQ(audio.stats().voicesStarted, 33);
+}
+
+TEST_F(AudioTest, AVoiceStartedInFrameFStartsAtSampleFTimesRateOverSixty) {
+    audio.StartRecording();
+    engine.StepFrames(5, 1.0f / 60);
+    src->clip = Dc(0.5f, 1.0f);
+    src->Play();  // between frames 5 and 6
+    engine.StepFrames(2, 1.0f / 60);
+    const auto& rec = audio.recorded();
+    ASSERT_EQ(rec.size(), 2u * 7 * 800);
+    EXPECT_EQ(rec[2 * (5 * 800 - 1)], 0);
+    EXPECT_NEAR(rec[2 * 5 * 800], 0.5f, 1e-6f);
+    const AudioModule::Stats& st = audio.stats();
+    EXPECT_NEAR(st.secondsMixed, 7.0 / 60, 1e-9);
+    EXPECT_NEAR(st.peak, 0.5f, 1e-6f);
+    EXPECT_NEAR(st.Rms(), 0.5f * std::sqrt(2.0f / 7), 1e-4f);  // two frames of seven sound
+}
+
+TEST(AudioClipTest, WritesA16BitWavThatReadsBack) {
+    const std::string path = ::testing::TempDir() + "/sky_audio_write_test.wav";
+    std::vector<float> stereo = {0, 0, 0.5f, -0.5f, 1.5f, -2.0f, 0.25f, 0.125f};
+    std::string why;
+    ASSERT_TRUE(WriteWavFile(path, stereo, 2, 48000, &why)) << why;
+    AudioClipPtr back = AudioClip::LoadWavFile(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->channels(), 2);
+    EXPECT_EQ(back->frequency(), 48000);
+    ASSERT_EQ(back->samples(), 4);
+    EXPECT_NEAR(back->Sample(1, 0), 0.5f, 1e-4f);
+    EXPECT_NEAR(back->Sample(1, 1), -0.5f, 1e-4f);
+    EXPECT_NEAR(back->Sample(2, 0), 1.0f, 1e-4f);   // clipped
+    EXPECT_NEAR(back->Sample(2, 1), -1.0f, 1e-4f);
+    EXPECT_FALSE(WriteWavFile(::testing::TempDir() + "/no/such/folder/x.wav", stereo, 2, 48000, &why));
+    EXPECT_FALSE(why.empty());
+    std::remove(path.c_str());
 }
 
 TEST_F(AudioTest, PauseHoldsPositionAndListenerPauseSpares) {
