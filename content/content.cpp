@@ -27,6 +27,7 @@
 #include "content/scenes/robin_music_room.h"
 #include "content/scenes/element_fight_scene.h"
 #include "content/scenes/small_enemy_arena_scene.h"
+#include "content/scenes/composite_arena.h"
 #include "content/scenes/dozezi_scene.h"
 #include "content/scenes/janedoe_arena.h"
 #include "content/scenes/flame_reaver_arena.h"
@@ -41,6 +42,7 @@
 #include "game/combat/element/element_launch_resets.h"
 #include "game/combat/element/reaction_effect_hooks.h"
 #include "game/combat/enemy.h"
+#include "game/enemies/composite/composite_monster_leg.h"
 #include "game/enemies/small/small_enemy_launch_resets.h"
 #include "game/render/render_launch_resets.h"
 #include "game/robin/robin_launch_resets.h"
@@ -60,6 +62,7 @@ void RegisterAll() {
     RegisterGameManagerLaunchResets();
     RegisterElementLaunchResets();
     Enemy::RegisterHooks(); // the enemy body and boss type tests of every combatant
+    CompositeMonsterLeg::RegisterHooks(); // how projectiles see the composite boss and its legs
     RegisterReactionEffectHooks();
     RegisterUiLaunchResets();
     RegisterRenderLaunchResets();
@@ -96,6 +99,7 @@ void RegisterAll() {
     RegisterFlameReaverArena();
     RegisterDozeziScene();
     RegisterJaneDoeArena();
+    RegisterCompositeArena();
     RegisterWaveStageScenes();
     RegisterTrainingScenes();
     RegisterHudSampleScene();

@@ -23,10 +23,6 @@ namespace fs = std::filesystem;
 // Slot -> the class it waits for.
 const std::map<std::string_view, std::string_view>& Awaiting() {
     static const std::map<std::string_view, std::string_view> awaiting = {
-        {"BossLegHooks.CanReceiveProjectile", "the composite monster boss's legs"},
-        {"BossLegHooks.DamageOwner", "the composite monster boss's legs"},
-        {"BossLegHooks.FindTouchedLeg", "the composite monster boss's legs"},
-        {"BossLegHooks.IsLeg", "the composite monster boss's legs"},
         {"CombatHooks.AgentDead", "CombatAgent"},
         {"CombatHooks.DefeatPlaying", "RonovaBoss (its defeat cinematic)"},
         {"CombatHooks.FireGroupBonus", "西琳"},
