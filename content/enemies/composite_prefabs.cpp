@@ -239,8 +239,8 @@ void BuildLegBar(sky::SceneObject& root) {
     auto* canvas = root.AddComponent<sky::Canvas>();
     canvas->SetRenderMode(sky::RenderMode::WorldSpace);
     canvas->sortingLayerName = "UI";
-    root.GetComponent<sky::RectTransform>()->SetSizeDelta({70, 9});
-    root.transform()->SetLocalScale({0.012f, 0.012f, 1});
+    root.GetComponent<sky::RectTransform>()->SetSizeDelta({70, 16});
+    root.transform()->SetLocalScale({0.014f, 0.014f, 1});
     BuildBarParts(root, {0.98f, 0.62f, 0.2f, 1});
 }
 

@@ -12,7 +12,7 @@ inline constexpr const char* kCompositeLegBarTemplate = "CompositeLegBar";
 
 // The body's maximum health before the twentyfold boss rule, and each leg's.
 inline constexpr float kCompositeHealth = 1500;
-inline constexpr float kCompositeLegHealth = 2600;
+inline constexpr float kCompositeLegHealth = 2200;
 // The feet stand this far below the boss's position.
 inline constexpr float kCompositeFeetBelow = 3;
 
