@@ -42,7 +42,7 @@
 #include "game/combat/element/element_launch_resets.h"
 #include "game/combat/element/reaction_effect_hooks.h"
 #include "game/combat/enemy.h"
-#include "game/enemies/composite/composite_monster_leg.h"
+#include "game/enemies/composite/composite_launch_resets.h"
 #include "game/enemies/small/small_enemy_launch_resets.h"
 #include "game/render/render_launch_resets.h"
 #include "game/robin/robin_launch_resets.h"
@@ -62,7 +62,7 @@ void RegisterAll() {
     RegisterGameManagerLaunchResets();
     RegisterElementLaunchResets();
     Enemy::RegisterHooks(); // the enemy body and boss type tests of every combatant
-    CompositeMonsterLeg::RegisterHooks(); // how projectiles see the composite boss and its legs
+    RegisterCompositeLaunchResets(); // how projectiles see the composite boss and its legs
     RegisterReactionEffectHooks();
     RegisterUiLaunchResets();
     RegisterRenderLaunchResets();

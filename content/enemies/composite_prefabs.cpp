@@ -108,6 +108,7 @@ CompositeMonsterLeg* AddHurtbox(const char* name, sky::Transform* leg, Composite
 
 sky::SpriteRenderer* AddSparks(sky::Transform* knee) {
     sky::SceneObject* o = Part("KneeSparks", knee, {0, 0}, nullptr, 9);
+    o->transform()->SetLocalScale({1.8f, 1.8f, 1});  // a knee's worth of sparks
     auto* sr = o->AddComponent<sky::SpriteRenderer>();
     sr->SetSortingLayerName(kEntity);
     sr->sortingOrder = 9;

@@ -11,7 +11,7 @@ inline constexpr const char* kCompositeTemplate = "复合体";
 inline constexpr const char* kCompositeLegBarTemplate = "CompositeLegBar";
 
 // The body's maximum health before the twentyfold boss rule, and each leg's.
-inline constexpr float kCompositeHealth = 1500;
+inline constexpr float kCompositeHealth = 3000;
 inline constexpr float kCompositeLegHealth = 2200;
 // The feet stand this far below the boss's position.
 inline constexpr float kCompositeFeetBelow = 3;

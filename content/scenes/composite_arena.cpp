@@ -49,7 +49,7 @@ void BuildCompositeArena(sky::Scene& scene) {
     desc.name = kCompositeArenaScene;
     desc.groundTop = kCompositeGroundTop;
     desc.halfWidth = kCompositeHalfWidth;
-    desc.cameraSize = 6;
+    desc.cameraSize = 7.5f;  // wide enough that the hero sees the boss drop in
     // Tall enough for a jump's apex over the step.
     desc.boundsMin = {-kCompositeHalfWidth - 1, kCompositeGroundTop - 2};
     desc.boundsMax = {kCompositeHalfWidth + 1, kCompositeGroundTop + 20};

@@ -227,6 +227,9 @@ public:
     void PlayCollapse();
     void UpdateCollapseSparks(float dt);
 
+    // The tail dig's dirt fall (composite_monster_dirt.cpp).
+    void SpawnDirtFall();
+
 private:
     struct HeroView {
         Mainbehavier* hero = nullptr;

@@ -104,7 +104,9 @@ void CompositeMonsterBoss::Attack(const sky::CallArg&) {
         StartLaser();
         return;
     }
+    sky::Ref<CompositeMonsterBoss> self(this);
     DeliverCircleHit(m, false);
+    if (m == Move::TailDig && self) SpawnDirtFall();
 }
 
 void CompositeMonsterBoss::ContinuousAttack(const sky::CallArg& evt) {
