@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/enemies/composite_prefabs.h"
 #include "content/enemies/dozezi_prefabs.h"
 #include "content/enemies/small_enemy_templates.h"
 #include "content/prefabs/enemy_builder.h"
@@ -177,7 +178,7 @@ void BuildTerminalTrainingEnemy(sky::SceneObject& root) {
 const std::vector<std::string>& SpawnTerminalTemplateNames() {
     static const std::vector<std::string> names{
         kTerminalTrainingEnemy, kGruntTemplate, kQQrenTemplate, kSkitterlingTemplate, kSlimeTemplate,
-        kAbyssMageTemplate,     kFlameReaverTemplate, kDozeziTemplate,
+        kAbyssMageTemplate,     kFlameReaverTemplate, kDozeziTemplate, kCompositeTemplate,
     };
     return names;
 }

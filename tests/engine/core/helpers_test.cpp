@@ -2,6 +2,8 @@
 // random draws, focus and pause notifications, the active-scene walk.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <map>
 
 #include "engine/core/checked.h"
@@ -191,6 +193,21 @@ TEST(ShutdownHookTest, RunsWhenAContextEnds) {
     }
     EXPECT_EQ(runs, 1);
     LaunchHooks::Add(LaunchPhase::Shutdown, "test.cache", [] {});
+}
+
+// A module made while the hooks run registers its own: the list grows under the walk.
+TEST(ShutdownHookTest, AHookMayAddHooksWhileTheHooksRun) {
+    int runs = 0;
+    LaunchHooks::Add(LaunchPhase::Shutdown, "test.adder", [&] {
+        for (int i = 0; i < 64; ++i)
+            LaunchHooks::Add(LaunchPhase::BeforeFirstScene, "test.added-" + std::to_string(i), [] {});
+        ++runs;
+    });
+    LaunchHooks::Add(LaunchPhase::Shutdown, "test.after-adder", [&] { ++runs; });
+    { Engine engine; }
+    EXPECT_EQ(runs, 2);
+    LaunchHooks::Add(LaunchPhase::Shutdown, "test.adder", [] {});
+    LaunchHooks::Add(LaunchPhase::Shutdown, "test.after-adder", [] {});
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ TEST_F(CompositeLegs, ALegRepairsThirtySecondsAfterItsBreakButNotAfterTheBossDie
     brain->rightRepair = 0.3f;
     body->health = 0;
     Seconds(0.5f);
-    if (CompositeMonsterLeg* right = Right()) EXPECT_TRUE(right->IsBroken());
+    EXPECT_FLOAT_EQ(brain->rightRepair, 0.3f) << "a fallen boss's repair stands still";
+    EXPECT_TRUE(Right()->IsBroken());
 }
 
 TEST_F(CompositeLegs, TheDropEntranceWaitsHiddenThenTakes086SecondsAndLands) {
@@ -234,6 +235,45 @@ TEST_F(CompositeLegs, TheMirroredHeadSnapsToAWholeFacing) {
         EXPECT_EQ(head->localScale().x, c.after) << "from " << c.before;
         EXPECT_EQ(head->localScale().y, 1);
     }
+}
+
+TEST_F(CompositeLegs, WithoutItsOptionalPartsTheBossFightsOnAndNeverFiresTheLaser) {
+    MakeBoss();
+    PlaceHero(-3);
+    brain->tailLaser = nullptr;
+    brain->tailLaserImpact = nullptr;
+    for (CompositeMonsterBoss::Hitbox* h : {&brain->leftStompHitbox, &brain->rightStompHitbox, &brain->drillHitbox,
+                                            &brain->scrapeHitbox, &brain->tailDigHitbox, &brain->landingHitbox})
+        h->collider = nullptr;
+    brain->leftLeg = brain->rightLeg = nullptr;
+    brain->collapseSparks.clear();
+    int moves = 0;
+    for (int i = 0; i < 300; ++i) {
+        if (i == 150) SetHealthFraction(0.3f);
+        const bool before = brain->activeMove.has_value() || brain->upperMove.has_value();
+        Steps(1);
+        if (!before && (brain->activeMove || brain->upperMove)) ++moves;
+        EXPECT_NE(brain->activeMove, Move::TailLaser);
+        EXPECT_NE(brain->upperMove, Move::TailLaser);
+    }
+    EXPECT_GT(moves, 1);
+    EXPECT_EQ(hitsTaken, 0) << "no hit circle, no damage";
+    EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
+}
+
+TEST_F(CompositeLegs, WithoutAHullThereIsNoGroundAndNoFootOffset) {
+    MakeBoss();
+    HeroAway();
+    brain->hull = nullptr;
+    EXPECT_FALSE(brain->IsGrounded());
+    EXPECT_FALSE(brain->AtLedge(1));
+    sky::Vec2 destination;
+    ASSERT_TRUE(brain->TryGetLanding({10, kGroundTop + 1}, destination));
+    EXPECT_NEAR(destination.y, kGroundTop + 0.04f, 1e-3f);
+    brain->StartFlight({10, kGroundTop}, 1, 0);
+    ASSERT_NE(brain->attackWarning.Get(), nullptr);
+    EXPECT_NEAR(brain->attackWarning->transform()->position().y, kGroundTop, 1e-3f);
+    brain->CancelFlight(false);
 }
 
 }  // namespace
