@@ -101,4 +101,16 @@ TEST_F(CompositeArenaTest, TheBossDropsInAndItsDeathOpensTheSummaryAndPaysTheRew
     EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
 }
 
+TEST_F(CompositeArenaTest, TheRunReportShowsThePhaseTheMovesAndTheLegs) {
+    engine->StepFrames(10);
+    const sky::RunReport::Json report = sky::RunReport::Fields();
+    ASSERT_TRUE(report.contains("boss"));
+    EXPECT_EQ(report["boss"]["name"], content::kCompositeTemplate);
+    EXPECT_EQ(report["boss"]["phase"], 1);
+    EXPECT_EQ(report["boss"]["lowerMove"], "none");
+    EXPECT_EQ(report["boss"]["upperMove"], "none");
+    EXPECT_EQ(report["boss"]["leftLeg"], static_cast<int>(content::kCompositeLegHealth));
+    EXPECT_EQ(report["boss"]["rightLeg"], static_cast<int>(content::kCompositeLegHealth));
+}
+
 }  // namespace
