@@ -5,6 +5,7 @@
 #include "content/heroes/phainon_content.h"
 #include "content/heroes/diluc_content.h"
 #include "content/heroes/duz_content.h"
+#include "content/heroes/himeko_content.h"
 #include "content/heroes/miyabi_content.h"
 #include "content/heroes/older_heroes.h"
 #include "content/heroes/sample_kit.h"
@@ -20,6 +21,7 @@
 #include "content/scenes/arena_scene.h"
 #include "content/scenes/trial_diluc_scene.h"
 #include "content/scenes/trial_duz_scene.h"
+#include "content/scenes/trial_himeko_scene.h"
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/effects_showcase.h"
@@ -88,11 +90,13 @@ void RegisterAll() {
     RegisterPhainonContent();
     RegisterDuzContent();
     RegisterDilucContent();
+    RegisterHimekoContent();
     RegisterMiyabiContent();
     RegisterOlderHeroContent();
     RegisterArenaScene();
     RegisterTrialDuzScene();
     RegisterTrialDilucScenes();
+    RegisterTrialHimekoScene();
     RegisterMiyabiArenaScene();
     RegisterOlderArenaScene();
     RegisterSmallEnemyArena();

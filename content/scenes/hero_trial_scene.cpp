@@ -100,6 +100,7 @@ void BuildHeroTrialScene(sky::Scene& scene, const HeroTrialDesc& d) {
     fight.committedTeam = false;
     fight.heroStart = {-6, kGroundTop + 1.5f, 0};
     fight.ledges = d.ledges;
+    fight.cameraSize = d.cameraSize;
     FightScene built = BuildFightScene(scene, fight);
     StepAndSlope(d);
     if (d.ambientLight > 0) DimTheGround(built, d.ambientLight);

@@ -33,6 +33,7 @@ struct HeroTrialDesc {
     // Above 0: a dim global light of this intensity, with the ground drawn lit,
     // so the glow of the heroes' point lights shows on it.
     float ambientLight = 0;
+    float cameraSize = 5;  // half the view's height
 };
 
 void BuildHeroTrialScene(sky::Scene& scene, const HeroTrialDesc& desc);

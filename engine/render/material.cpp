@@ -135,6 +135,10 @@ void Shader::SetGlobalTexture(std::string_view name, TextureBasePtr t) {
 float Shader::GetGlobalFloat(std::string_view name) {
     return PropertyReader(nullptr, nullptr, &Registry().globals).Float(PropertyToID(name));
 }
+void Shader::SetGlobalFloat(int id, float v) { Registry().globals.Set(id, v); }
+void Shader::SetGlobalVector(int id, Vec4 v) { Registry().globals.Set(id, v); }
+float Shader::GetGlobalFloat(int id) { return PropertyReader(nullptr, nullptr, &Registry().globals).Float(id); }
+Vec4 Shader::GetGlobalVector(int id) { return PropertyReader(nullptr, nullptr, &Registry().globals).Vector(id); }
 const PropertySheet& Shader::globals() { return Registry().globals; }
 void Shader::ResetGlobals() { Registry().globals.Clear(); }
 

@@ -120,6 +120,11 @@ public:
     // Global values every material sees when it does not set its own.
     static void SetGlobalFloat(std::string_view name, float v);
     static void SetGlobalVector(std::string_view name, Vec4 v);
+    // The same by property id (PropertyToID), for values written every frame.
+    static void SetGlobalFloat(int id, float v);
+    static void SetGlobalVector(int id, Vec4 v);
+    static float GetGlobalFloat(int id);
+    static Vec4 GetGlobalVector(int id);
     static void SetGlobalColor(std::string_view name, Color v);
     static void SetGlobalTexture(std::string_view name, TextureBasePtr t);
     static float GetGlobalFloat(std::string_view name);

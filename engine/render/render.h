@@ -10,7 +10,7 @@
 //   - one draw list per camera sorted by sorting layer value, order, creation order
 //   - materials with named float, colour, vector, vector-array and texture values,
 //     keywords, tags; shaders as registered C++ programs with declared properties;
-//     global shader values; the default, unlit, lit, pixel, flash, shock-wave,
+//     global shader values (by name or by property id); the default, unlit, lit, pixel, flash, shock-wave,
 //     boss-fill, particle and vertex-colour programs
 //   - blending by factors (alpha, premultiplied, additive above 1, multiply),
 //     accumulated in float and clamped only when read back or written to PNG

@@ -146,3 +146,10 @@ sky::Transform* Cameramain::GetPlayerCameraAnchor() const {
         if (sky::SceneObject* point = script->CameraPoint().Get()) return point->transform();
     return hero->transform();
 }
+
+bool Cameramain::RemoveFirstSize(float size) {
+    auto it = std::find(Flist.begin(), Flist.end(), size);
+    if (it == Flist.end()) return false;
+    Flist.erase(it);
+    return true;
+}

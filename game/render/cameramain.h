@@ -64,6 +64,10 @@ public:
     void HoldSize(float size, float duration, float transitionDuration);
     void setposition2(sky::Vec3 v);
     void ApplySize(float size);
+    // The size list as kits edit it: a size pushed in front (where the camera
+    // settles), and the first entry equal to a size taken out again.
+    void PushFrontSize(float size) { Flist.insert(Flist.begin(), size); }
+    bool RemoveFirstSize(float size);
     // The lens's size (a perspective lens reads field of view / 5); 0 without a camera.
     float CurrentSize() const;
     sky::Transform* GetPlayerCameraAnchor() const;

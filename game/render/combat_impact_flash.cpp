@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/render/impact_flash_fallback.h"
 
 std::array<sky::SpritePtr, CombatImpactFlash::FrameCount> CombatImpactFlash::frames;
 bool CombatImpactFlash::s_loaded = false;
@@ -49,7 +50,7 @@ void CombatImpactFlash::EnsureFramesLoaded() {
 
 CombatImpactFlash* CombatImpactFlash::Play(sky::Camera* view, sky::Vec3 focus) {
     EnsureFramesLoaded();
-    if (!frames[0]) return nullptr;
+    if (!frames[0] || sky::Engine::Current().FindObjectOfType<ImpactFlashFallback>()) return nullptr;
     sky::SceneObject* root = sky::SceneObject::Create("战斗全屏黑白闪");
     auto* canvas = root->AddComponent<sky::Canvas>();
     canvas->SetRenderMode(sky::RenderMode::ScreenSpaceOverlay);

@@ -33,7 +33,8 @@ public:
     sky::Vec3 focus;
     double startTime = 0;
 
-    // The flash, or null when frame 0 is missing.
+    // The flash, or null when frame 0 is missing or the scene carries an
+    // ImpactFlashFallback.
     static CombatImpactFlash* Play(sky::Camera* view, sky::Vec3 focus);
     // Forgets the loaded frames (launch and shutdown), so the next run loads again.
     static void ResetFrames();

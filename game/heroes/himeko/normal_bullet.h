@@ -1,29 +1,38 @@
 #pragma once
-// The gunner's straight bullet. What it carries is here: its speed, its clock,
-// whether it is spent, the camera feedback and impact effect of a hit, and the
-// one way to aim it, SetDirection, which the firing kit and a boss that turns
-// bullets back both use.
-//
-// Implemented: the fields and SetDirection.
-// Not yet: its own flight (the sweep of its path every step) and its hits;
-// until then it moves and hits as the projectile base does.
+// The gunners' straight bullet. After an optional slow, harmless phase (a
+// negative `counttime` on the template) it sweeps its whole path every frame
+// with a circle cast, so no target is passed through however fast it flies; a
+// composite boss is struck through a leg crossed by the same sweep.
 #include <string>
 
 #include "game/combat/projectiles/bullet_code.h"
+
+namespace sky {
+struct RaycastHit2D;
+}
 
 class NormalBullet : public BulletCode {
     SKY_COMPONENT(NormalBullet)
 
 public:
-    static constexpr float kShortestDirection = 1e-5f;
+    static constexpr float kImpactSeconds = 1;
+    static constexpr float kShortestDirection = 1e-5f;  // a shorter aim is none: the bullet stops in place
+    static constexpr float kDefaultSweepRadius = 0.1f;
 
-    float speed = 0;        // units per second, set by the firing kit
-    float counttime = 0;    // seconds since the bullet began; a negative start is a slow phase
-    bool stopped = false;   // spent
-    float cameraeffect = 0; // camera feedback of a hit; 0 none
-    std::string particle_name;  // the impact effect's name in the effect table; empty none
+    float speed = 0;
+    float counttime = 0;
+    bool stopped = false;
+    float cameraeffect = 0;
+    std::string particle_name;
 
-    // Stores the normalised travel direction; a direction too short to have
-    // one stops the bullet in place (the zero vector).
+    void FrameStep() override;
+    void TriggerStayed(sky::Collider2D& other) override;
+
     void SetDirection(sky::Vec2 dir);
+    bool TryHitTarget(sky::Collider2D* collider);
+    void SweepForTargets(sky::Vec2 start, sky::Vec2 movement);
+
+private:
+    float SweepRadius() const;
+    bool TryLegsOfBoss(const Mainbehavier& boss, const sky::RaycastHit2D* hits, int count);
 };

@@ -25,7 +25,7 @@ float 白厄::FrontSize() const {
 }
 
 void 白厄::PushSize(float size) {
-    if (Cameramain* cam = Camera()) cam->Flist.insert(cam->Flist.begin(), size);
+    if (Cameramain* cam = Camera()) cam->PushFrontSize(size);
 }
 
 void 白厄::RemoveFrontSize() {
@@ -61,7 +61,7 @@ void 白厄::BeginTransformationCamera(float size) {
     if (!cam) return;
     transformationCamera = cam;
     transformationCameraBaseCount = static_cast<int>(cam->Flist.size());
-    cam->Flist.insert(cam->Flist.begin(), size);
+    cam->PushFrontSize(size);
     transformationCameraActive = true;
 }
 
