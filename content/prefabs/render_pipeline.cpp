@@ -7,6 +7,7 @@
 #include "engine/render/render_module.h"
 #include "game/render/blur_renderer_feature.h"
 #include "game/render/entity_pixelation_renderer_feature.h"
+#include "game/render/himeko_impact_feature.h"
 #include "game/render/render_launch_resets.h"
 
 namespace content {
@@ -36,7 +37,7 @@ std::shared_ptr<BlurRendererFeature> PixelBlur() {
 void InstallRenderPipeline() {
     NameEntityPixelLayer();
     std::vector<sky::RendererData> list;
-    list.push_back({"Renderer2D", {EntityPixelation()}});
+    list.push_back({"Renderer2D", {EntityPixelation(), std::make_shared<HimekoImpactFeature>()}});
     list.push_back({"Menu", {PixelBlur()}});
     list.push_back({"EntityCamera", {}});
     sky::Rendering().SetRendererList(std::move(list));

@@ -35,10 +35,10 @@ constexpr sky::Vec2 kMiddle{0.5f, 0.5f};
 
 // Four heads in pixels: skin, hair and eyes, one hair colour per portrait, in
 // the order the heroes ask for them: the first hero blond, 迪卢克 red, 白厄
-// silver, and a dark-haired one for the heroes still to come.
+// silver, and the gunners' crimson.
 sky::SpritePtr HeadSprite(int index) {
     static const sky::Color32 kHair[kHudFrames] = {
-        {236, 208, 120, 255}, {196, 92, 72, 255}, {235, 235, 245, 255}, {70, 60, 96, 255}};
+        {236, 208, 120, 255}, {196, 92, 72, 255}, {235, 235, 245, 255}, {150, 24, 44, 255}};
     return PixelSprite("HudHead" + std::to_string(index),
                        {"....hhhh....", "..hhhhhhhh..", ".hhhhhhhhhh.", ".hhsssssshh.", "hhsssssssshh",
                         "hsseesseessh", "hsseesseessh", ".sssssssss..", ".sssmmmmsss.", "..ssssssss..",

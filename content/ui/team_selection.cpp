@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/heroes/diluc_content.h"
+#include "content/heroes/himeko_content.h"
 #include "content/heroes/miyabi_content.h"
 #include "content/heroes/older_heroes.h"
 #include "content/heroes/phainon_content.h"
@@ -88,7 +89,7 @@ void BindBack(sky::Button* back, sky::SceneObject* panel) {
 std::vector<HeroInfoPtr> PlayableHeroInfos() {
     std::vector<HeroInfoPtr> infos;
     for (const char* path : {kTravelerInfoPath, kPhainonInfoPath, kDilucInfoPath, kMiyabiInfoPath, kDehyaInfoPath,
-                             kZhuJueInfoPath, kAmberInfoPath, kKeQingInfoPath, kVentiInfoPath})
+                             kZhuJueInfoPath, kAmberInfoPath, kKeQingInfoPath, kVentiInfoPath, kHimekoInfoPath})
         infos.push_back(sky::Resources::Load<HeroInfo>(path));
     return infos;
 }

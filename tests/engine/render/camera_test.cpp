@@ -41,6 +41,11 @@ TEST_F(CameraTest, ScreenViewportAndWorldConvertBothWays) {
     EXPECT_NEAR(vp.y, 1.0f, 1e-6f);
 }
 
+TEST_F(CameraTest, APointBehindTheCameraHasANegativeViewportDepth) {
+    EXPECT_GT(camera->WorldToViewportPoint({0, 0, 0}).z, 0) << "in front";
+    EXPECT_LT(camera->WorldToViewportPoint({0, 0, -20}).z, 0) << "behind";
+}
+
 TEST_F(CameraTest, PerspectiveCameraReadsItsFieldOfViewAsSize) {
     camera->orthographic = false;
     camera->fieldOfView = 20;  // size 4, as the orthographic fixture camera

@@ -33,6 +33,21 @@ TEST_F(StripTest, LineWidthCurveWidensAlongTheLine) {
     EXPECT_EQ(Thickness(Frame(), 15), 4);
 }
 
+// A line whose width curve grows along it, with rounded caps past both ends.
+TEST_F(StripTest, LineWithAWidthCurveAndCapsMatchesItsPicture) {
+    auto* o = SceneObject::Create("line");
+    auto* line = o->AddComponent<LineRenderer>();
+    line->SetPositions({{-2, 0, 0}, {2, 0, 0}});
+    line->widthCurve = AnimationCurve({Keyframe{0, 0.5f, 0, 0}, Keyframe{1, 1, 0, 0}});
+    line->widthMultiplier = 4;
+    line->numCapVertices = 2;
+    line->startColor = line->endColor = Color::Red();
+    // Two pixels thick at the start, four at the end; each cap reaches half its end's width past it.
+    EXPECT_TRUE(FrameMatches(Frame(), {"........", "........", "....RRR.", ".RRRRRRR", ".RRRRRRR", "....RRR.",
+                                       "........", "........"},
+                             "line_curve_caps"));
+}
+
 TEST_F(StripTest, LineColourGradientAndLocalSpace) {
     auto* o = SceneObject::Create("line");
     o->transform()->SetPosition({0, 2, 0});

@@ -130,12 +130,14 @@ TEST_F(GunnerProjectiles, ABeamHitsAFoeStandingInItAtAQuarterSecondAndAfterEachC
     box->SetIsTrigger(true);
     auto* laser = o->AddComponent<Laser>();
     laser->setattribute(10, "enemy", nullptr);
+    sky::Ref<Laser> beam = laser;
     std::vector<float> at;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 1; i <= 30; ++i) {
         const int before = hits;
         Frames(1);
-        if (hits != before) at.push_back(laser->counttime);
+        if (hits != before) at.push_back(static_cast<float>(i) * kFrame);
     }
+    EXPECT_FALSE(beam) << "gone after its half second";
     ASSERT_EQ(at.size(), 3u);
     EXPECT_NEAR(at[0], 0.26f, 0.021f);
     EXPECT_NEAR(at[1], 0.32f, 0.021f);
