@@ -8,6 +8,7 @@
 #include "content/heroes/himeko_content.h"
 #include "content/heroes/miyabi_content.h"
 #include "content/heroes/older_heroes.h"
+#include "content/heroes/sandrone_content.h"
 #include "content/heroes/sample_kit.h"
 #include "content/heroes/traveler_content.h"
 #include "content/prefabs/camera_rig.h"
@@ -22,6 +23,7 @@
 #include "content/scenes/trial_diluc_scene.h"
 #include "content/scenes/trial_duz_scene.h"
 #include "content/scenes/trial_himeko_scene.h"
+#include "content/scenes/trial_sandrone_scene.h"
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/effects_showcase.h"
@@ -91,12 +93,14 @@ void RegisterAll() {
     RegisterDuzContent();
     RegisterDilucContent();
     RegisterHimekoContent();
+    RegisterSandroneContent();
     RegisterMiyabiContent();
     RegisterOlderHeroContent();
     RegisterArenaScene();
     RegisterTrialDuzScene();
     RegisterTrialDilucScenes();
     RegisterTrialHimekoScene();
+    RegisterTrialSandroneScenes();
     RegisterMiyabiArenaScene();
     RegisterOlderArenaScene();
     RegisterSmallEnemyArena();

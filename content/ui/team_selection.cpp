@@ -7,6 +7,7 @@
 #include "content/heroes/miyabi_content.h"
 #include "content/heroes/older_heroes.h"
 #include "content/heroes/phainon_content.h"
+#include "content/heroes/sandrone_content.h"
 #include "content/heroes/traveler_content.h"
 #include "content/ui/hud_box.h"
 #include "content/ui/menu_widgets.h"
@@ -89,7 +90,8 @@ void BindBack(sky::Button* back, sky::SceneObject* panel) {
 std::vector<HeroInfoPtr> PlayableHeroInfos() {
     std::vector<HeroInfoPtr> infos;
     for (const char* path : {kTravelerInfoPath, kPhainonInfoPath, kDilucInfoPath, kMiyabiInfoPath, kDehyaInfoPath,
-                             kZhuJueInfoPath, kAmberInfoPath, kKeQingInfoPath, kVentiInfoPath, kHimekoInfoPath})
+                             kZhuJueInfoPath, kAmberInfoPath, kKeQingInfoPath, kVentiInfoPath, kHimekoInfoPath,
+                             kSandroneInfoPath})
         infos.push_back(sky::Resources::Load<HeroInfo>(path));
     return infos;
 }

@@ -12,14 +12,21 @@
 namespace {
 sky::Vec2 PositionOf(const sky::SceneObject& o) { return gunner::Planar(*o.transform()); }
 float FacingOf(const Controlable& body) { return body.direction >= 0 ? 1.0f : -1.0f; }
-}  // namespace
 
-std::vector<sky::SceneObject*> DroneSquadron::LiveDrawns() const {
+std::vector<sky::SceneObject*> LiveOf(const std::vector<sky::Ref<sky::SceneObject>>& drones) {
     std::vector<sky::SceneObject*> live;
-    for (const auto& d : Drawns)
+    for (const auto& d : drones)
         if (sky::SceneObject* o = d.Get()) live.push_back(o);
     return live;
 }
+// Where a drone sent at a target gathers: round the hero and above.
+sky::Vec2 GatherPoint(sky::Vec2 hero) {
+    return hero + sky::Vec2{sky::Random::Range(-DroneSquadron::kSpreadX, DroneSquadron::kSpreadX),
+                            sky::Random::Range(DroneSquadron::kSpreadLow, DroneSquadron::kSpreadHigh)};
+}
+}  // namespace
+
+std::vector<sky::SceneObject*> DroneSquadron::LiveDrawns() const { return LiveOf(Drawns); }
 
 sky::SceneObject* DroneSquadron::SendDrawn(IDroneSquadronOwner& kit, sky::Vec2 position, sky::Vec2 aim) {
     Controlable* body = kit.SquadronBody();
@@ -81,8 +88,7 @@ int DroneSquadron::SendMultiDrawnToTarget(IDroneSquadronOwner& kit, int count) {
     if (!target) return 0;
     int made = 0;
     for (int i = 0; i < count; ++i) {
-        const sky::Vec2 at = hero + sky::Vec2{sky::Random::Range(-4.0f, 4.0f), sky::Random::Range(2.0f, 4.0f)};
-        if (sky::SceneObject* drone = SendDrawn(kit, at, PositionOf(*target))) {
+        if (sky::SceneObject* drone = SendDrawn(kit, GatherPoint(hero), PositionOf(*target))) {
             Drawns.push_back(drone);
             ++made;
         }
@@ -90,8 +96,17 @@ int DroneSquadron::SendMultiDrawnToTarget(IDroneSquadronOwner& kit, int count) {
     return made;
 }
 
-void DroneSquadron::ActivateDrawns() {
-    for (sky::SceneObject* o : LiveDrawns()) {
+sky::SceneObject* DroneSquadron::SendDrawnToTarget(IDroneSquadronOwner& kit) {
+    Controlable* body = kit.SquadronBody();
+    if (!body) return nullptr;
+    gunner::PlayImpact("齿轮特效", body->transform()->position(), kGearEffectSeconds);
+    sky::SceneObject* target = body->FindClosestTarget();
+    if (!target) return nullptr;
+    return SendDrawn(kit, GatherPoint(PositionOf(*body->gameObject())), PositionOf(*target));
+}
+
+void DroneSquadron::ActivateDrawns(const std::vector<sky::Ref<sky::SceneObject>>& drones) {
+    for (sky::SceneObject* o : LiveOf(drones)) {
         auto* mover = o->GetComponent<Drown>();
         if (!mover) continue;
         mover->distination =
@@ -168,13 +183,13 @@ void DroneSquadron::CommandDrawnToLaser(IDroneSquadronOwner& kit, sky::SceneObje
     if (!drone || !body) return;
     const sky::Vec2 here = PositionOf(*drone);
     kit.SquadronShootLaser(AimOf(kit, *drone) - here, here - PositionOf(*body->gameObject()), kLaserFraction,
-                           kLaserCameraEffect);
+                           rules.laserCameraEffect);
     gunner::PlayImpact(rules.laserEffect, drone->transform()->position(), kEffectSeconds);
 }
 
-void DroneSquadron::KillDrawns() {
-    for (sky::SceneObject* o : LiveDrawns()) sky::Destroy(o);
-    Drawns.clear();
+void DroneSquadron::KillDrawns(std::vector<sky::Ref<sky::SceneObject>>& drones) {
+    for (sky::SceneObject* o : LiveOf(drones)) sky::Destroy(o);
+    drones.clear();
 }
 
 sky::Routine DroneSquadron::HimikoUlt(IDroneSquadronOwner& kit, sky::Behaviour& runner) {

@@ -31,20 +31,22 @@ public:
 
 class DroneSquadron {
 public:
+    static constexpr float kCrossingHeight = 10, kCrossingReach = 15;
+    static constexpr int kCrossingVolleys = 20;
+    static constexpr float kBurstSeconds = 0.3f;
+    static constexpr float kBulletFraction = 0.2f, kLaserFraction = 4.6f, kLaserCameraEffect = 5;
+    static constexpr float kSpreadX = 4, kSpreadLow = 2, kSpreadHigh = 4;  // where drones gather round the hero
+    static constexpr float kCrossingBulletFraction = 1.2f, kCrossingHomingFraction = 0.2f;
+    static constexpr float kEffectSeconds = 3, kGearEffectSeconds = 1;
+
     // How one kit's squadron differs from the other's.
     struct Rules {
         std::string laserEffect = "发射";   // played at a drone that fires its laser
         bool armingPercentDivided = true;   // drone damage ATK x ATKpercent / 100, else ATK x ATKpercent
         bool closingFallbackToDrone = true;  // the closing effect at a live drone's aim without a target
         int volleyDroneCount = 7;
+        float laserCameraEffect = kLaserCameraEffect;  // of a drone's laser
     };
-
-    static constexpr float kCrossingHeight = 10, kCrossingReach = 15;
-    static constexpr int kCrossingVolleys = 20;
-    static constexpr float kBurstSeconds = 0.3f;
-    static constexpr float kBulletFraction = 0.2f, kLaserFraction = 4.6f, kLaserCameraEffect = 5;
-    static constexpr float kCrossingBulletFraction = 1.2f, kCrossingHomingFraction = 0.2f;
-    static constexpr float kEffectSeconds = 3, kGearEffectSeconds = 1;
 
     Rules rules;
     std::vector<sky::Ref<sky::SceneObject>> Drawns;
@@ -56,12 +58,17 @@ public:
     sky::Routine DrawnAttack(IDroneSquadronOwner& kit, float time, sky::Ref<sky::SceneObject> drone);
     // Drones around the hero aimed at the nearest target; none without a target.
     int SendMultiDrawnToTarget(IDroneSquadronOwner& kit, int count);
-    void ActivateDrawns();
+    // One such drone, not listed; none without a target.
+    sky::SceneObject* SendDrawnToTarget(IDroneSquadronOwner& kit);
+    // Every live drone flies on to a point above its aim.
+    void ActivateDrawns() { ActivateDrawns(Drawns); }
+    static void ActivateDrawns(const std::vector<sky::Ref<sky::SceneObject>>& drones);
     void CommandDrawnsToAttack(IDroneSquadronOwner& kit, sky::Behaviour& runner);
     sky::Routine DrawnsShootBullet(IDroneSquadronOwner& kit, float time);
     void CommandDrawnToAttack(IDroneSquadronOwner& kit, sky::SceneObject* drone);
     void CommandDrawnToLaser(IDroneSquadronOwner& kit, sky::SceneObject* drone);
-    void KillDrawns();
+    void KillDrawns() { KillDrawns(Drawns); }
+    static void KillDrawns(std::vector<sky::Ref<sky::SceneObject>>& drones);
     // The whole volley: drones out, up over the target, the burst, back to idle.
     sky::Routine HimikoUlt(IDroneSquadronOwner& kit, sky::Behaviour& runner);
 

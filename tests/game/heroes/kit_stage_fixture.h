@@ -34,10 +34,11 @@ protected:
         camera->Flist = {8};
         effects = sky::SceneObject::Create("FXManager")->AddComponent<FXManager>();
     }
-    // Run under ASSERT_NO_FATAL_FAILURE.
-    void BuildKitStage(const char* heroTemplate) {
+    // Run under ASSERT_NO_FATAL_FAILURE; a roster of more than one holds copies
+    // of the hero, the first on the field.
+    void BuildKitStage(const char* heroTemplate, int rosterSize = 1) {
         BuildStageServices();
-        MakeManager(heroTemplate);
+        MakeManager(heroTemplate, rosterSize);
         ASSERT_NO_FATAL_FAILURE(TakeTheField());
         kitBase = hero->GetComponent<角色基础代码>();
         ASSERT_NE(kitBase, nullptr);
