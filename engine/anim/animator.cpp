@@ -170,7 +170,10 @@ AnimatorStateInfo Animator::InfoOf(int layer, const Playback& p) const {
     return info;
 }
 
+// Without a controller there are no clips: the answer is empty, quietly, so a
+// component that plays through another animator can ask every frame.
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (!m_controller) return {};
     SKY_FAIL_IF(layer < 0 || layer >= static_cast<int>(m_layers.size()), AnimatorStateInfo{});
     return InfoOf(layer, m_layers[static_cast<size_t>(layer)].current);
 }
@@ -193,6 +196,7 @@ bool Animator::IsInTransition(int layer) const {
 }
 
 std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
+    if (!m_controller) return {};
     SKY_FAIL_IF(layer < 0 || layer >= static_cast<int>(m_layers.size()), {});
     const LayerRuntime& l = m_layers[static_cast<size_t>(layer)];
     const AnimatorState* s = StateOf(layer, l.current);

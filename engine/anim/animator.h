@@ -12,6 +12,8 @@
 //     when not already current), cross-fades, state and clip info per layer,
 //     speed (0 freezes), the current state's name, disabled holds the pose, evaluate with a zero step,
 //     rebind, controllers handed between animators, scaled or unscaled update
+//   - without a controller: plays ignored, HasState false, state and clip info
+//     empty, all quietly (a component beside it may play the frames instead)
 //   - clip curves on the object and its children (position, rotation, scale,
 //     active, sprite-renderer tint and enabled flag, sprite frames, sprite-library
 //     labels through resolvers) and clip sampling without an animator

@@ -354,3 +354,24 @@ TEST(AnimatorRendererTest, SpriteFramesTintAndEnabledCurvesReachTheRenderer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame animator beside an animator without a controller asks it every
+// frame: the questions answer empty without a single warning.
+TEST(AnimatorWithoutController, AnswersEmptyQuietly) {
+    Engine engine;
+    LogCapture log;
+    SceneObject* o = SceneObject::Create("frames");
+    Animator* a = o->AddComponent<Animator>();
+    a->Play("Idle", 0, 0);
+    EXPECT_FALSE(a->HasController());
+    EXPECT_FALSE(a->HasState(0, StringToHash("Idle")));
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).shortNameHash, 0);
+    EXPECT_TRUE(a->GetCurrentAnimatorClipInfo(0).empty());
+    engine.Tick(0.1f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+}  // namespace

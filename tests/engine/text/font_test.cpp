@@ -2,6 +2,7 @@
 // fallback for missing glyphs, and world text in a frame.
 #include <gtest/gtest.h>
 
+#include "engine/text/bitmap_font.h"
 #include "engine/text/font.h"
 #include "engine/text/text_draw.h"
 #include "engine/text/world_text.h"
@@ -165,6 +166,30 @@ TEST_F(WorldTextTest, OverlayTextDrawsInScreenPixels) {
     EXPECT_GT(frame.GetPixel(6, 3).g, 0.5f);
     EXPECT_LT(frame.GetPixel(2, 7).g, 0.5f);
     EXPECT_LT(frame.GetPixel(2, 0).g, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// A face drawn in code keeps square pixels: a 3x5 glyph at size 27 draws at
+// five texels per glyph texel, and what it lacks comes from its fallback.
+TEST(BitmapFontTest, ScalesByWholeStepsAndFallsBack) {
+    auto f = std::make_shared<BitmapFont>("Digits", 5, std::map<char32_t, BitmapFont::Rows>{
+                                                           {U'1', {".#.", "##.", ".#.", ".#.", "###"}}});
+    f->fallback = Fonts::Test();
+    EXPECT_EQ(f->Scale(27), 5);
+    EXPECT_EQ(f->Scale(3), 1);
+    const Glyph& one = f->GetGlyph(U'1', 27);
+    EXPECT_FALSE(one.missing);
+    EXPECT_EQ(one.width, 15);
+    EXPECT_EQ(one.height, 25);
+    EXPECT_EQ(one.bearingY, 25);
+    EXPECT_EQ(one.advance, 20);
+    EXPECT_EQ(f->Ascent(27), 25);
+    EXPECT_TRUE(f->HasGlyph(U'1'));
+    EXPECT_FALSE(f->HasGlyph(U'x'));
+    EXPECT_FALSE(f->GetGlyph(U'x', 16).missing);  // the test font has every glyph
 }
 
 }  // namespace
