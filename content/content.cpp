@@ -29,6 +29,7 @@
 #include "content/scenes/effects_showcase.h"
 #include "content/scenes/robin_fx_gallery.h"
 #include "content/scenes/robin_music_room.h"
+#include "content/scenes/robin_projectile_range.h"
 #include "content/scenes/element_fight_scene.h"
 #include "content/scenes/small_enemy_arena_scene.h"
 #include "content/scenes/composite_arena.h"
@@ -88,6 +89,7 @@ void RegisterAll() {
     RegisterEffectsShowcaseScene();
     RegisterRobinFxGallery();
     RegisterRobinMusicRoom();
+    RegisterRobinProjectileRange();
     RegisterTravelerContent();
     RegisterPhainonContent();
     RegisterDuzContent();

@@ -30,12 +30,7 @@ void HitEffect(const char* name, std::vector<sky::SpritePtr> (*frames)()) {
 void DrumWave() {
     sky::Templates::Register(kRobinDrumWaveTemplate, [](sky::SceneObject& root) {
         root.SetName(kRobinDrumWaveTemplate);
-        root.AddComponent<sky::MeshFilter>();
-        auto* r = root.AddComponent<sky::MeshRenderer>();
-        r->SetSharedMaterial(sky::Material::Create(sky::shaders::kVertexColor, "Robin drum wave"));
-        r->SetSortingLayerName("Entity");
-        r->sortingOrder = kDrumWaveOrder;
-        root.AddComponent<RobinDrumWaveVisual>();
+        AddDrumWaveVisual(root);
     });
 }
 
@@ -53,6 +48,15 @@ void PixelScoreProgram() {
 }
 
 }  // namespace
+
+RobinDrumWaveVisual* AddDrumWaveVisual(sky::SceneObject& o) {
+    o.AddComponent<sky::MeshFilter>();
+    auto* r = o.AddComponent<sky::MeshRenderer>();
+    r->SetSharedMaterial(sky::Material::Create(sky::shaders::kVertexColor, "Robin drum wave"));
+    r->SetSortingLayerName("Entity");
+    r->sortingOrder = kDrumWaveOrder;
+    return o.AddComponent<RobinDrumWaveVisual>();
+}
 
 void RegisterRobinFxContent() {
     static bool done = false;

@@ -33,6 +33,11 @@ void RobinPixelQuads::Block(float x, float y, float width, float height, sky::Co
     Corners({x, y, 0}, {x, y + height, 0}, {x + width, y + height, 0}, {x + width, y, 0}, color);
 }
 
+void RobinPixelQuads::UvBlock(float x, float y, float width, float height, sky::Color color) {
+    Block(x, y, width, height, color);
+    uvs.insert(uvs.end(), 4, sky::Vec2{0.5f, 0.5f});
+}
+
 void RobinPixelQuads::ApplyTo(sky::Mesh& mesh) const {
     mesh.Clear();
     mesh.vertices = vertices;

@@ -2,7 +2,8 @@
 // Growing lists of the quads a procedural pixel effect draws in one frame:
 // cleared, never freed, between rebuilds, then handed to a dynamic mesh.
 // Two kinds of cell: the centred square (with a UV at the texture's middle)
-// and the block anchored at its lower left corner (no UVs).
+// and the block anchored at its lower left corner (with or without UVs; one
+// effect uses one kind throughout).
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     void Square(float x, float y, float size, sky::Color color);
     // A width x height rectangle whose lower left corner is (x, y).
     void Block(float x, float y, float width, float height, sky::Color color);
+    // The same block with a UV at the texture's middle on each corner.
+    void UvBlock(float x, float y, float width, float height, sky::Color color);
     int QuadCount() const { return static_cast<int>(vertices.size() / 4); }
 
     // Replaces the mesh's data with the lists (UV channel 0 only when any

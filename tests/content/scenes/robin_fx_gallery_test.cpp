@@ -26,6 +26,7 @@
 #include "game/robin/robin_sound_wave_hit_effect.h"
 #include "game/robin/robin_water_score_pulse.h"
 #include "engine/storage/user_folders.h"
+#include "headless_scene_run.h"
 #include "tests/png_golden.h"
 #include "tests/source_files.h"
 
@@ -33,34 +34,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GalleryRun {
-    int exitCode = -1;
-    nlohmann::json summary;
-    fs::path folder;
-};
+using GalleryRun = HeadlessSceneRun;
 
 GalleryRun PlayGallery(const std::string& tag, int frames, const std::string& input, int every) {
-    GalleryRun r;
-    r.folder = fs::temp_directory_path() / ("skyrend-robin-fx-" + tag + "-" + std::to_string(::getpid()));
-    fs::remove_all(r.folder);
-    fs::create_directories(r.folder);
-    app::Options o;
-    o.headless = true;
-    o.scene = content::kRobinFxGallerySceneName;
-    o.frames = frames;
-    o.screenshot = (r.folder / "fx.png").string();
-    if (!input.empty()) o.inputFile = (test_files::SourceDir() / input).string();
-    if (every > 0) {
-        o.framesOutDir = (r.folder / "frames").string();
-        o.every = every;
-    }
-    o.dataDir = (r.folder / "data").string();
-    sky::Log::ResetCounts();
-    testing::internal::CaptureStdout();
-    r.exitCode = app::RunHeadless(o);
-    r.summary = nlohmann::json::parse(testing::internal::GetCapturedStdout(), nullptr, false);
-    sky::UserFolders::Override({});
-    return r;
+    return PlayHeadlessScene(content::kRobinFxGallerySceneName, "robin-fx-" + tag, frames,
+                             [&](app::Options& o, const fs::path& folder) {
+                                 o.screenshot = (folder / "fx.png").string();
+                                 if (!input.empty()) o.inputFile = (test_files::SourceDir() / input).string();
+                                 if (every > 0) {
+                                     o.framesOutDir = (folder / "frames").string();
+                                     o.every = every;
+                                 }
+                             });
 }
 
 png_golden::Picture Frame(const GalleryRun& r, const std::string& name) {
