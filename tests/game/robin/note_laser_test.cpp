@@ -3,6 +3,8 @@
 // frame of its drawing.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "robin_projectile_fixture.h"
 
 namespace {
@@ -55,9 +57,10 @@ TEST_F(NoteLaserTest, FadesAfterMoreThanHalfItsLifeAndEndsWithItsMesh) {
     EXPECT_GT(lineAlpha(0.44f), 0);
     laser->age = 0;
     sky::Ref<RobinNoteLaser> ref = laser;
+    const std::weak_ptr<sky::Mesh> mesh = laser->mesh;
     Frames(23);  // 0.46 s
     EXPECT_FALSE(ref);
-    EXPECT_EQ(filter->mesh, nullptr);
+    EXPECT_TRUE(mesh.expired());  // the laser's mesh goes with it
 }
 
 TEST_F(NoteLaserTest, SourceDownEndsTheBeam) {
