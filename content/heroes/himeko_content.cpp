@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/audio/placeholder_sounds.h"
+#include "content/heroes/gunner_templates.h"
 #include "content/heroes/hero_body.h"
 #include "content/heroes/himeko_art.h"
 #include "content/heroes/himeko_moves.h"
@@ -26,8 +27,6 @@
 #include "game/heroes/himeko/himeko_sweep_laser.h"
 #include "game/heroes/himeko/himiko_drown.h"
 #include "game/heroes/himeko/homing_bullet.h"
-#include "game/heroes/himeko/laser.h"
-#include "game/heroes/himeko/normal_bullet.h"
 #include "game/team/controlable.h"
 #include "game/ui/hero_info.h"
 
@@ -35,63 +34,21 @@ namespace content {
 namespace {
 
 constexpr const char* kEntityLayer = "Entity";
-constexpr int kShotOrder = 6;
-constexpr float kBeamLength = 8, kBeamWidth = 0.45f;
 constexpr sky::Vec3 kMuzzle{1.0f, 0.1f, 0};
-
-sky::SpriteRenderer* Look(sky::SceneObject& o, const sky::SpritePtr& sprite, int order = kShotOrder) {
-    auto* r = o.AddComponent<sky::SpriteRenderer>();
-    r->SetSprite(sprite);
-    r->SetSortingLayerName(kEntityLayer);
-    r->sortingOrder = order;
-    return r;
-}
-
-void TriggerCircle(sky::SceneObject& o, float radius) {
-    auto* c = o.AddComponent<sky::CircleCollider2D>();
-    c->SetRadius(radius);
-    c->SetIsTrigger(true);
-    o.AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Kinematic);
-}
-
-void BuildBullet(sky::SceneObject& root) {
-    root.SetName(kHimekoBulletTemplate);
-    Look(root, DrawHimekoEffectArt().bullet);
-    TriggerCircle(root, 0.15f);
-    auto* bullet = root.AddComponent<NormalBullet>();
-    bullet->particle_name = "冲击";
-    bullet->hitnum = 1;
-    bullet->bulletGround = sky::Layers::Mask({"Ground"});
-}
 
 void BuildHoming(sky::SceneObject& root) {
     root.SetName(kHimekoHomingTemplate);
-    Look(root, DrawHimekoEffectArt().missile);
-    TriggerCircle(root, 0.2f);
+    GunnerShotLook(root, DrawHimekoEffectArt().missile);
+    GunnerTriggerCircle(root, 0.2f);
     auto* bullet = root.AddComponent<HomingBullet>();
     bullet->particle_name = "冲击";
     bullet->hitnum = 1;
     bullet->bulletGround = sky::Layers::Mask({"Ground"});
 }
 
-// The beam reaches forward from its origin, so it turns about the muzzle.
-void BuildLaser(sky::SceneObject& root) {
-    root.SetName(kHimekoLaserTemplate);
-    sky::SceneObject* beam = sky::SceneObject::Create("Beam", root.transform());
-    beam->transform()->SetLocalPosition({kBeamLength / 2, 0, 0});
-    Look(*beam, DrawHimekoEffectArt().beam)->color = {1, 0.8f, 0.6f, 0.9f};
-    beam->transform()->SetLocalScale({kBeamLength / 3, 1.2f, 1});
-    auto* box = root.AddComponent<sky::BoxCollider2D>();
-    box->SetSize({kBeamLength, kBeamWidth});
-    box->SetOffset({kBeamLength / 2, 0});
-    box->SetIsTrigger(true);
-    root.AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Kinematic);
-    root.AddComponent<Laser>();
-}
-
 void BuildDrone(sky::SceneObject& root) {
     root.SetName(kHimekoDroneTemplate);
-    Look(root, DrawHimekoEffectArt().drone, kShotOrder + 1);
+    GunnerShotLook(root, DrawHimekoEffectArt().drone, kGunnerShotOrder + 1);
     root.AddComponent<HimikoDrown>();
 }
 
@@ -104,7 +61,7 @@ void BuildSweep(sky::SceneObject& root) {
 // A flash of fire that swells and fades.
 void BuildFading(sky::SceneObject& root, const char* name, const sky::SpritePtr& sprite, float seconds, float grow) {
     root.SetName(name);
-    Look(root, sprite, kShotOrder + 2);
+    GunnerShotLook(root, sprite, kGunnerShotOrder + 2);
     auto clip = std::make_shared<sky::AnimationClip>(std::string(name) + ".Swell", seconds);
     for (sky::CurveProperty p : {sky::CurveProperty::ScaleX, sky::CurveProperty::ScaleY})
         clip->AddCurve(sky::ClipCurve{"", p, {{0, 0.6f}, {seconds, grow}}, {}, {}, false});
@@ -221,9 +178,13 @@ std::shared_ptr<HeroInfo> HimekoInfo() {
 
 void RegisterHimekoContent() {
     sky::Resources::Register<HeroInfo>(kHimekoInfoPath, HimekoInfo, kHimekoTemplate);
-    sky::Templates::Register(kHimekoBulletTemplate, BuildBullet);
+    sky::Templates::Register(kHimekoBulletTemplate, [](sky::SceneObject& root) {
+        BuildGunnerBullet(root, kHimekoBulletTemplate, DrawHimekoEffectArt().bullet);
+    });
     sky::Templates::Register(kHimekoHomingTemplate, BuildHoming);
-    sky::Templates::Register(kHimekoLaserTemplate, BuildLaser);
+    sky::Templates::Register(kHimekoLaserTemplate, [](sky::SceneObject& root) {
+        BuildGunnerLaser(root, kHimekoLaserTemplate, DrawHimekoEffectArt().beam, {1, 0.8f, 0.6f, 0.9f});
+    });
     sky::Templates::Register(kHimekoDroneTemplate, BuildDrone);
     sky::Templates::Register(kHimekoSweepTemplate, BuildSweep);
     sky::Templates::Register(kHimekoBurstTemplate, [](sky::SceneObject& root) {

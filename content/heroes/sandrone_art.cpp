@@ -32,7 +32,7 @@ struct Pose {
 sky::SpritePtr DrawPose(const Pose& p, const std::string& label) {
     return PaintedSprite("桑多涅." + label, kCanvas, kCanvas, [&p](sky::Texture& t) {
         const int cx = 19 + p.lean, feet = 4 + p.lift;
-        if (p.hot) PaintDisc(t, static_cast<float>(cx + 6), static_cast<float>(feet + 15), 13, {255, 90, 30, 80});
+        if (p.hot) PaintDisc(t, static_cast<float>(cx + 7), static_cast<float>(feet + 14), 14, {255, 90, 30, 110});
         if (p.flying) {  // a ring of gears under her feet
             for (int i = -2; i <= 2; ++i) PaintDisc(t, static_cast<float>(cx + 4 * i), static_cast<float>(feet - 2), 2, kGear);
             FillTexels(t, cx - 9, feet - 3, cx + 10, feet - 2, kGearDark);
@@ -62,7 +62,7 @@ sky::SpritePtr DrawPose(const Pose& p, const std::string& label) {
             PaintDisc(t, gx + 17 * c, gy + 17 * s, p.spin ? 2.5f : 1.8f, fire);
         }
         if (p.swing) PaintArc(t, static_cast<float>(cx + 3), gy, 12, -60, 70, 2, {200, 240, 255, 200});
-    });
+    }, {0.5f, 0.5f});  // centred on the body, whose bottom edge is texel 4
 }
 
 void AddPoses(sky::SpriteLibraryAsset& skin) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/audio/placeholder_sounds.h"
+#include "content/heroes/gunner_templates.h"
 #include "content/heroes/hero_body.h"
 #include "content/heroes/sandrone_art.h"
 #include "content/heroes/sandrone_moves.h"
@@ -16,8 +17,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/projectiles/flying_sword.h"
 #include "game/heroes/himeko/drown.h"
-#include "game/heroes/himeko/laser.h"
-#include "game/heroes/himeko/normal_bullet.h"
 #include "game/heroes/sandrone/sandrone.h"
 #include "game/team/controlable.h"
 #include "game/ui/hero_info.h"
@@ -26,33 +25,10 @@ namespace content {
 namespace {
 
 constexpr const char* kEntityLayer = "Entity";
-constexpr int kShotOrder = 6;
-constexpr float kBeamLength = 8, kBeamWidth = 0.45f;
-
-sky::SpriteRenderer* Look(sky::SceneObject& o, const sky::SpritePtr& sprite, int order = kShotOrder) {
-    auto* r = o.AddComponent<sky::SpriteRenderer>();
-    r->SetSprite(sprite);
-    r->SetSortingLayerName(kEntityLayer);
-    r->sortingOrder = order;
-    return r;
-}
-
-void BuildBullet(sky::SceneObject& root) {
-    root.SetName(kSandroneBulletTemplate);
-    Look(root, DrawSandroneEffectArt().bullet);
-    auto* c = root.AddComponent<sky::CircleCollider2D>();
-    c->SetRadius(0.15f);
-    c->SetIsTrigger(true);
-    root.AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Kinematic);
-    auto* bullet = root.AddComponent<NormalBullet>();
-    bullet->particle_name = "冲击";
-    bullet->hitnum = 1;
-    bullet->bulletGround = sky::Layers::Mask({"Ground"});
-}
 
 void BuildSword(sky::SceneObject& root) {
     root.SetName(kSandroneSwordTemplate);
-    Look(root, DrawSandroneEffectArt().sword);
+    GunnerShotLook(root, DrawSandroneEffectArt().sword);
     auto* box = root.AddComponent<sky::BoxCollider2D>();
     box->SetSize({1.4f, 0.3f});
     box->SetIsTrigger(true);
@@ -64,23 +40,8 @@ void BuildSword(sky::SceneObject& root) {
 // A drone never hits by contact: it has no collider, the kit fires from it.
 void BuildDrone(sky::SceneObject& root) {
     root.SetName(kSandroneDroneTemplate);
-    Look(root, DrawSandroneEffectArt().drone, kShotOrder + 1);
+    GunnerShotLook(root, DrawSandroneEffectArt().drone, kGunnerShotOrder + 1);
     root.AddComponent<Drown>();
-}
-
-// The beam reaches forward from its origin, so it turns about the muzzle.
-void BuildLaser(sky::SceneObject& root) {
-    root.SetName(kSandroneLaserTemplate);
-    sky::SceneObject* beam = sky::SceneObject::Create("Beam", root.transform());
-    beam->transform()->SetLocalPosition({kBeamLength / 2, 0, 0});
-    Look(*beam, DrawSandroneEffectArt().beam)->color = {0.7f, 0.95f, 1, 0.9f};
-    beam->transform()->SetLocalScale({kBeamLength / 3, 1.2f, 1});
-    auto* box = root.AddComponent<sky::BoxCollider2D>();
-    box->SetSize({kBeamLength, kBeamWidth});
-    box->SetOffset({kBeamLength / 2, 0});
-    box->SetIsTrigger(true);
-    root.AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Kinematic);
-    root.AddComponent<Laser>();
 }
 
 void AddSandroneKit(sky::SceneObject& hero) {
@@ -148,10 +109,14 @@ std::shared_ptr<HeroInfo> SandroneInfo() {
 
 void RegisterSandroneContent() {
     sky::Resources::Register<HeroInfo>(kSandroneInfoPath, SandroneInfo, kSandroneTemplate);
-    sky::Templates::Register(kSandroneBulletTemplate, BuildBullet);
+    sky::Templates::Register(kSandroneBulletTemplate, [](sky::SceneObject& root) {
+        BuildGunnerBullet(root, kSandroneBulletTemplate, DrawSandroneEffectArt().bullet);
+    });
     sky::Templates::Register(kSandroneSwordTemplate, BuildSword);
     sky::Templates::Register(kSandroneDroneTemplate, BuildDrone);
-    sky::Templates::Register(kSandroneLaserTemplate, BuildLaser);
+    sky::Templates::Register(kSandroneLaserTemplate, [](sky::SceneObject& root) {
+        BuildGunnerLaser(root, kSandroneLaserTemplate, DrawSandroneEffectArt().beam, {0.7f, 0.95f, 1, 0.9f});
+    });
     RegisterHeroTemplate(SandroneBody());
 }
 

@@ -12,6 +12,7 @@
 #include "content/prefabs/stage_managers.h"
 #include "content/scenes/combat_trial_templates.h"
 #include "content/ui/combat_ui_content.h"
+#include "content/ui/hud_template.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/run_report.h"
@@ -173,7 +174,8 @@ FightScene BuildFightScene(sky::Scene&, const FightSceneDesc& desc) {
     if (heroesPlay && roster.empty() && !hasCommitted) roster = FallbackRoster(desc);
     // The game manager fills a slot per member of a committed team, else per roster entry.
     out.teamSize = !heroesPlay ? 0 : static_cast<int>(hasCommitted ? committed.size() : roster.size());
-    out.hud = fight::BuildHud(desc.pausePanelExtras);  // it carries the scene's one PlayerInput
+    // It carries the scene's one PlayerInput, and a team frame per member.
+    out.hud = fight::BuildHud(desc.pausePanelExtras, std::max(kHudFrames, out.teamSize));
     out.manager = BuildFightManager("Ground", false, [&](gamemanager& m) {
         m.transform()->SetPosition(desc.heroStart);
         m.character = roster;

@@ -8,9 +8,9 @@
 //  - the game manager with the roster and its shared tables, the element-icon
 //    pool, the floating numbers and the effect spawner;
 //  - the HUD (content/ui/hud_template.h), which carries the scene's one
-//    `PlayerInput`: the field hero's health bar, four team frames, the skill
-//    "E" and ultimate "大招" frames, the touch controls, the pause menu, the
-//    boss bar (hidden until a boss asks for it), and the battle summary panel
+//    `PlayerInput`: the field hero's health bar, a team frame per member (at
+//    least four), the skill "E" and ultimate "大招" frames, the touch
+//    controls, the pause menu, the boss bar (hidden until a boss asks for it), and the battle summary panel
 //    that `gamemanager::ShowBattleSummary` opens;
 //  - the report of the fight, written into the run report (sky::RunReport):
 //    "heroes" [{name, health, alive}], "enemiesAlive", "enemiesFallen",

@@ -43,8 +43,8 @@ sky::SceneObject* BuildBossBar(sky::Transform* hud) {
     return rect->gameObject();
 }
 
-sky::SceneObject* BuildHud(const std::function<void(sky::Transform& pausePanel)>& pausePanelExtras) {
-    sky::SceneObject* hud = BuildHudTemplate(pausePanelExtras);
+sky::SceneObject* BuildHud(const std::function<void(sky::Transform& pausePanel)>& pausePanelExtras, int teamFrames) {
+    sky::SceneObject* hud = BuildHudTemplate(pausePanelExtras, teamFrames);
     BossDisplay(hud->transform());
     return hud;
 }

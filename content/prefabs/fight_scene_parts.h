@@ -12,7 +12,7 @@ namespace content::fight {
 
 // fight_scene_hud.cpp: the persistent HUD (hud_template.h) with the boss bar
 // and the HUD manager.
-sky::SceneObject* BuildHud(const std::function<void(sky::Transform& pausePanel)>& pausePanelExtras);
+sky::SceneObject* BuildHud(const std::function<void(sky::Transform& pausePanel)>& pausePanelExtras, int teamFrames);
 // The boss bar under a HUD canvas, tagged for the HUD manager to find.
 sky::SceneObject* BuildBossBar(sky::Transform* hud);
 // fight_summary_panel.cpp: the template "BattleSummaryPanel".

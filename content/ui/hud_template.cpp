@@ -4,6 +4,7 @@
 // panel (hud_pause_panel.cpp).
 #include "content/ui/hud_template.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/effects/pixel_art.h"
@@ -88,11 +89,11 @@ sky::SceneObject* HeroHealthBar(sky::Transform* hud) {
 
 // The team frames in the upper left; the last is the hero on the field. Each
 // holds the names the binder looks for, its portrait under a mask.
-sky::Image* TeamFrames(sky::Transform* binder) {
+sky::Image* TeamFrames(sky::Transform* binder, int count) {
     sky::RectTransform* background =
-        HudPixelBox(PlayerController::kFrameBackgroundName, binder, kUpperLeft, {84, 22.0f * kHudFrames}, {6, -6});
+        HudPixelBox(PlayerController::kFrameBackgroundName, binder, kUpperLeft, {84, 22.0f * count}, {6, -6});
     sky::Image* lastEnergy = nullptr;
-    for (int i = 0; i < kHudFrames; ++i) {
+    for (int i = 0; i < count; ++i) {
         std::string name = std::string(PlayerController::kFramePrefix) + std::to_string(i + 1);
         sky::RectTransform* frame = HudPixelBox(name, background->transform(), kUpperLeft, {84, 20}, {0, -22.0f * i});
         auto* back = frame->gameObject()->AddComponent<sky::Image>();
@@ -119,12 +120,12 @@ void EnergyBarSprites(InGameUI& ui) {
         ui.EBarimage.push_back(BlockSprite("HudEnergyBar" + std::to_string(i), 4, 4, colours[i]));
 }
 
-void Binder(sky::Transform* hud, InGameUI& ui) {
+void Binder(sky::Transform* hud, InGameUI& ui, int teamFrames) {
     sky::SceneObject* binderObject = sky::SceneObject::Create("PlayerController", hud);
     auto* rect = binderObject->AddComponent<sky::RectTransform>();
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
-    sky::Image* energy = TeamFrames(binderObject->transform());
+    sky::Image* energy = TeamFrames(binderObject->transform(), teamFrames);
     EnergyBarSprites(ui);
     energy->sprite = ui.EBarimage.front();
     ui.Ebar = energy;
@@ -177,12 +178,13 @@ sky::SceneObject* Canvas() {
 
 }  // namespace
 
-sky::SceneObject* BuildHudTemplate(const std::function<void(sky::Transform& pausePanel)>& pausePanelExtras) {
+sky::SceneObject* BuildHudTemplate(const std::function<void(sky::Transform& pausePanel)>& pausePanelExtras,
+                                   int teamFrames) {
     sky::SceneObject* hud = Canvas();
     auto* ui = hud->AddComponent<InGameUI>();
     auto* input = sky::SceneObject::Create("Input", hud->transform())->AddComponent<PlayerInput>();
     ui->UIList = {Portraits(hud->transform(), *ui), MoneyText(hud->transform())};
-    Binder(hud->transform(), *ui);
+    Binder(hud->transform(), *ui, std::max(teamFrames, 1));
     ui->MobileControllers = {BuildTouchControls(hud), InteractButton(hud->transform(), *input)};
     PauseButton(hud->transform(), *ui);
     BuildWaveBanner(hud->transform());

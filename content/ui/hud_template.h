@@ -7,8 +7,9 @@
 //  - "Portraits" (`UIList` 0): four hero portraits, one shown at a time, and
 //    "Money" (`UIList` 1), the room map's money text;
 //  - "HeroHealthBar", the field hero's bar with shield, stagger and number;
-//  - "PlayerController" with "CharFrameBackground" and four frames
-//    "CharFrame1".."CharFrame4" (the hero on the field last); `Ebar` is the
+//  - "PlayerController" with "CharFrameBackground" and a frame per team
+//    member, four unless told, "CharFrame1".."CharFrameN" (the hero on the
+//    field last); `Ebar` is the
 //    last frame's "EnergyBar" and `EBarimage` six bar sprites;
 //  - "TouchControls" (`MobileControllers` 0, see touch_controls.h), "Interact"
 //    (`MobileControllers` 1, hidden until an interaction object shows it) and
@@ -36,8 +37,10 @@ inline constexpr int kHudFrames = 4;
 inline constexpr int kHudEnergyBarSprites = 6;
 
 // pausePanelExtras, when given, adds to the pause panel before the HUD sets
-// itself up (a ready-made input editor tree, content/ui/input_editor_tree.h).
-sky::SceneObject* BuildHudTemplate(const std::function<void(sky::Transform& pausePanel)>& pausePanelExtras = {});
+// itself up (a ready-made input editor tree, content/ui/input_editor_tree.h);
+// teamFrames is the number of team frames (at least one).
+sky::SceneObject* BuildHudTemplate(const std::function<void(sky::Transform& pausePanel)>& pausePanelExtras = {},
+                                   int teamFrames = kHudFrames);
 
 // The HUD's scaler on a canvas object: for HUD parts built on a canvas of
 // their own (laid out in the same units).

@@ -11,6 +11,7 @@
 #include "engine/physics/rigid_body_2d.h"
 #include "game/combat/mainbehavier.h"
 #include "game/heroes/sandrone/sandrone.h"
+#include "game/team/character_action_exit.h"
 #include "game/team/controlable.h"
 #include "game/team/gamemanager.h"
 #include "game/team/gameplay_panel_input_lock.h"
@@ -30,7 +31,10 @@ void 桑多涅::BeginOffFieldSupport() {
     offFieldPosition = transform()->position();
     savedSupportConstraints = rb->constraints();
     if (sky::Animator* a = animator.Get()) {
-        savedSupportCulling = a->cullingMode;
+        // A switch-out finishing already made her always animate; its saved mode
+        // is hers, whichever of the two ends first.
+        const auto* exit = gameObject()->GetComponent<CharacterActionExit>();
+        savedSupportCulling = exit && exit->finishing ? exit->savedCulling : a->cullingMode;
         savedSupportAnimationSpeed = a->speed;
         a->cullingMode = sky::AnimatorCullingMode::AlwaysAnimate;
     }

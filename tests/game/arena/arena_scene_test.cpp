@@ -216,12 +216,11 @@ TEST(Arena, TheHeroOnTheFieldIsBoundToTheHud) {
     PlayerController* hud = PlayerController::instance.Get();
     ASSERT_TRUE(hud && hud->healthbar.Get());
     EXPECT_EQ(hud->healthbar->maxHealth(), body->MaxHealth);
-    ASSERT_EQ(hud->characterFrames.size(), static_cast<size_t>(content::kHudFrames));
+    ASSERT_EQ(hud->characterFrames.size(), content::ArenaHeroNames().size()) << "a frame per roster hero";
     EXPECT_EQ(hud->characterFrames.back().hero.Get(), manager->player.Get())
         << "the last frame is the field hero";
-    EXPECT_TRUE(hud->characterFrames.front().hero.Get() && hud->characterFrames[1].hero.Get() &&
-                hud->characterFrames[2].hero.Get())
-        << "four heroes: the benched three have the frames before it";
+    for (const auto& frame : hud->characterFrames)
+        EXPECT_TRUE(frame.hero.Get()) << "the benched heroes have the frames before it";
 }
 
 // The ledges are one-way: a hero jumping from below passes up through one

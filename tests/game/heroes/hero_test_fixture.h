@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "content/heroes/hero_body.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -112,6 +115,16 @@ protected:
     }
     void Frames(int n) { engine.StepFrames(n, m_frame); }
     void Seconds(float s) { Frames(static_cast<int>(s / m_frame + 0.5f)); }
+    // The names of the clip events on a state of the hero's animator.
+    std::set<std::string> ClipEventNames(const char* state) const {
+        std::set<std::string> names;
+        auto* animator = hero->GetComponent<sky::Animator>();
+        auto controller = animator ? animator->runtimeAnimatorController() : nullptr;
+        const sky::AnimatorState* s = controller ? controller->FindState(0, state) : nullptr;
+        if (!s || !s->clip) return names;
+        for (const sky::AnimationEvent& e : s->clip->events()) names.insert(e.functionName);
+        return names;
+    }
     bool InAnimator(const std::string& state) const {
         auto* animator = hero->GetComponent<sky::Animator>();
         return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);

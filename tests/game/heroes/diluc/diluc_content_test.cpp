@@ -15,17 +15,7 @@
 
 namespace {
 
-class DilucContent : public DilucFixture {
-protected:
-    std::set<std::string> EventsOf(const char* state) const {
-        std::set<std::string> names;
-        auto controller = hero->GetComponent<sky::Animator>()->runtimeAnimatorController();
-        const sky::AnimatorState* s = controller->FindState(0, state);
-        if (!s || !s->clip) return names;
-        for (const sky::AnimationEvent& e : s->clip->events()) names.insert(e.functionName);
-        return names;
-    }
-};
+class DilucContent : public DilucFixture {};
 
 TEST_F(DilucContent, TheAnimatorHoldsEveryStateTheKitPlays) {
     auto controller = hero->GetComponent<sky::Animator>()->runtimeAnimatorController();
@@ -43,7 +33,7 @@ TEST_F(DilucContent, TheClipsCallTheKitsEvents) {
                   {"HeldAttack", "CompleteHeldAttackCycle"}, {"ULT", "releasfirebird"}, {"ULT", "releasfirebird360"},
                   {"短大招", "ReleaseFlameEdgeBird"},  {"JA", "EndAirSkillPlungeProtection"}, {"A 0", "StartAttacking"},
                   {"A 0", "PlaySelfSound"},           {"E 1", "animcontroller"},         {"ULT", "OnAnimationEnd"}};
-    for (const auto& w : wanted) EXPECT_TRUE(EventsOf(w.state).count(w.event)) << w.state << " " << w.event;
+    for (const auto& w : wanted) EXPECT_TRUE(ClipEventNames(w.state).count(w.event)) << w.state << " " << w.event;
 }
 
 TEST_F(DilucContent, TheBodyCarriesItsBladeLayersTemplatesAndRosterAsset) {

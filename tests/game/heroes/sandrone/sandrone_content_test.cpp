@@ -18,17 +18,7 @@
 
 namespace {
 
-class SandroneContent : public SandroneFixture {
-protected:
-    std::set<std::string> EventsOf(const char* state) const {
-        std::set<std::string> names;
-        auto controller = hero->GetComponent<sky::Animator>()->runtimeAnimatorController();
-        const sky::AnimatorState* s = controller->FindState(0, state);
-        if (!s || !s->clip) return names;
-        for (const sky::AnimationEvent& e : s->clip->events()) names.insert(e.functionName);
-        return names;
-    }
-};
+class SandroneContent : public SandroneFixture {};
 
 TEST_F(SandroneContent, TheAnimatorHoldsExactlyTheStatesTheKitPlays) {
     auto controller = hero->GetComponent<sky::Animator>()->runtimeAnimatorController();
@@ -49,7 +39,7 @@ TEST_F(SandroneContent, TheClipsCallTheKitsEvents) {
                   {"Ult", "CommandDrawnsToAttack"},    {"Ult", "OnAnimationEnd"},
                   {"Attack1", "StartAttacking"},       {"Attack1", "PlaySelfSound"},
                   {"Special_Attack", "PlaySelfSound"}};
-    for (const auto& w : wanted) EXPECT_TRUE(EventsOf(w.state).count(w.event)) << w.state << " " << w.event;
+    for (const auto& w : wanted) EXPECT_TRUE(ClipEventNames(w.state).count(w.event)) << w.state << " " << w.event;
 }
 
 TEST_F(SandroneContent, TheKitHoldsItsTemplatesSoundsAndRosterAsset) {

@@ -82,7 +82,10 @@ TEST_F(SandroneSupport, OffFieldTargetsAreTheNearestLivingFoesStrictlyInsideFift
 
 TEST_F(SandroneSupport, SwitchingBackWhileSheFiresIsRefusedUnlessForcedAndAForcedSwitchEndsTheSupportFirst) {
     Foe(6);
+    auto* animator = hero->GetComponent<sky::Animator>();
+    animator->cullingMode = sky::AnimatorCullingMode::CullCompletely;  // as a template could set it
     ASSERT_NO_FATAL_FAILURE(SwitchOutFiring());
+    EXPECT_EQ(animator->cullingMode, sky::AnimatorCullingMode::AlwaysAnimate) << "she fires on off screen";
     Seconds(0.6f);
     manager->adjustplayer(1);
     EXPECT_EQ(manager->player.Get(), Bench()) << "refused: she performs in the background";
@@ -92,6 +95,7 @@ TEST_F(SandroneSupport, SwitchingBackWhileSheFiresIsRefusedUnlessForcedAndAForce
     EXPECT_FALSE(kit->offFieldSupport);
     EXPECT_FALSE(CharacterActionExit::IsFinishing(hero));
     EXPECT_EQ(body->rb->constraints(), kit->savedSupportConstraints) << "constraints back";
+    EXPECT_EQ(animator->cullingMode, sky::AnimatorCullingMode::CullCompletely) << "culling back";
     EXPECT_TRUE(body->isControlable);
     EXPECT_TRUE(kit->oncontrol);
     EXPECT_FALSE(body->isInvincible);
@@ -102,6 +106,8 @@ TEST_F(SandroneSupport, SwitchingBackWhileSheFiresIsRefusedUnlessForcedAndAForce
 
 TEST_F(SandroneSupport, WithoutTheTopUpgradeTheFirstOverheatTakesHerOffTheField) {
     Foe(6);
+    auto* animator = hero->GetComponent<sky::Animator>();
+    animator->cullingMode = sky::AnimatorCullingMode::CullUpdateTransforms;
     ASSERT_NO_FATAL_FAILURE(SwitchOutFiring());
     kit->heat = 99;
     const int frames = FramesUntilSupportEnds(10);
@@ -114,6 +120,7 @@ TEST_F(SandroneSupport, WithoutTheTopUpgradeTheFirstOverheatTakesHerOffTheField)
     EXPECT_FALSE(body->isControlable);
     EXPECT_FALSE(body->isInvincible);
     EXPECT_FALSE(body->rb->simulated()) << "parked above the field";
+    EXPECT_EQ(animator->cullingMode, sky::AnimatorCullingMode::CullUpdateTransforms);
     Seconds(0.6f);
     manager->adjustplayer(1);
     EXPECT_EQ(manager->player.Get(), hero) << "an ordinary switch brings her back";
