@@ -29,6 +29,7 @@
 #include "content/scenes/effects_showcase.h"
 #include "content/scenes/robin_fx_gallery.h"
 #include "content/scenes/robin_music_room.h"
+#include "content/scenes/robin_birds_stage.h"
 #include "content/scenes/robin_projectile_range.h"
 #include "content/scenes/element_fight_scene.h"
 #include "content/scenes/small_enemy_arena_scene.h"
@@ -90,6 +91,7 @@ void RegisterAll() {
     RegisterRobinFxGallery();
     RegisterRobinMusicRoom();
     RegisterRobinProjectileRange();
+    RegisterRobinBirdsStage();
     RegisterTravelerContent();
     RegisterPhainonContent();
     RegisterDuzContent();

@@ -28,11 +28,9 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
         {"CombatHooks.FireGroupBonus", "西琳"},
         {"CombatHooks.FireGroupFactor", "西琳"},
         {"CombatHooks.HasDefeatBrain", "RonovaBoss (its defeat cinematic)"},
-        {"CombatHooks.SummonOwner", "RobinSummonedBird"},
         {"CombatHooks.TryPlayDefeat", "RonovaBoss (its defeat cinematic)"},
         {"PresentationLinks.UsesSirinPivot", "西琳"},
         {"RobinSwitchDodge.StartKitDodge", "知更鸟 and 知更鸟原"},
-        {"TeamCombatContext.IsSummonedBird", "RobinSummonedBird"},
     };
     return awaiting;
 }
