@@ -25,6 +25,9 @@ TEST(TrialSandrone, TheRecordedTrialPlaysTheWholeKitAndFiresOnAfterTheSwitch) {
     EXPECT_GE(t["swords"].get<int>(), 1);
     EXPECT_GT(t["offFieldSeconds"].get<float>(), 1);
     EXPECT_GE(t["enemiesKilled"].get<int>(), 1);
+    // Out to 旅行者 and back: the switch pressed while she still fired was
+    // refused, the one after she had overheated and left went through.
+    EXPECT_EQ(s["switches"], 2);
 }
 
 TEST(TrialSandrone, AtUpgradeSixTheSupportRunsThroughItsThreeCycles) {
