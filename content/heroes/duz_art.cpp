@@ -124,12 +124,56 @@ void DrawSpeed(Figure& f) {
     for (int y : {10, 16, 22, 27}) f.Line(1, static_cast<float>(y), 9, static_cast<float>(y), {190, 220, 255, 150});
 }
 
-sky::SpritePtr DrawPose(const Pose& p, const Palette& k, const std::string& name) {
+// The Mingxin look: a pale halo behind the figure and a flying sword that
+// floats above the shoulder, point forward.
+void DrawMingxinAura(Figure& f, const Pose& p, const Palette& k) {
+    const int cx = 19 + p.lean, hip = 14 - p.crouch;
+    f.Arc(static_cast<float>(cx), static_cast<float>(hip + 8), 12, 0, 360, {190, 235, 255, 90});
+    f.Arc(static_cast<float>(cx), static_cast<float>(hip + 8), 11, 0, 360, {230, 250, 255, 60});
+    const float y = static_cast<float>(hip + 21);
+    f.Line(static_cast<float>(cx - 8), y, static_cast<float>(cx + 6), y, k.blade, 1);
+    f.Line(static_cast<float>(cx - 8), y + 1, static_cast<float>(cx + 4), y + 1, {255, 255, 255, 200}, 1);
+    f.Box(cx - 10, static_cast<int>(y) - 1, 2, 3, k.trim);  // the guard
+}
+
+sky::SpritePtr DrawPose(const Pose& p, const Palette& k, const std::string& name, bool mingxin) {
     Figure f(name);
+    if (mingxin) DrawMingxinAura(f, p, k);
     if (p.speedLines) DrawSpeed(f);
     DrawBody(f, p, k);
     DrawSword(f, p, k);
     return f.Finish();
+}
+
+// The Mingxin form's states, built on the plain poses.
+std::vector<std::pair<const char*, Pose>> MingxinPoses(const Pose& stand, const Pose& cut1, const Pose& cut2,
+                                                      const Pose& cut3, const Pose& liftUp, const Pose& drop,
+                                                      const Pose& lunge) {
+    Pose onSword = stand;  // riding the sword: knees tucked, blade level under the feet
+    onSword.airborne = true, onSword.swordDeg = 0, onSword.reach = -3, onSword.lift = -10;
+    Pose a4 = cut1;
+    a4.lean = 3, a4.speedLines = true;
+    Pose a5 = cut3;  // the heavy sweep
+    a5.slash = true, a5.slashFrom = 120, a5.slashTo = -60, a5.crouch = 3;
+    Pose air1 = cut2;
+    air1.airborne = true;
+    Pose air2 = cut1;
+    air2.airborne = true, air2.slashFrom = 90, air2.slashTo = -90;
+    Pose badao = lunge;  // the draw-cut
+    badao.swordDeg = -10, badao.slashFrom = 60, badao.slashTo = -60;
+    Pose feiguang = cut1;
+    feiguang.lean = 4, feiguang.speedLines = true, feiguang.slashFrom = 80, feiguang.slashTo = -80;
+    Pose rise = liftUp;  // transforming: blade raised high
+    rise.slash = false, rise.swordDeg = 90, rise.lift = 8;
+    Pose end = stand;
+    end.swordDeg = -90, end.reach = 1, end.lift = -3;
+    Pose ult3 = drop;
+    ult3.slash = true, ult3.slashFrom = 180, ult3.slashTo = -90;
+    return {{duz::kTransformedFall, onSword}, {duz::kFenShui1, a4},        {duz::kFenShui3, a5},
+            {duz::kAir1, air1},               {duz::kAir2, air2},          {duz::kJi, badao},
+            {duz::kFeiguangSlash, feiguang},  {duz::kTransform, rise},     {duz::kUltTransform, rise},
+            {duz::kTransformEnd, end},        {duz::kUlt1, rise},          {duz::kUlt2, lunge},
+            {duz::kUlt3, ult3}};
 }
 
 // Each animator state and the pose it shows.
@@ -171,23 +215,26 @@ std::vector<std::pair<const char*, Pose>> MovePoses() {
     Pose lunge = cut3;  // the parry counter
     lunge.lean = 5, lunge.stride = 7, lunge.speedLines = true, lunge.slash = true, lunge.slashFrom = 30,
     lunge.slashTo = -30;
-    return {{duz::kIdle, stand},         {duz::kWalk, walk},          {duz::kCaseRun, caseRun},
+    std::vector<std::pair<const char*, Pose>> poses = {{duz::kIdle, stand},         {duz::kWalk, walk},          {duz::kCaseRun, caseRun},
             {duz::kJump, jump},          {duz::kDash, dash},          {duz::kParry, guard},
             {duz::kAttack1, cut1},       {duz::kAttack2, cut2},       {duz::kAttack3, cut3},
             {duz::kLiftUp, liftUp},      {duz::kDrop, drop},          {duz::kSkillDash1, skillDash},
             {duz::kSkillDash2, skillDash2}, {duz::kSkillThrow, throwing}, {duz::kCounterStance, stance},
             {duz::kParryCounter, lunge}};
+    for (auto& p : MingxinPoses(stand, cut1, cut2, cut3, liftUp, drop, lunge)) poses.push_back(p);
+    return poses;
 }
 
 constexpr const char* kVanishLabel = "Vanish";
 
-sky::SpriteLibraryAssetPtr DrawSkin(const Palette& k, const std::string& name) {
+sky::SpriteLibraryAssetPtr DrawSkin(const Palette& k, const std::string& name, bool mingxin) {
     auto skin = std::make_shared<sky::SpriteLibraryAsset>();
     skin->name = name;
-    for (const auto& [state, pose] : MovePoses()) skin->Add(kHeroSkinCategory, state, DrawPose(pose, k, name + "." + state));
+    for (const auto& [state, pose] : MovePoses())
+        skin->Add(kHeroSkinCategory, state, DrawPose(pose, k, name + "." + state, mingxin));
     Pose ghost;
     ghost.ghost = true;
-    skin->Add(kHeroSkinCategory, kVanishLabel, DrawPose(ghost, k, name + ".Vanish"));
+    skin->Add(kHeroSkinCategory, kVanishLabel, DrawPose(ghost, k, name + ".Vanish", false));
     // The shared pose labels point at a fitting move, for anything asking for a plain pose.
     const std::pair<HeroPose, const char*> shared[] = {
         {HeroPose::Stand, duz::kIdle},     {HeroPose::Walk, duz::kWalk},       {HeroPose::Attack, duz::kAttack1},
@@ -226,8 +273,9 @@ sky::SpritePtr PipSprite(const std::string& name, bool full) {
 
 DuzArt DrawDuzArt() {
     DuzArt art;
-    art.normal = DrawSkin(kNormal, "duz.Normal");
-    art.transformed = DrawSkin(kMingxin, "duz.Transformation");
+    art.normal = DrawSkin(kNormal, "duz.Normal", false);
+    art.transformed = DrawSkin(kMingxin, "duz.Transformation", true);
+    art.displaySword = SwordSprite("duz.DisplaySword", false);
     for (const auto& [state, pose] : MovePoses()) art.stateLabels.emplace_back(state, state);
     art.sword = SwordSprite("duz.Sword", false);
     art.streamSword = SwordSprite("duz.StreamSword", true);

@@ -3,7 +3,8 @@
 // long ponytail and a sword case on her back, one pose per move (the three
 // cuts, the launcher, the plunge, the skill dashes and the throw, the guard,
 // the counter stance and the lunge), the dash, the sword-case run and the
-// faint vanish; the flying sword, the magic blade, the blast ring, the
+// faint vanish; the Mingxin skin with the same labels in a pale glowing
+// palette with a floating sword, and its moves; the flying sword, the display sword, the magic blade, the blast ring, the
 // stream's small sword, the pips and a portrait.
 #include <string>
 #include <utility>
@@ -19,7 +20,7 @@ struct DuzArt {
     sky::SpriteLibraryAssetPtr normal, transformed;
     // Animator state -> the skin label it shows.
     std::vector<std::pair<std::string, std::string>> stateLabels;
-    sky::SpritePtr sword, blade, blast, streamSword, slash, pipFull, pipEmpty, portrait;
+    sky::SpritePtr sword, blade, blast, streamSword, slash, pipFull, pipEmpty, portrait, displaySword;
 };
 
 // Draws a fresh set each call; templates keep what they take.

@@ -85,6 +85,12 @@ void BuildSword(sky::SceneObject& root) {
     root.AddComponent<飞剑射弹>()->bulletGround = 1u << kHeroGroundLayer;
 }
 
+// The display sword of the transformation's end: a sword and nothing that hits.
+void BuildDisplaySword(sky::SceneObject& root) {
+    root.SetName(kDuzDisplaySwordTemplate);
+    EffectSprite(root, DrawDuzArt().displaySword, kEffectOrder + 1);
+}
+
 void BuildBlade(sky::SceneObject& root) {
     root.SetName(kDuzBladeTemplate);
     EffectSprite(root, DrawDuzArt().blade);
@@ -197,6 +203,9 @@ void AddDuzKit(sky::SceneObject& hero) {
     kit->Cloneprefab = &hero;
     kit->bladeScript = {sky::Templates::Get(kDuzBlastTemplate), sky::Templates::Get(kDuzSwordTemplate)};
     kit->blade = sky::Templates::Get(kDuzBladeTemplate);
+    kit->transformEndSwordPrefab = sky::Templates::Get(kDuzDisplaySwordTemplate);
+    // The first phase of the ultimate closes in to 0.7 of the resting size.
+    kit->ult1FinalCameraMultiplier = 0.7f;
     kit->bladesprite = art.blade;
     kit->swordTrailMaterial = SwordLightMaterial();
     kit->SoundEffects.resize(kDuzSoundCount);
@@ -236,7 +245,8 @@ std::shared_ptr<HeroInfo> DuzInfo() {
          "三段斩击、上挑与下劈；第二段放出剑气流，第三段召唤身后飞剑齐射，上挑时飞剑自地面涌出。每段积攒剑势能量，满 40 获得一格剑势。"},
         {"技能", "瞬光分影", nullptr,
          "能量 30 以上：三段冲刺后隐身，五道分身环绕抛出飞剑，最后现身斩出剑气爆发，获得一格剑势。能量不足时化为反击架势，受击时于敌人处爆发并后撤。"},
-        {"大招", "明心", nullptr, "积满 3000 点大招能量后开启明心形态（尚未开放）。招架成功后的下一击瞬移至敌人面前反击。"},
+        {"大招", "明心", nullptr,
+         "消耗 3000 点大招能量进入明心形态并升起三环悬浮飞剑；再次按下释放三段终结技。剑势满六格时长按普攻亦可变身，形态持续 20 秒。"},
     };
     info->levelEffects = {
         {1, 100, "上场时剑势全满。"},
@@ -256,6 +266,7 @@ void RegisterDuzContent() {
     sky::Templates::Register(kDuzBlastTemplate, BuildBlast);
     sky::Templates::Register(kDuzSwordTemplate, BuildSword);
     sky::Templates::Register(kDuzBladeTemplate, BuildBlade);
+    sky::Templates::Register(kDuzDisplaySwordTemplate, BuildDisplaySword);
     sky::Templates::Register(kDuzWidgetTemplate, BuildWidget);
     RegisterHeroTemplate(DuzBody());
 }

@@ -34,8 +34,12 @@ std::vector<HeroStateDesc> ComboStates() {
     liftUp.events.push_back(HeroCallInt(0.18f, "PlayFx", kDuzRisingFx));
     liftUp.events.push_back(HeroCall(0.5f, "StopSpawningUpSwords"));
     // The plunge calls a sword down on the nearest foe before it lands.
+    // It is also the Mingxin slam: the forced landing and the rain of swords
+    // (untransformed, the plunge drops the plain rain too).
     HeroStateDesc drop = Swing(duz::kDrop, 0.6f, HeroPose::Attack, 130, 14, true, 0.3f, 0.45f, kDuzHeavySound);
     drop.events.push_back(HeroCall(0.08f, "SpawnSwordAboveTarget"));
+    drop.events.push_back(HeroCall(0.12f, "BeginDropLanding"));
+    drop.events.push_back(HeroCall(0.2f, "Skill2"));
     drop.events.push_back(HeroCallInt(0.3f, "PlayFx", kDuzImpactFx));
     return {cut1, cut2, cut3, liftUp, drop};
 }
@@ -68,6 +72,41 @@ std::vector<HeroStateDesc> ParryStates() {
     return {parry, counter};
 }
 
+// The Mingxin form's moves: each a body attack with its own events.
+std::vector<HeroStateDesc> MingxinMoveStates() {
+    HeroStateDesc fenShui1 = Swing(duz::kFenShui1, 0.4f, HeroPose::Attack, 95, 8, false, 0.12f, 0.24f, kDuzSwingSound);
+    fenShui1.events.push_back(HeroCallInt(0.12f, "PlayFx", kDuzCutFx));
+    HeroStateDesc fenShui3 = Swing(duz::kFenShui3, 0.55f, HeroPose::Attack, 140, 14, true, 0.2f, 0.4f, kDuzHeavySound);
+    fenShui3.events.push_back(HeroCallInt(0.15f, "PlayFx", kDuzFenShui3Fx));
+    HeroStateDesc air1 = Swing(duz::kAir1, 0.4f, HeroPose::Attack, 90, 6, false, 0.12f, 0.24f, kDuzSwingSound);
+    HeroStateDesc air2 = Swing(duz::kAir2, 0.5f, HeroPose::Attack, 100, 8, false, 0.15f, 0.3f, kDuzSwingSound);
+    air2.events.push_back(HeroCall(0.15f, "StartTransformBladeRain"));
+    HeroStateDesc ji = Swing(duz::kJi, 0.6f, HeroPose::Attack, 180, 16, true, 0.22f, 0.36f, kDuzHeavySound);
+    ji.events.push_back(HeroCallInt(0.22f, "PlayFx", kDuzLungeFx));
+    HeroStateDesc slash = Swing(duz::kFeiguangSlash, 0.45f, HeroPose::Attack, 85, 6, false, 0.1f, 0.24f, kDuzSwingSound);
+    slash.events.push_back(HeroCallInt(0.1f, "PlayFx", kDuzCutFx));
+    return {fenShui1, fenShui3, air1, air2, ji, slash};
+}
+
+// Entering, ending and the ultimate's three phases.
+std::vector<HeroStateDesc> MingxinFormStates() {
+    HeroStateDesc onSword{duz::kTransformedFall, 0.6f, true, HeroPose::Fall, {}};
+    HeroStateDesc transform{duz::kTransform, 0.4f, false, HeroPose::Ultimate, {}};
+    HeroStateDesc ultTransform{duz::kUltTransform, 0.9f, false, HeroPose::Ultimate, {}};
+    for (float at : {0.15f, 0.35f, 0.55f}) ultTransform.events.push_back(HeroCall(at, "SpawnUltTransformSwordRing"));
+    HeroStateDesc end{duz::kTransformEnd, 1.6f, false, HeroPose::Skill, SwingNumberEvents(120, 10, true)};
+    end.events.push_back(HeroCall(0.05f, "StartTransformEndAfterimages"));
+    end.events.push_back(HeroCall(0.3f, "MoveToTransformEndTarget"));
+    end.events.push_back(HeroCall(0.45f, "SpreadTransformEndSwords"));
+    end.events.push_back(HeroCall(1.0f, "FollowTransformEndSwordsToUpperBody"));
+    end.events.push_back(HeroCall(1.3f, "SpawnTransformEndBladeAtTarget"));
+    HeroStateDesc ult1 = Swing(duz::kUlt1, 0.8f, HeroPose::Ultimate, 150, 10, true, 0.3f, 0.5f, kDuzHeavySound);
+    ult1.events.push_back(HeroCall(0.25f, "ReleaseUltTransformSwords"));
+    HeroStateDesc ult2 = Swing(duz::kUlt2, 1.0f, HeroPose::Attack, 200, 12, true, 0.25f, 0.5f, kDuzHeavySound);
+    HeroStateDesc ult3 = Swing(duz::kUlt3, 0.8f, HeroPose::Attack, 260, 18, true, 0.2f, 0.4f, kDuzHeavySound);
+    return {onSword, transform, ultTransform, end, ult1, ult2, ult3};
+}
+
 }  // namespace
 
 std::vector<HeroStateDesc> DuzStates() {
@@ -78,7 +117,7 @@ std::vector<HeroStateDesc> DuzStates() {
         {duz::kJump, 0.4f, true, HeroPose::Jump, {}},
         {duz::kDash, 0.3f, false, HeroPose::Dash, {}},
     };
-    for (auto* group : {&ComboStates, &SkillStates, &ParryStates})
+    for (auto* group : {&ComboStates, &SkillStates, &ParryStates, &MingxinMoveStates, &MingxinFormStates})
         for (HeroStateDesc& s : (*group)()) states.push_back(std::move(s));
     return states;
 }

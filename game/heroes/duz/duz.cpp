@@ -1,18 +1,19 @@
 // duz: creation and destruction, the frame and physics steps with the attack
-// hold, the filtered state change, leaving the field and the Mingxin form's
-// entry points that are inert while untransformed.
+// hold, the filtered state change and leaving the field.
 #include "game/heroes/duz/duz.h"
 
 #include <algorithm>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/sprite_library.h"
+#include "engine/cameras/camera_components.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/ui/selectable.h"
+#include "game/heroes/duz/character_afterimage_pool.h"
 #include "game/render/cameramain.h"
 #include "game/team/character_action_exit.h"
 #include "game/team/controlable.h"
@@ -28,7 +29,12 @@ SKY_DEFINE_METHODS(duz, 角色基础代码, SKY_METHOD(duz, PlayFx), SKY_METHOD(
                    SKY_METHOD(duz, StartSpawningUpSwords), SKY_METHOD(duz, StopSpawningUpSwords),
                    SKY_METHOD(duz, IncreaseTransformCounter), SKY_METHOD(duz, ResetAlternativeSkillTracking),
                    SKY_METHOD(duz, ResetNormalSkillDodgeTracking), SKY_METHOD(duz, BeginNormalSkillDodgeTracking),
-                   SKY_METHOD(duz, BeginDropLanding), SKY_METHOD(duz, StateAnimTrigger),
+                   SKY_METHOD(duz, BeginDropLanding), SKY_METHOD(duz, StateAnimTrigger), SKY_METHOD(duz, Skill2),
+                   SKY_METHOD(duz, StartTransformBladeRain), SKY_METHOD(duz, SpawnUltTransformSwordRing),
+                   SKY_METHOD(duz, ReleaseUltTransformSwords), SKY_METHOD(duz, StartTransformEndAfterimages),
+                   SKY_METHOD(duz, SpreadTransformEndSwords), SKY_METHOD(duz, FollowTransformEndSwordsToUpperBody),
+                   SKY_METHOD(duz, SpawnTransformEndBladeAtTarget),
+                   ::sky::MakeMethod<duz>("MoveToTransformEndTarget", &duz::StartMoveToTransformEndTarget),
                    SKY_METHOD(duz, setResourceSliderUI), ::sky::MakeMethod<duz>("Blade", &duz::BladeEvent));
 
 duz::duz() {
@@ -45,8 +51,9 @@ duz::duz() {
 
 void duz::RemapRefs(sky::RefRemap& remap) {
     角色基础代码::RemapRefs(remap);
-    remap(ResourcePrefab, ResourceSlider, Eposition, upperBody, fenShui3Effect, ultCameraTransposer, m_body);
-    for (auto& s : ultRingSwords) remap(s);
+    remap(ResourcePrefab, ResourceSlider, Eposition, upperBody, fenShui3Effect, ultCameraTransposer, m_body,
+          afterimagePool, transformEndTarget);
+    for (auto& s : ultTransformSwords) remap(s);
     for (auto& s : transformEndDisplaySwords) remap(s);
 }
 
@@ -83,12 +90,10 @@ void duz::DestroyedStep() {
         camera->autoRestoreSize = true;
         camera->focusPlayerOnly = false;
     }
+    RestoreUltCameraFraming();
     if (Controlable* body = m_body.GetEvenIfDestroyed()) body->OnHit.Disconnect(m_attackHitSubscription);
-    for (auto* list : {&ultRingSwords, &transformEndDisplaySwords}) {
-        for (auto& sword : *list)
-            if (sword) sky::Destroy(sword.Get());
-        list->clear();
-    }
+    ClearUltTransformSwords();
+    DeleteTransformEndSwords();
     DestroyFenShui3Effect();
 }
 
@@ -126,6 +131,7 @@ void duz::FrameStep() {
     if (released && !transformHoldPending) leftMouseHoldTime = 0;
     attackHeldLastFrame = held;
     eKeyHoldTime = PlayerKeyBindings::GetKey(Action::Skill) ? eKeyHoldTime + dt : 0;
+    if (isTransformed && !endingTransformation) TransformFrameStep();
     if (transformedByUlt && ultTransformAwaitingUltRelease && !PlayerKeyBindings::GetKey(Action::Ultimate))
         ultTransformAwaitingUltRelease = false;
     TallyResources();
@@ -140,11 +146,7 @@ void duz::PhysicsStep() {
     }
     sky::RigidBody2D* rb = gameObject()->GetComponent<sky::RigidBody2D>();
     if (!Body() || !rb || !rb->simulated()) return;
-    // The hover's decay and the forced landing belong to the Mingxin form.
-    if (forceLandingDuringSkill && rb->velocity().y > -transformedLandingSkillSpeed)
-        rb->SetVelocityY(-transformedLandingSkillSpeed);
-    if (isTransformed && isInAirMode)
-        rb->SetVelocityY(rb->velocity().y * (1 - transformedAirVerticalMomentumDecay));
+    TransformPhysicsStep(*rb);
 }
 
 void duz::TallyResources() {
@@ -171,7 +173,7 @@ void duz::ChangeState(State newState) {
 
 bool duz::CanBufferTransformHold() const {
     const Controlable* body = Body();
-    return transformationAvailable && !isClone && !isTransformed && !endingTransformation && body &&
+    return !isClone && !isTransformed && !endingTransformation && body &&
            body->health > 0 && CanUpdateCombatUI() && PlayerKeyBindings::GameplayInputAllowed() &&
            transformCounter >= maxTransformCounter && !isCharging;
 }
@@ -206,59 +208,4 @@ void duz::setactivefalse() {
         body->DisableEverything();
         body->setactivefalse();
     }
-}
-
-// --- the Mingxin form's entry points ---
-
-// The form's states are not built yet: the hold never buffers while the switch
-// is closed, so nothing reaches here from play.
-void duz::EnterTransformState(bool fromUltimate) {
-    sky::Log::Warning(std::string("duz: the Mingxin form is not available yet (") +
-                          (fromUltimate ? "ultimate" : "hold") + ")",
-                      this);
-}
-
-void duz::PlayMieBeforeSwitchOut() {
-    Controlable* body = Body();
-    if (isClone || !isTransformed || endingTransformation || !body || body->OnGround) return;
-    queuedMingxinMove = MingxinMove::Mie;
-    ChangeState(State::Attack);
-}
-
-void duz::QueueMingxinAttack(MingxinMove move) {
-    if (!isTransformed || endingTransformation) return;
-    queuedMingxinMove = move;
-    ChangeState(State::Attack);
-}
-
-void duz::BeginDropLanding() {
-    if (currentMingxinMove != MingxinMove::Mie || !isTransformed) return;
-    if (currentState != State::Attack && currentState != State::Skill) return;
-    forceLandingDuringSkill = true;
-    SetGravity(角色基础代码::kGravityScale);
-}
-
-void duz::TryTriggerFenShui3Damage() {
-    if (currentMingxinMove != MingxinMove::FenShui3 || fenShui3DamageTriggered) return;
-    if (NormalizedTime() >= std::clamp(fenShui3DamageNormalizedTime, 0.0f, 1.0f)) fenShui3DamageTriggered = true;
-}
-
-void duz::DestroyFenShui3Effect() {
-    if (sky::SceneObject* fx = fenShui3Effect.Get()) sky::Destroy(fx);
-    fenShui3Effect = nullptr;
-}
-
-bool duz::CheckUlting() {
-    Controlable* body = Body();
-    if (!body || !body->IsULT()) return false;
-    if (isTransformed) {
-        if (!transformedByUlt || ultTransformAwaitingUltRelease || endingTransformation) return false;
-        ChangeState(State::ULT);
-        return true;
-    }
-    // The ultimate enters the Mingxin form, which is not available yet.
-    if (!transformationAvailable || ult_energy < ultTransformEnergyCost) return false;
-    ChangeUltEnergy(-ultTransformEnergyCost);
-    EnterTransformState(true);
-    return true;
 }

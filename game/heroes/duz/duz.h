@@ -5,9 +5,11 @@
 // a three-dash skill ending in a volley of sword-throwing clones, a counter
 // stance when skill energy is short, a parry counter that carries the hero in
 // front of the parried enemy, and the thrown swords, blades, blasts and
-// sword-flow streams its clips call. The Mingxin transformation is entered
-// through `EnterTransformState`; until its states exist the switch
-// `transformationAvailable` keeps the attack hold from buffering.
+// sword-flow streams its clips call; and the 20-second Mingxin form: a
+// hovering flying-sword stance with its own skin, named ground and air moves
+// chained by follow-up windows, a held slash that spends the pips, sword
+// rains and rings, an end sequence among afterimages and a three-phase
+// ultimate with its camera work.
 #include <array>
 #include <string>
 #include <vector>
@@ -25,11 +27,15 @@
 #include "game/team/kit_base.h"
 
 namespace sky {
+class CameraFraming;
+class RigidBody2D;
 class Slider;
 class Transform;
 struct Bounds2D;
 }  // namespace sky
+class CharacterAfterimagePool;
 class Controlable;
+class Cameramain;
 
 class duz : public 角色基础代码 {
     SKY_COMPONENT(duz)
@@ -54,16 +60,23 @@ public:
     static constexpr const char* kCounterStance = "parry2";
     static constexpr const char* kParryCounter = "叶瞬光specialattack1";
     static constexpr const char* kTransformedFall = "叶瞬光onsword";
+    static constexpr const char* kFenShui1 = "叶瞬光a4";
+    static constexpr const char* kFenShui3 = "叶瞬光a5";
+    static constexpr const char* kAir1 = "air 1";
+    static constexpr const char* kAir2 = "air 2";
+    static constexpr const char* kJi = "badao";
+    static constexpr const char* kFeiguangSlash = "叶瞬光变身斩击";
+    static constexpr const char* kTransform = "transform";
+    static constexpr const char* kUltTransform = "叶瞬光ulttransform";
+    static constexpr const char* kTransformEnd = "叶瞬光transformend";
+    static constexpr const char* kUlt1 = "叶瞬光ult";
+    static constexpr const char* kUlt2 = "叶瞬光ult2";
+    static constexpr const char* kUlt3 = "叶瞬光ult3";
     // Names of the resource widget and the kit's children.
     static constexpr const char* kResourceWidgetName = "Resource3(Clone)";
     static constexpr const char* kSwordPathChild = "Eposition";
     static constexpr const char* kUpperBodyChild = "上半身";
     static constexpr const char* kTransformBuffId = "YeShunguang.Transform";
-
-    // The transformation's states and branches come with the Mingxin form;
-    // until then a held attack with six pips is an ordinary attack and the
-    // ultimate does nothing. The one switch that opens the attack hold.
-    static inline bool transformationAvailable = false;
 
     static constexpr int kParryCounterIndex = 10;
     static constexpr int kDropIndex = 4;
@@ -114,13 +127,46 @@ public:
     bool jiLiftUpRequested = false, enhancedMieActive = false;
     int ultAnimationPhase = 0;
     float ultCameraBaseSize = 0;
-    sky::Ref<sky::SceneObject> ultCameraTransposer;
+    sky::Ref<sky::CameraFraming> ultCameraTransposer;
     float ultCameraOriginalMinimumOrthoSize = 0, ultCameraZoomRate = 5, ult1FinalCameraMultiplier = 0,
           ult2InitialCameraMultiplier = 1, ult2FinalCameraMultiplier = 2, ult2SlowZoomEnd = 0.15f,
           ult2BurstZoomEnd = 0.25f, ult2SlowZoomRate = 1.5f, ult2BurstZoomRate = 30,
           ultThirdPhaseCameraMultiplier = 1.1f;
-    // Swords held by the ultimate's rings and the transformation's end.
-    std::vector<sky::Ref<sky::SceneObject>> ultRingSwords, transformEndDisplaySwords;
+
+    // --- sword rains, the ultimate's rings and the transformation's end ---
+    int dropSwordCount = 10;
+    float dropSwordInterval = 0.06f, dropSwordRainWidth = 8, dropSwordRainHeight = 1;
+    float enhancedMieSwordCountMultiplier = 1.5f, enhancedMieWidthMultiplier = 1.5f;
+    sky::RoutineHandle dropSwordRainCoroutine;
+    int transformBladeCount = 14;
+    float transformBladeInterval = 0.05f, transformBladeRainWidth = 8, transformBladeRainHeight = 3,
+          transformBladeDownwardSpread = 0.65f;
+    sky::RoutineHandle transformBladeRainCoroutine;
+    int ultTransformSwordsPerRing = 6;
+    std::vector<float> ultTransformRingRadii{3, 5, 7};
+    float ultTransformRingWidthMultiplier = 1.5f, ultTransformRingHeightStep = 0.8f,
+          ultTransformSwordSpreadDuration = 0.18f;
+    float ultTransformSwordHoverAmplitudeMin = 0.08f, ultTransformSwordHoverAmplitudeMax = 0.3f;
+    float ultTransformSwordHoverFrequencyMin = 2, ultTransformSwordHoverFrequencyMax = 5;
+    float ultTransformSwordFallRandomDelay = 0.35f, ultTransformSwordFallSpeed = 60,
+          ultTransformSwordDamagePercent = 0.2f;
+    int ultTransformRingIndex = 0;
+    std::vector<sky::Ref<sky::SceneObject>> ultTransformSwords;
+    int transformEndAfterimagePoolSize = 18;
+    float transformEndAfterimageInterval = 0.045f, transformEndAfterimageLifetime = 0.5f;
+    sky::Color transformEndAfterimageColor{0.25f, 0.8f, 1, 0.55f};
+    sky::Ref<CharacterAfterimagePool> afterimagePool;
+    sky::Ref<sky::SceneObject> transformEndTarget;
+    float transformEndTargetMoveDuration = 0.01f;
+    sky::RoutineHandle transformEndTargetMoveCoroutine;
+    sky::Ref<sky::SceneObject> transformEndSwordPrefab;
+    int transformEndSwordCount = 12;
+    float transformEndSwordMinHorizontalSpread = 1.2f, transformEndSwordMaxHorizontalSpread = 4,
+          transformEndSwordVerticalSpread = 1.5f, transformEndSwordSpreadDuration = 0.45f,
+          transformEndSwordAttachDuration = 0.2f, transformEndSwordUpperBodyRadiusX = 0.9f,
+          transformEndSwordUpperBodyRadiusY = 0.65f;
+    std::vector<sky::Ref<sky::SceneObject>> transformEndDisplaySwords;
+    sky::RoutineHandle transformEndSwordSpreadCoroutine;
 
     // --- resources ---
     float transformEnergy = 0;
@@ -171,6 +217,7 @@ public:
     struct Tally {
         int pipsMax = 0, guanzhiMax = 0, fullSkills = 0, alternativeSkills = 0, parryCounters = 0, clonesSpawned = 0,
             swordsSpawned = 0;
+        int transformations = 0, ultPhasesCompleted = 0, endSequences = 0, ringSwords = 0, rainSwords = 0;
     } tally;
 
     // Engine steps.
@@ -212,13 +259,46 @@ public:
     bool IsHoldingE() const { return eKeyHoldTime >= holdThreshold; }
     bool IsHoldingLeftMouse() const { return leftMouseHoldTime >= holdThreshold; }
 
-    // The Mingxin form's entry points (inert while untransformed).
+    // The Mingxin form.
     void EnterTransformState(bool fromUltimate);
+    void ExitTransformState();
+    void FinishTransformEndState();
+    void HandleTransformInput();
     void PlayMieBeforeSwitchOut();
     void QueueMingxinAttack(MingxinMove move);
+    void PlayMingxinMove(MingxinMove move);
     void BeginDropLanding();
     void TryTriggerFenShui3Damage();
     void DestroyFenShui3Effect();
+    sky::Routine MingxinSkillInputRoutine();
+    sky::Routine FeiguangContinuousRoutine();
+    sky::Routine FeiguangSingleFollowupRoutine(MingxinFollowup followup);
+    sky::Routine PlayFeiguangSlash(int slashIndex);
+    // Afterimages shown since the hero first ended a transformation.
+    int AfterimagesEmitted() const;
+
+    // Sword rains, the ultimate's rings and the end sequence.
+    void Skill2();
+    sky::Routine DropSwordRainRoutine();
+    void StartTransformBladeRain();
+    sky::Routine TransformBladeRainRoutine();
+    void SpawnUltTransformSwordRing();
+    void ReleaseUltTransformSwords();
+    void ClearUltTransformSwords();
+    void StartTransformEndAfterimages();
+    sky::Routine MoveToTransformEndTarget();
+    void StartMoveToTransformEndTarget();  // the clip event: the move, kept in its handle
+    void FaceTransformEndTarget();
+    void SpreadTransformEndSwords();
+    void PrepareTransformEndDisplaySword(sky::SceneObject& sword);
+    sky::Routine SpreadTransformEndSwordsRoutine(sky::Vec3 origin, std::vector<sky::Vec3> destinations);
+    void FollowTransformEndSwordsToUpperBody();
+    sky::Transform* FindTransformEndUpperBody();
+    sky::Routine AttachTransformEndSwordsToUpperBodyRoutine(sky::Ref<sky::Transform> upperBody,
+                                                           std::vector<sky::Vec3> upperBodyLocalPositions);
+    void DeleteTransformEndSwords();
+    void SpawnTransformEndBladeAtTarget();
+    void ApplyTransformFinisherBonusDamage(sky::Vec2 position);
 
     // Resources.
     void changeTransformEnergy(float amount);
@@ -296,6 +376,33 @@ private:
     void EnterAttack();
     void EnterSkill();
     void EnterDashRun();
+    // The Mingxin form's pieces of the state table.
+    void TransformFrameStep();
+    void TransformPhysicsStep(sky::RigidBody2D& rb);
+    void EnterMingxinAttack();
+    void EnterTransform();
+    void UpdateTransform();
+    void EnterEndTransform();
+    void UpdateEndTransform();
+    void ExitEndTransform();
+    void ExitTransformedJump();
+    void ExitTransformedSkill();
+    bool MingxinCheckAtacking(bool& handled);
+    bool MingxinCheckAbility(bool& handled);
+    void QueueMingxinFromSkill(MingxinMove move);
+    void BeginFeiguang();
+    void EndFeiguangAnimation();
+    void SetSwitchingAllowed(bool allowed);
+    void HoldStillForFinisher();
+    void ApplyTransformBuff(bool on);
+    // The ultimate's three phases and its camera.
+    void EnterUlt();
+    void UpdateUlt();
+    void ExitUlt();
+    void ZoomUltCamera(Cameramain& camera);
+    float UltPhaseTarget(float& rate) const;
+    void OnUltPhaseEnd();
+    void RestoreUltCameraFraming();
     void UpdateAttackState();
     void UpdateSkillState();
     void UpdateDashRun();

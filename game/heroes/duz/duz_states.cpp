@@ -59,6 +59,9 @@ void duz::WhileEnterState(State state) {
         break;
     case State::Fall: PlayState(isTransformed ? kTransformedFall : kJump, false); break;
     case State::JumpAttack: ChangeState(State::Attack); break;
+    case State::Transform: EnterTransform(); break;
+    case State::EndTransform: EnterEndTransform(); break;
+    case State::ULT: EnterUlt(); break;
     default: break;
     }
     // The entry above may have moved on (JumpAttack, Idle in the air); the
@@ -97,7 +100,10 @@ void duz::EnterAttack() {
         StartParryCounterApproach();
         return;
     }
-    if (isTransformed) return;  // the Mingxin moves
+    if (isTransformed) {  // the Mingxin moves: no skill or transform energy
+        EnterMingxinAttack();
+        return;
+    }
     if (attackIndex < 0 || attackIndex >= static_cast<int>(normal.size())) attackIndex = 0;
     ChangeEnergy(kComboSkillEnergy);
     changeTransformEnergy(kComboTransformEnergy);
@@ -117,7 +123,11 @@ void duz::PlayAttackData(const AttackData& attack) {
 
 void duz::EnterSkill() {
     StopBody();
-    if (isTransformed) return;  // the Mingxin skill
+    if (isTransformed) {
+        if (mingxinSkillCoroutine.IsSet()) StopRoutine(mingxinSkillCoroutine);
+        mingxinSkillCoroutine = StartRoutine(MingxinSkillInputRoutine());
+        return;
+    }
     if (skillCoroutine.IsSet()) StopRoutine(skillCoroutine);
     skillCoroutine = StartRoutine(SkillRoutine());
 }
@@ -145,6 +155,9 @@ void duz::WhileUpdate(State state) {
     switch (state) {
     case State::Attack: UpdateAttackState(); break;
     case State::Skill: UpdateSkillState(); break;
+    case State::Transform: UpdateTransform(); break;
+    case State::EndTransform: UpdateEndTransform(); break;
+    case State::ULT: UpdateUlt(); break;
     default: 角色基础代码::WhileUpdate(state); break;
     }
 }
@@ -178,6 +191,9 @@ void duz::WhileExitState(State state) {
     case State::Attack: ExitAttack(); break;
     case State::Skill: ExitSkill(); break;
     case State::Parry: attackIndex = kParryCounterIndex; break;
+    case State::Jump: ExitTransformedJump(); break;
+    case State::EndTransform: ExitEndTransform(); break;
+    case State::ULT: ExitUlt(); break;
     default: break;
     }
 }
@@ -198,6 +214,7 @@ void duz::ExitSkill() {
         if (sky::Animator* anim = animator.Get()) anim->speed = 1;
     ResetAlternativeSkillTracking();
     ResetNormalSkillDodgeTracking();
+    ExitTransformedSkill();
 }
 
 // --- checks ---
@@ -207,6 +224,11 @@ bool duz::CheckAtacking() {
     if (!body) return false;
     if (body->IsULT()) return CheckUlting();
     if (transformHoldPending && !isTransformed && !body->IsAbility()) return false;  // the release attacks
+    if (isTransformed) {
+        bool handled = false;
+        const bool changed = MingxinCheckAtacking(handled);
+        if (handled) return changed;
+    }
     if (!isTransformed && !body->OnGround && body->IsAttacking()) {
         attackIndex = kDropIndex;
         ChangeState(State::JumpAttack);
@@ -218,6 +240,11 @@ bool duz::CheckAtacking() {
 bool duz::CheckAbility() {
     Controlable* body = Body();
     if (body && body->IsULT()) return CheckUlting();
+    if (isTransformed) {
+        bool handled = false;
+        const bool changed = MingxinCheckAbility(handled);
+        if (handled) return changed;
+    }
     return 角色基础代码::CheckAbility();
 }
 

@@ -21,15 +21,10 @@ protected:
         static bool registered = false;
         if (!registered) content::RegisterDuzContent();
         registered = true;
-        duz::transformationAvailable = false;
         ASSERT_NO_FATAL_FAILURE(BuildKitStage(content::kDuzTemplate));
         effects->Fxlist.push_back({"蓄力", MarkTemplate()});
         kit = hero->GetComponent<duz>();
         ASSERT_NE(kit, nullptr);
-    }
-    void TearDown() override {
-        duz::transformationAvailable = false;
-        KitStageFixture::TearDown();
     }
 
     static sky::SceneObject* MarkTemplate() {

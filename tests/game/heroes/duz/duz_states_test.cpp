@@ -112,20 +112,7 @@ TEST_F(DuzStatesTest, AParryMakesTheNextAttackTheCounterEvenSecondsLater) {
     EXPECT_EQ(kit->attackIndex, 0);
 }
 
-TEST_F(DuzStatesTest, WithTheFormClosedSixPipsGiveAnOrdinaryAttack) {
-    kit->transformCounter = 6;
-    Key(Action::Attack, true);
-    Frames(1);
-    EXPECT_FALSE(kit->transformHoldPending);
-    EXPECT_EQ(Playing(), "a 1");
-    Seconds(0.6f);
-    Key(Action::Attack, false);
-    EXPECT_FALSE(Logged("Mingxin"));
-}
-
-// The attack hold, with the switch opened as the Mingxin form will open it.
 TEST_F(DuzStatesTest, TheAttackHoldWaitsInIdleAndLetsAWalkRunOn) {
-    duz::transformationAvailable = true;
     struct Case {
         const char* name;
         int pips;
@@ -135,7 +122,7 @@ TEST_F(DuzStatesTest, TheAttackHoldWaitsInIdleAndLetsAWalkRunOn) {
         const char* after;
     };
     const Case cases[] = {
-        {"held 0.5 s in Idle transforms without an attack", 6, false, 0.6f, true, "idle"},
+        {"held 0.5 s in Idle transforms without an attack", 6, false, 0.6f, true, "transform"},
         {"released early plays the next swing", 6, false, 0.2f, false, "a 1"},
         {"a hold pending while walking keeps the walk", 6, true, 0.2f, false, "w"},
         {"fewer than six pips attack on the press", 5, false, 0.2f, false, "a 1"},
@@ -152,8 +139,14 @@ TEST_F(DuzStatesTest, TheAttackHoldWaitsInIdleAndLetsAWalkRunOn) {
         if (!c.transforms && c.pips == 6) EXPECT_TRUE(kit->transformHoldPending);
         Key(Action::Attack, false);
         Frames(1);
-        EXPECT_EQ(Logged("Mingxin form is not available yet (hold)"), c.transforms);
-        if (!c.walking) EXPECT_EQ(Playing(), c.after);
+        EXPECT_EQ(kit->isTransformed, c.transforms);
+        if (!c.walking) {
+            EXPECT_TRUE(InAnimator(c.after));
+        }
+        if (c.transforms) {  // end the form at once for the next case
+            kit->endingTransformation = true;
+            kit->FinishTransformEndState();
+        }
         EXPECT_FALSE(kit->transformHoldPending);
         Key(Action::MoveRight, false);
         ASSERT_GE(FramesUntil(State::Idle), 0);
