@@ -30,6 +30,7 @@
 #include "content/scenes/robin_fx_gallery.h"
 #include "content/scenes/robin_music_room.h"
 #include "content/scenes/robin_birds_stage.h"
+#include "content/scenes/robin_domain_stage.h"
 #include "content/scenes/robin_projectile_range.h"
 #include "content/scenes/element_fight_scene.h"
 #include "content/scenes/small_enemy_arena_scene.h"
@@ -92,6 +93,7 @@ void RegisterAll() {
     RegisterRobinMusicRoom();
     RegisterRobinProjectileRange();
     RegisterRobinBirdsStage();
+    RegisterRobinDomainStage();
     RegisterTravelerContent();
     RegisterPhainonContent();
     RegisterDuzContent();
