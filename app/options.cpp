@@ -16,8 +16,35 @@ std::string UsageText() {
     return "usage: skyrend [--headless] [--scene NAME] [--frames N] [--seed S] [--input FILE]\n"
            "               [--screenshot PATH] [--audio-out PATH] [--frames-out DIR --every K] [--render-all]\n"
            "               [--data-dir DIR] [--log FILE] [--log-level debug|info|warning]\n"
-           "               [--platform desktop|phone|console]\n";
+           "               [--platform desktop|phone|console]\n"
+           "               [--agent heuristic|random|external] [--episodes N] [--agent-max-step M]\n"
+           "               [--agent-decision-period D] [--agent-record FILE]\n";
 }
+
+namespace {
+// The learning-agent options; false when `a` is not one of them.
+template <class Value>
+bool ParseAgentOption(const std::string& a, Value&& value, Options& o, std::optional<std::string>& error) {
+    std::string v;
+    if (a == "--agent") {
+        if (!value(o.agentType) || (o.agentType != "heuristic" && o.agentType != "random" && o.agentType != "external"))
+            error = "--agent needs heuristic, random or external";
+    } else if (a == "--episodes") {
+        if (!value(v) || !ParseNumber(v, o.episodes) || o.episodes < 1) error = "--episodes needs a whole number >= 1";
+    } else if (a == "--agent-max-step") {
+        if (!value(v) || !ParseNumber(v, o.agentMaxStep) || o.agentMaxStep < 0)
+            error = "--agent-max-step needs a whole number >= 0";
+    } else if (a == "--agent-decision-period") {
+        if (!value(v) || !ParseNumber(v, o.agentDecisionPeriod) || o.agentDecisionPeriod < 1)
+            error = "--agent-decision-period needs a whole number >= 1";
+    } else if (a == "--agent-record") {
+        if (!value(o.agentRecord)) error = "--agent-record needs a file";
+    } else {
+        return false;
+    }
+    return true;
+}
+}  // namespace
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -32,7 +59,10 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
+        std::optional<std::string> agentError;
+        if (ParseAgentOption(a, value, o, agentError)) {
+            if (agentError) return agentError;
+        } else if (a == "--headless") o.headless = true;
         else if (a == "--render-all") o.renderAll = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--scene") { if (!value(o.scene)) return "--scene needs a name"; }

@@ -22,6 +22,14 @@ struct Options {
     std::string logFile;
     std::string logLevel = "info";  // "debug", "info" or "warning"
     bool help = false;
+    // Learning agents: the behaviour type of every agent (empty: as the scene
+    // sets it), episodes to run (the run ends once that many ended in all),
+    // overrides of the step limit and the decision period, a recording file.
+    std::string agentType;
+    int episodes = -1;
+    int agentMaxStep = -1;
+    int agentDecisionPeriod = -1;
+    std::string agentRecord;
 };
 
 // Parses the command line; returns an error text on bad arguments.

@@ -48,7 +48,7 @@ std::string FirstScene(const Options& o) {
 }
 }  // namespace
 
-Session::Session(const Options& options) : m_options(options) {}
+Session::Session(const Options& options) : m_options(options), m_agents(options) {}
 Session::~Session() {
     m_engine.reset();
     sky::Log::SetSink(nullptr);
@@ -79,11 +79,13 @@ bool Session::Start() {
     sky::Random::Seed(m_options.seed);
     m_engine = std::make_unique<sky::Engine>();
     AttachRunInputs(m_options, std::move(inputScript));
+    if (!m_agents.Attach(*m_engine)) return false;
     if (!m_options.scene.empty() && !sky::Scenes::CanLoad(m_options.scene)) {
         std::fprintf(stderr, "no scene named %s\n", m_options.scene.c_str());
         return false;
     }
     if (!m_options.audioOut.empty()) m_engine->Module<sky::AudioModule>().StartRecording();
+    m_started = std::chrono::steady_clock::now();
     m_engine->Launch(FirstScene(m_options));
     return true;
 }
@@ -115,6 +117,10 @@ bool Session::Finish() {
     return written;
 }
 
+double Session::WallSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
+}
+
 nlohmann::ordered_json Session::AudioSummary() const {
     const sky::AudioModule& audio = m_engine->Module<sky::AudioModule>();
     const sky::AudioModule::Stats& s = audio.stats();
@@ -131,6 +137,7 @@ nlohmann::ordered_json Session::Summary() const {
     j["errors"] = sky::Log::ErrorCount();
     j["warnings"] = sky::Log::WarningCount() + m_uncountedWarnings;
     j["audio"] = AudioSummary();
+    m_agents.AddSummary(j, *m_engine, WallSeconds());
     // What the scene reports comes after the fixed fields, which keep their names.
     const nlohmann::ordered_json fields = sky::RunReport::Fields();
     for (auto it = fields.begin(); it != fields.end(); ++it)

@@ -1,9 +1,11 @@
 #pragma once
 // One run of the game, shared by the windowed and the headless hosts.
+#include <chrono>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "app/agent_run.h"
 #include "app/options.h"
 
 namespace sky {
@@ -29,10 +31,15 @@ public:
     nlohmann::ordered_json AudioSummary() const;
     sky::Engine& engine() { return *m_engine; }
     int frames() const { return m_frames; }
+    AgentRun& agents() { return m_agents; }
+    // Wall-clock seconds since Start.
+    double WallSeconds() const;
 
 private:
     Options m_options;
     std::unique_ptr<sky::Engine> m_engine;
+    AgentRun m_agents;
+    std::chrono::steady_clock::time_point m_started;
     int m_frames = 0;
     int m_uncountedWarnings = 0;  // bad input lines past those logged
 };

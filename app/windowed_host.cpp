@@ -135,7 +135,9 @@ int RunWindowed(const Options& options) {
         session.Frame(dt);
         sky::SdlInput::ApplyCursorState(w.window);
         Present(w, session.engine().Module<sky::RenderModule>().screen(), bytes);
+        if (session.agents().Done(session.engine())) break;
     }
+    session.agents().Close(session.engine(), session.frames());
     // A screenshot that was asked for and not written fails the run.
     return session.Finish() ? 0 : 1;
 }

@@ -41,6 +41,7 @@
 #include "content/scenes/hud_sample_scene.h"
 #include "content/scenes/input_editor_sample_scene.h"
 #include "content/scenes/miyabi_arena_scene.h"
+#include "content/scenes/agent_arena.h"
 #include "content/scenes/older_arena_scene.h"
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/scenes/training_scenes.h"
@@ -108,6 +109,7 @@ void RegisterAll() {
     RegisterTrialHimekoScene();
     RegisterTrialSandroneScenes();
     RegisterMiyabiArenaScene();
+    RegisterAgentArena();
     RegisterOlderArenaScene();
     RegisterSmallEnemyArena();
     RegisterFlameReaverArena();

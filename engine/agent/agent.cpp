@@ -1,27 +1,20 @@
 #include "engine/agent/agent.h"
 
+#include <string>
+
+#include "engine/agent/agent_module.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 
 namespace sky {
 
-void VectorSensor::AddObservation(Vec2 v) {
-    m_values.push_back(v.x);
-    m_values.push_back(v.y);
+namespace {
+AgentModule* ModuleIfAny() {
+    Engine* e = Engine::TryCurrent();
+    return e ? e->FindModule<AgentModule>() : nullptr;
 }
-
-void VectorSensor::AddObservation(const Vec3& v) {
-    m_values.push_back(v.x);
-    m_values.push_back(v.y);
-    m_values.push_back(v.z);
-}
-
-bool VectorSensor::FitTo(int size) {
-    if (size < 0) size = 0;
-    bool matched = Count() == size;
-    m_values.resize(static_cast<size_t>(size), 0.0f);
-    return matched;
-}
+}  // namespace
 
 void Agent::AddReward(float r) {
     m_stepReward += r;
@@ -33,66 +26,100 @@ void Agent::SetReward(float r) {
     m_stepReward = r;
 }
 
-void Agent::EnsureStarted() {
+// The last parameters seen stand while they go away with the object, so the
+// terminal observation of a destroyed agent keeps its size.
+AgentSpec Agent::Spec() const {
+    if (!m_parameters && gameObject() && !IsDestroyed()) m_parameters = gameObject()->GetComponent<BehaviourParameters>();
+    if (const BehaviourParameters* p = m_parameters.Get()) {
+        m_spec.name = p->behaviourName;
+        m_spec.observationSize = p->observationSize;
+        m_spec.branchSizes = p->branchSizes;
+        m_spec.type = p->behaviourType;
+    }
+    return m_spec;
+}
+
+void Agent::EnabledStep() {
+    m_parameters = gameObject()->GetComponent<BehaviourParameters>();
+    m_requester = gameObject()->GetComponent<DecisionRequester>();
+    Spec();
+    if (!m_parameters)
+        Log::WarningOnce("agent.parameters." + std::to_string(GetInstanceID()),
+                         "agent " + gameObject()->name() +
+                             " has no BehaviourParameters: it observes nothing and has no action branches",
+                         this);
     if (!m_initialized) {
         m_initialized = true;
-        m_random.Seed(randomSeed);
         Initialize();
     }
-    if (!m_episodeRunning) {
-        m_episodeRunning = true;
-        m_stepCount = 0;
-        m_cumulativeReward = 0;
-        m_stepReward = 0;
-        OnEpisodeBegin();
-    }
+    if (Engine* e = Engine::TryCurrent()) e->Module<AgentModule>().Register(*this);
 }
 
-void Agent::EndEpisode() {
-    if (!m_initialized) EnsureStarted();
-    ++m_completedEpisodes;
+void Agent::DisabledStep() {
+    if (m_episodeRunning) Finish(EpisodeEndReason::Interrupted, false);
+    if (AgentModule* m = ModuleIfAny()) m->Unregister(*this);
+}
+
+void Agent::BeginEpisodeIfIdle() {
+    if (m_episodeRunning) return;
+    m_episodeRunning = true;
+    m_stepCount = 0;
+    m_cumulativeReward = 0;
+    m_stepReward = 0;
+    ++m_episodeNumber;
+    OnEpisodeBegin();
+}
+
+// The end goes to the policy with the terminal observation at once, so one
+// call ends exactly one episode wherever it comes from.
+void Agent::Finish(EpisodeEndReason reason, bool beginNext) {
+    BeginEpisodeIfIdle();
+    Observe();
     m_episodeRunning = false;
     m_decisionRequested = false;
-    EnsureStarted();
+    ++m_completedEpisodes;
+    if (AgentModule* m = ModuleIfAny()) m->ReportEpisodeEnd(*this, reason);
+    m_stepReward = 0;
+    if (beginNext && isActiveAndEnabled()) BeginEpisodeIfIdle();
 }
 
-void Agent::PhysicsStep() {
-    EnsureStarted();
-    ++m_stepCount;
-    if (m_decisionRequested) {
-        m_decisionRequested = false;
-        Decide();
-    }
-    if (maxStep > 0 && m_stepCount >= maxStep && m_episodeRunning) EndEpisode();
-}
-
-void Agent::Decide() {
+void Agent::Observe() {
     m_sensor.Clear();
     CollectObservations(m_sensor);
-    if (m_sensor.Count() > observationSize)
-        Log::WarningOnce("agent.observations." + std::string(TypeName()),
-                         "agent observed " + std::to_string(m_sensor.Count()) + " values, expected " +
-                             std::to_string(observationSize) + "; the surplus is dropped",
+    const int size = Spec().observationSize;
+    const std::string id = std::to_string(GetInstanceID());
+    if (m_sensor.NonFiniteCount() > 0)
+        Log::ErrorOnce("agent.nonfinite." + id,
+                       "agent " + gameObject()->name() + " observed a value that is not a finite number; it reads 0",
+                       this);
+    if (m_sensor.Count() != size)
+        Log::WarningOnce("agent.observations." + id,
+                         "agent " + gameObject()->name() + " observed " + std::to_string(m_sensor.Count()) +
+                             " values, expected " + std::to_string(size) +
+                             (m_sensor.Count() < size ? "; the rest read 0" : "; the surplus is dropped"),
                          this);
-    // Fewer values than declared (nothing to observe yet) read as zeros.
-    m_sensor.FitTo(observationSize);
-    m_actions.discrete.assign(branchSizes.size(), 0);
-    if (backend == AgentBackend::RandomPolicy) {
-        for (size_t i = 0; i < branchSizes.size(); ++i) m_actions.discrete[i] = m_random.NextInt(0, branchSizes[i]);
-    } else {
-        Heuristic(m_actions);
-        m_actions.discrete.resize(branchSizes.size(), 0);
-    }
+    m_sensor.FitTo(size);
+}
+
+bool Agent::TakeDecisionRequest() {
+    if (!m_requester) m_requester = gameObject()->GetComponent<DecisionRequester>();
+    if (m_requester && m_requester->isActiveAndEnabled() && m_requester->Due()) m_decisionRequested = true;
+    if (!m_decisionRequested) return false;
+    m_decisionRequested = false;
+    Observe();
+    return true;
+}
+
+void Agent::Act(const ActionBuffers& actions) {
+    m_actions = actions;
     m_stepReward = 0;
     ++m_decisionCount;
     OnActionReceived(m_actions);
 }
 
-void DecisionRequester::PhysicsStep() {
-    int period = decisionPeriod > 0 ? decisionPeriod : 1;
-    if (m_steps++ % period != 0) return;
-    for (Agent* a : gameObject()->GetComponents<Agent>())
-        if (a->isActiveAndEnabled()) a->RequestDecision();
+bool Agent::AdvanceStep() {
+    ++m_stepCount;
+    return MaxStep > 0 && m_stepCount >= MaxStep;
 }
 
 }  // namespace sky

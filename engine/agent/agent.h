@@ -1,69 +1,61 @@
 #pragma once
 // Learning agents: a behaviour that observes, acts through discrete action
-// branches and collects rewards over episodes. No training happens here; the
-// actions come from the agent's own heuristic or from a seeded random policy.
+// branches and collects rewards over episodes, stepped by the engine once per
+// physics step. The actions come from the agent's own heuristic, a seeded
+// random policy or an outside program over a line protocol; nothing trains here.
 //
 // Implemented:
-//   - Agent base: Initialize (once, at its first physics step), OnEpisodeBegin,
-//     CollectObservations into a fixed-size float vector, OnActionReceived with
-//     one value per discrete branch, Heuristic filling the action buffer
-//   - rewards: AddReward, SetReward, GetCumulativeReward; EndEpisode (starts the
-//     next episode at once), max step (ends the episode when reached), step count
-//   - decisions: RequestDecision (served at the agent's next physics step), and
-//     DecisionRequester asking every N physics steps
-//   - backends: heuristic only, random policy (seeded)
+//   - Agent: Initialize (once, at its first enable), OnEpisodeBegin (before the
+//     episode's first decision), CollectObservations, OnActionReceived with one
+//     value per discrete branch, Heuristic; AddReward, SetReward,
+//     GetCumulativeReward, GetReward (since the last decision); EndEpisode and
+//     EpisodeInterrupted (the terminal observation goes to the policy, the next
+//     episode begins at once); MaxStep (reaching it interrupts the episode);
+//     an agent disabled or destroyed mid-episode ends it as interrupted
+//   - BehaviourParameters beside the agent: name, observation size, branch
+//     sizes, type (Heuristic, Random, External); DecisionRequester: period and offset
+//   - VectorSensor: floats, whole numbers, bools, 2D and 3D vectors; padded or
+//     cut to the declared size with one warning per agent; a value that is not
+//     a finite number becomes 0 with one error per agent
+//   - stepping (AgentModule): in an early slot of every physics step, before any
+//     behaviour's PhysicsStep, decisions in agent creation order, one policy call
+//     per step; run settings and overrides; run statistics
+//   - the external line protocol (AgentLineWriter, AgentAnswerReader) and the
+//     recording of every decision and episode end in its format
 // Not yet:
-//   - continuous actions, action masks, stacked observations, visual sensors
-//   - trained policies, inference and any training
+//   - training inside the game, a built-in learned policy
+//   - continuous actions, action masks, stacked observations, image observations
 //   - repeating the last action between decisions
-#include <cstdint>
+#include <string>
 #include <vector>
 
+#include "engine/agent/agent_line_writer.h"
+#include "engine/agent/behaviour_parameters.h"
+#include "engine/agent/decision_requester.h"
+#include "engine/agent/vector_sensor.h"
 #include "engine/core/component.h"
-#include "engine/core/math.h"
-#include "engine/core/random.h"
 
 namespace sky {
 
-// The observations of one decision, padded with zeros or cut to the declared size.
-class VectorSensor {
-public:
-    void AddObservation(float v) { m_values.push_back(v); }
-    void AddObservation(int v) { m_values.push_back(static_cast<float>(v)); }
-    void AddObservation(bool v) { m_values.push_back(v ? 1.0f : 0.0f); }
-    void AddObservation(Vec2 v);
-    void AddObservation(const Vec3& v);
-    const std::vector<float>& values() const { return m_values; }
-    int Count() const { return static_cast<int>(m_values.size()); }
-    void Clear() { m_values.clear(); }
-    // Pads with zeros or drops the surplus; true when the count already matched.
-    bool FitTo(int size);
+class AgentModule;
 
-private:
-    std::vector<float> m_values;
+// What the agent's policy is told, from its BehaviourParameters.
+struct AgentSpec {
+    std::string name = "Agent";
+    int observationSize = 0;
+    std::vector<int> branchSizes;
+    BehaviourType type = BehaviourType::Heuristic;
 };
-
-// One value per discrete branch.
-struct ActionBuffers {
-    std::vector<int> discrete;
-    int Get(int branch) const {
-        return branch >= 0 && branch < static_cast<int>(discrete.size()) ? discrete[static_cast<size_t>(branch)] : 0;
-    }
-};
-
-enum class AgentBackend { HeuristicOnly, RandomPolicy };
 
 class Agent : public Behaviour {
 public:
     SKY_COMPONENT(Agent)
     Agent() = default;
+    // A copy takes the settings, not the episode under way.
+    Agent(const Agent& other) : Behaviour(other), MaxStep(other.MaxStep) {}
 
-    // Settings set on the object.
-    int maxStep = 0;  // 0: no limit
-    int observationSize = 13;
-    std::vector<int> branchSizes{5, 11};
-    AgentBackend backend = AgentBackend::HeuristicOnly;
-    uint64_t randomSeed = 1;
+    // Physics steps an episode may last; 0: no limit.
+    int MaxStep = 0;
 
     // What a concrete agent overrides.
     virtual void Initialize() {}
@@ -75,49 +67,55 @@ public:
     void AddReward(float r);
     void SetReward(float r);
     float GetCumulativeReward() const { return m_cumulativeReward; }
-    // The reward since the last decision.
     float GetReward() const { return m_stepReward; }
-    // Closes the episode and begins the next one at once.
-    void EndEpisode();
+    // Ends the episode (a terminal end, "dead" in the protocol) and begins the next at once.
+    void EndEpisode() { Finish(EpisodeEndReason::Dead, true); }
+    // Ends the episode as cut short, and begins the next at once.
+    void EpisodeInterrupted() { Finish(EpisodeEndReason::Interrupted, true); }
     void RequestDecision() { m_decisionRequested = true; }
     int StepCount() const { return m_stepCount; }
     int CompletedEpisodes() const { return m_completedEpisodes; }
     int DecisionCount() const { return m_decisionCount; }
+    // 1 for the first episode; 0 before any began.
+    int EpisodeNumber() const { return m_episodeNumber; }
+    // From 0 in the order agents first came alive in the run; -1 before.
+    int AgentNumber() const { return m_agentNumber; }
     const std::vector<float>& LastObservations() const { return m_sensor.values(); }
     const ActionBuffers& LastActions() const { return m_actions; }
+    // The parameters beside the agent (defaults without them).
+    AgentSpec Spec() const;
 
-    // Counts the step and serves a pending decision. A subclass that overrides
-    // it calls this first.
-    void PhysicsStep() override;
+    // A subclass that overrides these calls them first.
+    void EnabledStep() override;
+    void DisabledStep() override;
 
 private:
-    void EnsureStarted();
-    void Decide();
+    friend class AgentModule;
+    void BeginEpisodeIfIdle();
+    void Finish(EpisodeEndReason reason, bool beginNext);
+    void Observe();
+    // Stepping, called by the module.
+    bool TakeDecisionRequest();
+    void Act(const ActionBuffers& actions);
+    bool AdvanceStep();  // true when the step reached MaxStep
+    void DeclinedReward() { m_stepReward = 0; }
 
     VectorSensor m_sensor;
     ActionBuffers m_actions;
-    RandomGenerator m_random;
+    // Found at enable, or later when added after it.
+    mutable Ref<BehaviourParameters> m_parameters;
+    mutable AgentSpec m_spec;
+    Ref<DecisionRequester> m_requester;
     float m_cumulativeReward = 0;
     float m_stepReward = 0;
     int m_stepCount = 0;
     int m_completedEpisodes = 0;
     int m_decisionCount = 0;
+    int m_episodeNumber = 0;
+    int m_agentNumber = -1;
     bool m_initialized = false;
     bool m_episodeRunning = false;
     bool m_decisionRequested = false;
-};
-
-// Asks the agent on the same object for a decision every decisionPeriod physics steps.
-class DecisionRequester : public Behaviour {
-public:
-    SKY_COMPONENT(DecisionRequester)
-    int decisionPeriod = 5;
-    // Runs before agents, so a request is served in the same step.
-    int ExecutionOrder() const override { return -1000; }
-    void PhysicsStep() override;
-
-private:
-    int m_steps = 0;
 };
 
 }  // namespace sky

@@ -129,6 +129,7 @@ void Engine::Tick(float unscaledDelta) {
             t.fixedTime += t.fixedDelta;
             t.inPhysicsStep = true;
             RunPendingStarts();
+            ForEachModule("physics step begin", [&](EngineModule& m) { m.PhysicsStepBegin(t.fixedDelta); });
             ForEachRunnable("PhysicsStep", [](Component& c) { c.PhysicsStep(); });
             ForEachModule("physics", [&](EngineModule& m) { m.PhysicsSimulate(t.fixedDelta); });
             RunRoutines(WaitKind::PhysicsStep);

@@ -30,7 +30,8 @@
 //   1. clocks: unscaled delta capped at MaximumDeltaTime; scaled = unscaled x time scale
 //   2. input polled once; its edges are shared by every physics step of the frame
 //   3. physics phase, for each whole fixed step of scaled time (none at time scale 0):
-//        first-frame steps still due, every PhysicsStep, the modules' simulation
+//        first-frame steps still due, the modules' early slot (the learning
+//        agents' decisions), every PhysicsStep, the modules' simulation
 //        (transforms to bodies, the world step, bodies to transforms, contacts
 //        dispatched), then routines waiting for a physics step
 //   4. first-frame steps of components created or enabled since
@@ -70,6 +71,8 @@ public:
     // Lower runs first at each point.
     virtual int Priority() const { return 0; }
     virtual void PollInput() {}
+    // At the start of each physics step, before any behaviour's PhysicsStep.
+    virtual void PhysicsStepBegin(float fixedDelta) {}
     virtual void PhysicsSimulate(float fixedDelta) {}
     virtual void UIEvents() {}
     virtual void Animate(float delta, float unscaledDelta) {}

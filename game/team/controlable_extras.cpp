@@ -8,6 +8,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/ui/graphic.h"
 #include "game/stages/one_way_platform.h"
+#include "game/team/combat_agent.h"
 #include "game/team/controlable.h"
 #include "game/team/player_key_bindings.h"
 #include "game/ui/combat_button_icon_override.h"
@@ -74,7 +75,11 @@ void Controlable::ShowOnHud() {
     if (PlayerController* hud = PlayerController::instance.Get()) hud->UpdatePlayer(gameObject(), SelfElement);
 }
 
+// Through the combat agent when it is one, so its own episode reward keeps up.
 void Controlable::AddAgentReward(float amount) {
     if (!isagent) return;
-    if (sky::Agent* agent = gameObject()->GetComponent<sky::Agent>()) agent->AddReward(amount);
+    if (auto* combat = gameObject()->GetComponent<CombatAgent>())
+        combat->ChangeReward(amount);
+    else if (sky::Agent* agent = gameObject()->GetComponent<sky::Agent>())
+        agent->AddReward(amount);
 }

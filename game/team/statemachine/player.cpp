@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/agent/agent.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -19,6 +18,7 @@
 #include "game/combat/projectiles/attackarea.h"
 #include "game/render/attack_sense.h"
 #include "game/team/character_action_exit.h"
+#include "game/team/combat_agent.h"
 #include "game/team/combat_buttons.h"
 #include "game/team/gamemanager.h"
 #include "game/team/kit_base.h"
@@ -65,8 +65,8 @@ void Player::CreationStep() {
     AttackState = std::make_unique<PlayerAttackState>(*this, *StateMachine);
     DashState = std::make_unique<PlayerDashState>(*this, *StateMachine);
     AttackState->uniccode = gameObject()->GetComponent<星见雅>();
-    // The learning agent is an agent component beside the body.
-    isagent = gameObject()->GetComponent<sky::Agent>() != nullptr;
+    // The learning agent drives the body when it sits beside it.
+    isagent = gameObject()->GetComponent<CombatAgent>() != nullptr;
     _Initialize(gameObject()->GetComponent<sky::Animator>());
 }
 
@@ -138,8 +138,9 @@ void Player::reset() {
         return;
     }
     EnsureResourceUI();
-    // Control first, so the pips are drawn as the widget appears.
-    Controlable = true;
+    // Control first, so the pips are drawn as the widget appears. A hero the
+    // learning agent drives stays the active hero without player control.
+    Controlable = !isagent;
     ShowResourceWidget(true);
     setResourceUI();
     ShowOnHud();
@@ -338,7 +339,4 @@ void Player::UndoPendingTimeEffects() {
     }
 }
 
-void Player::AddAgentReward(float amount) {
-    if (!isagent) return;
-    if (sky::Agent* agent = gameObject()->GetComponent<sky::Agent>()) agent->AddReward(amount);
-}
+CombatAgent* Player::DrivingAgent() const { return isagent ? gameObject()->GetComponent<CombatAgent>() : nullptr; }

@@ -23,6 +23,7 @@ class Image;
 class ParticleSystem;
 }  // namespace sky
 class attackarea;
+class CombatAgent;
 class PlayerAnimationEnum;
 class PlayerStateMachine;
 class PlayerState;
@@ -108,7 +109,8 @@ public:
     void returntoIdle() override;
     void cdadjust(float time) override {}
     int InfoReadOrder() const override { return 1; }
-    bool* BodyControlFlag() override { return &Controlable; }
+    // The agent's hero never takes player input, so the panel lock leaves it alone.
+    bool* BodyControlFlag() override { return isagent ? nullptr : &Controlable; }
     void HoldMovementInput() override { HM = HM2 = VM = 0; }
     void ReleaseParryFlags() override { parrying = false; }
 
@@ -191,8 +193,8 @@ public:
     void ClearDodgeCounterWindow();
     bool TryStartDodgeCounter();
     bool IsActiveHero() const;
-    // A body driven by the learning agent adds its own rewards; nothing otherwise.
-    void AddAgentReward(float amount);
+    // The learning agent beside the body while it drives it; none otherwise.
+    CombatAgent* DrivingAgent() const;
 
 private:
     sky::Ref<sky::SceneObject> m_playerController, m_cameraPoint;

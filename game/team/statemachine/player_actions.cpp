@@ -12,6 +12,7 @@
 #include "game/combat/fx_manager.h"
 #include "game/combat/projectiles/attackarea.h"
 #include "game/render/attack_sense.h"
+#include "game/team/combat_agent.h"
 #include "game/team/gamemanager.h"
 #include "game/team/player_input.h"
 #include "game/team/team_combat_context.h"
@@ -155,7 +156,7 @@ void Player::DoDamage() {
     }
     CurrentTarget = FindClosestTarget(100, 100);
     if (!hit) return;
-    AddAgentReward(0.2f);
+    if (CombatAgent* agent = DrivingAgent()) agent->GoalReached();
     CameraEffect();
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/scene_object.h"
 #include "game/combat/attackdata.h"
+#include "game/team/combat_agent.h"
 #include "game/team/gamemanager.h"
 #include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/player_input.h"
@@ -19,7 +20,6 @@ using Kelm::Stancewright::Parameters;
 gamemanager* Manager() { return gamemanager::instance.Get(); }
 constexpr int kParryFlashEffect = 8;
 constexpr int kParryPipUpgrade = 4;
-constexpr float kAgentHitReward = 0.1f;
 }  // namespace
 
 bool Player::IsHostileIncomingAttack(const Attackdata* attack) const {
@@ -46,7 +46,7 @@ void Player::gethit2(float dam, float dir, float str, Element element, hitmode h
     PlayerInput* input = PlayerInput::instance.Get();
     const bool inParryCounter = InState(AbilityState.get()) && static_cast<int>(AbilityState->type) == 5;
     if (((!isInvincible && attacking) || inParryCounter) && input && input->ParryTime >= kParryGaugeNeeded) {
-        AddAgentReward(kAgentHitReward);
+        if (CombatAgent* agent = DrivingAgent()) agent->Reward();
         parrying = false;
         PlayEffect(kParryFlashEffect);
         if (from && from->Source) from->Source->ReceiveSuccessfulParry();
@@ -64,11 +64,11 @@ void Player::gethit2(float dam, float dir, float str, Element element, hitmode h
     if (isInvincible) {
         if (dam > 0 && Dashing && IsHostileIncomingAttack(from) && health > 0 && InState(DashState.get()))
             successfulDodgePending = true;
-        AddAgentReward(kAgentHitReward);
+        if (CombatAgent* agent = DrivingAgent()) agent->Reward();
         if (gm) gm->avoidhitcount += 1;
         return;
     }
-    AddAgentReward(-kAgentHitReward);
+    if (CombatAgent* agent = DrivingAgent()) agent->GetHit();
     ClearDodgeCounterWindow();
     Mainbehavier::gethit2(dam, dir, str, element, hm, stry, Elementattach, from);
     if (gm) gm->gethitcount += 1;

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "game/stages/one_way_platform.h"
+#include "game/team/combat_agent.h"
 #include "game/team/controlable.h"
 #include "game/team/player_key_bindings.h"
 #include "game/ui/combat_button_icon_override.h"
@@ -346,6 +347,23 @@ TEST_F(ControlableExtrasTest, AgentDrivenBodyAddsItsOwnRewards) {
         body->isInvincible = false;
         Frames(30);  // past the hurt invulnerability
     }
+}
+
+// With the combat agent beside it, the body's rewards reach the agent's own
+// episode reward as well as the framework's.
+TEST_F(ControlableExtrasTest, AgentDrivenBodyRewardsReachTheCombatAgentsOwnCount) {
+    auto* agent = body->gameObject()->AddComponent<CombatAgent>();
+    PlayerInput* input = MakeInput();
+    body->MaxHealth = body->health = 100;
+    body->isagent = true;
+    body->isParrying = true;
+    input->ParryTime = 20;
+    Attackdata hit;
+    hit.setdata(1, 0, 0, 1, false, Mainbehavier::hitmode::q轻击, Mainbehavier::Element::无,
+                Mainbehavier::AttackType::Normal);
+    body->gethit2(1, 1, 0, Mainbehavier::Element::无, Mainbehavier::hitmode::q轻击, 0, false, &hit);
+    EXPECT_NEAR(agent->CumulativeReward, 0.1f, 1e-6f);
+    EXPECT_FLOAT_EQ(agent->CumulativeReward, agent->GetCumulativeReward());
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 // Slot -> the class it waits for.
 const std::map<std::string_view, std::string_view>& Awaiting() {
     static const std::map<std::string_view, std::string_view> awaiting = {
-        {"CombatHooks.AgentDead", "CombatAgent"},
         {"CombatHooks.DefeatPlaying", "RonovaBoss (its defeat cinematic)"},
         {"CombatHooks.FireGroupBonus", "西琳"},
         {"CombatHooks.FireGroupFactor", "西琳"},
