@@ -5,6 +5,7 @@
 
 #include "engine/agent/agent_module.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 
 namespace app {
 
@@ -32,7 +33,14 @@ bool AgentRun::Done(const sky::Engine& engine) const {
     const sky::AgentModule* agents = engine.FindModule<sky::AgentModule>();
     if (!agents) return false;
     if (agents->StopRequested()) return true;
-    return m_options.episodes > 0 && agents->stats().episodes >= m_options.episodes;
+    if (m_options.episodes <= 0) return false;
+    // A scene without agents would never end a run counted in episodes.
+    if (agents->stats().agents == 0 && engine.time().frameCount >= kFramesWithoutAgents) {
+        sky::Log::WarningOnce("agent.run.none", "--episodes: the scene has no learning agent; the run ends after " +
+                                                    std::to_string(kFramesWithoutAgents) + " frames");
+        return true;
+    }
+    return agents->stats().episodes >= m_options.episodes;
 }
 
 int AgentRun::ExitCode(const sky::Engine& engine) const {

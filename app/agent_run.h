@@ -24,6 +24,8 @@ public:
     bool Attach(sky::Engine& engine);
     // External mode: standard output carries protocol lines only.
     bool External() const { return m_options.agentType == "external"; }
+    // A run counted in episodes in a scene without agents ends after this many frames.
+    static constexpr int kFramesWithoutAgents = 600;
     // The episodes asked for have ended, or the outside policy quit or failed.
     bool Done(const sky::Engine& engine) const;
     // The outside policy's verdict (0 when it quit or never spoke).

@@ -25,7 +25,7 @@ constexpr int kMaxStep = 3000;  // 60 s of game time
 constexpr int kDecisionPeriod = 5;
 constexpr const char* kOpponentTemplate = "TrainingEnemy";
 // Sturdy enough to last a minute of a hero who keeps attacking.
-constexpr float kOpponentHealth = 2000;
+constexpr float kOpponentHealth = 5000;
 
 // The training enemy dressed for the fight, kept inactive: each episode's opponent is a copy.
 sky::SceneObject* PlaceOpponentTemplate() {

@@ -57,7 +57,7 @@ public:
     void Configure(const AgentRunOptions& options);
     const AgentRunOptions& options() const { return m_options; }
     // Agents of type External ask the program on the other end of these
-    // streams; the streams outlive the run.
+    // streams. The streams outlive the engine, or the run is closed first.
     void ConnectExternal(std::istream& in, std::ostream& out);
     // Every decision with its action and every episode end, in protocol lines.
     void Record(std::ostream& out);

@@ -127,7 +127,7 @@ void DecodeButtons(int value, AgentInput& in, CombatAgent& agent) {
 // A hero-less agent acts on nothing but still counts what its actions cost.
 void CombatAgent::OnActionReceived(const sky::ActionBuffers& actions) {
     // -1 / MaxStep in whole numbers: only a maximum of 1 costs anything.
-    if (MaxStep != 0) ChangeReward(static_cast<float>(-1 / MaxStep));
+    if (MaxStep > 0) ChangeReward(static_cast<float>(-1 / MaxStep));
     Player* hero = player.Get();
     AgentInput in;
     if (hero) in = {hero->HM2, hero->VM, hero->ml_leftclick, hero->ml_qclick, hero->ml_eclick};

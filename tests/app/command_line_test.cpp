@@ -39,6 +39,13 @@ TEST(CommandLine, BadFormsExitWithTwoAndTheUsage) {
         {{"--platform", ""}, "--platform needs desktop, phone or console"},
         {{"--log-level", "loud"}, "--log-level needs debug, info or warning"},
         {{"--log-level", "error"}, "--log-level needs debug, info or warning"},
+        {{"--agent", "human"}, "--agent needs heuristic, random or external"},
+        {{"--agent"}, "--agent needs heuristic, random or external"},
+        {{"--episodes", "0"}, "--episodes needs a whole number >= 1"},
+        {{"--episodes", "many"}, "--episodes needs a whole number >= 1"},
+        {{"--agent-max-step", "-1"}, "--agent-max-step needs a whole number >= 0"},
+        {{"--agent-decision-period", "0"}, "--agent-decision-period needs a whole number >= 1"},
+        {{"--agent-record", ""}, "--agent-record needs a file"},
         {{"--bogus"}, "unknown argument: --bogus"},
     };
     for (const BadForm& c : cases) {

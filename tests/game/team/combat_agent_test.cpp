@@ -51,6 +51,11 @@ protected:
         s->transform()->SetPosition({1000, 0, 0});
         s->SetActive(true);
     }
+    // The record goes before the engine: closing the run stops every line to it.
+    void TearDown() override {
+        engine.Module<sky::AgentModule>().Close(0);
+        KitStageFixture::TearDown();
+    }
     void PlaceHero() {
         hero = sky::Instantiate(*sky::Templates::Get(content::kMiyabiTemplate), sky::Vec3{0, kGroundTop + 1, 0},
                                 sky::Quat::Identity(), nullptr, false);
