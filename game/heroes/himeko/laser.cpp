@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "game/heroes/himeko/gunner_shot_feedback.h"
+#include "game/team/controlable.h"
 
 void Laser::RemapRefs(sky::RefRemap& remap) {
     BulletCode::RemapRefs(remap);
@@ -27,7 +28,11 @@ void Laser::FrameStep() {
         direction = gunner::Planar(*target) - gunner::Planar(*transform());
         transform()->SetEulerAngles({0, 0, gunner::AngleOf(direction)});
     }
-    if (sky::SceneObject* o = owner.Get()) {
+    // A beam stays where it was fired once its hero has gone to the bench:
+    // following her up there would take it out of the fight.
+    sky::SceneObject* o = owner.Get();
+    const auto* body = o ? o->GetComponent<Controlable>() : nullptr;
+    if (o && !(body && body->parkedOffField)) {
         const sky::Vec2 at = gunner::Planar(*o->transform()) + offset;
         transform()->SetPosition({at.x, at.y, transform()->position().z});
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The gunners' short beam: it rides its owner at the offset it had on its
-// first frame, turns toward its target, hits everything it touches from
-// `delay` on and forgets whom it hit every `hitcd` seconds of its own clock.
+// first frame (not once the owner is parked on the bench), turns toward its
+// target, hits everything it touches from `delay` on and forgets whom it hit
+// every `hitcd` seconds of its own clock.
 #include "engine/core/ref.h"
 #include "game/combat/projectiles/bullet_code.h"
 

@@ -154,6 +154,10 @@ TEST_F(SandroneSupport, WithTheTopUpgradeTheThirdOverheatFiresTheSquadronsLasers
     EXPECT_EQ(kit->tally.overheats, 3);
     Frames(2);
     EXPECT_FALSE(kit->oncontrol);
+    // Her beams stay where the drones fired them while she waits on the bench.
+    const float field = Bench()->transform()->position().y;
+    ASSERT_GT(hero->transform()->position().y, field + 50) << "parked above the field";
+    for (Laser* laser : sky::FindObjectsOfType<Laser>()) EXPECT_LT(laser->transform()->position().y, field + 10);
 }
 
 TEST_F(SandroneSupport, BehindAPauseOrAnOpenPanelHerAnimatorStandsStill) {
