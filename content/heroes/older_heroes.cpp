@@ -6,7 +6,9 @@
 #include "content/audio/placeholder_sounds.h"
 #include "content/effects/pixel_art.h"
 #include "content/heroes/hero_body.h"
+#include "content/heroes/diluc_content.h"
 #include "content/heroes/older_moves.h"
+#include "content/heroes/traveler_content.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -14,6 +16,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
+#include "engine/render/light2d.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/projectiles/moving_projectile.h"
@@ -25,6 +28,8 @@
 #include "game/team/older/dehya.h"
 #include "game/team/older/keqing.h"
 #include "game/team/older/leiqi.h"
+#include "game/team/older/new_behaviour_script.h"
+#include "game/team/older/traveler.h"
 #include "game/team/older/venti.h"
 #include "game/team/older/player_main_code.h"
 #include "game/team/older/zhujue.h"
@@ -42,6 +47,8 @@ const HeroLook kDehyaLook{{150, 60, 40, 255}, {240, 200, 120, 255}, {255, 150, 6
 const HeroLook kZhuJueLook{{60, 70, 120, 255}, {230, 230, 240, 255}, {180, 230, 255, 255}, {235, 220, 160, 255}};
 const HeroLook kKeQingLook{{110, 60, 160, 255}, {230, 210, 250, 255}, {200, 140, 255, 255}, {70, 40, 110, 255}};
 const HeroLook kVentiLook{{50, 140, 90, 255}, {240, 240, 220, 255}, {120, 230, 180, 255}, {30, 40, 60, 255}};
+const HeroLook kOlderTravelerLook{{60, 150, 140, 255}, {245, 235, 215, 255}, {170, 255, 225, 255}, {240, 210, 120, 255}};
+const HeroLook kFireSwordLook{{120, 30, 30, 255}, {240, 215, 200, 255}, {255, 120, 40, 255}, {170, 40, 40, 255}};
 const HeroLook kAmberLook{{200, 50, 50, 255}, {250, 230, 210, 255}, {150, 90, 40, 255}, {110, 60, 40, 255}};
 
 sky::SpriteRenderer* EntitySprite(sky::SceneObject& o, sky::SpritePtr sprite, int order) {
@@ -296,6 +303,47 @@ void AddVenti(sky::SceneObject& hero) {
     venti->windhole = sky::Templates::Get("WindHole");
 }
 
+// One blade of the held skill: a visual only, gone a moment after (one is
+// made every physics step of the held clip).
+void BuildOlderWindSword(sky::SceneObject& root) {
+    root.SetName(kOlderWindSwordTemplate);
+    static sky::SpritePtr blade = PixelSprite("OlderWindSword.Look", {"......ww", "....wwh.", "..wwh...", "wwh....."},
+                                              {{'w', {255, 255, 255, 230}}, {'h', {200, 255, 235, 160}}});
+    EntitySprite(root, blade, 13);
+    root.AddComponent<ProjectileLifetime>()->seconds = 0.2f;
+}
+
+void AddOlderTraveler(sky::SceneObject& hero) {
+    OlderBody(hero, kOlderTravelerInfoPath, 1, 14, 4);
+    auto* traveler = hero.GetComponent<Traveler>();
+    traveler->windsword = sky::Templates::Get(kOlderWindSwordTemplate);
+    traveler->tornado = sky::Templates::Get(kTravelerTornadoTemplate);  // the kit hero's drawn tornado
+}
+
+// The blade carries the glow's light and the fire over it; both are dark
+// until the blade burns.
+void AddFireSword(sky::SceneObject& hero) {
+    玩家主要代码& body = OlderBody(hero, kFireSwordInfoPath, 4, 15, 3);
+    auto blade = PixelSprite("FireSword.Blade", {"......oo", "...oooy.", "oooyy..."},
+                             {{'o', {220, 90, 40, 255}}, {'y', {255, 220, 120, 255}}});
+    sky::SceneObject* edge = Overlay(hero, "Blade", blade, {0.8f, 0.1f});
+    auto* light = edge->AddComponent<sky::Light2D>();
+    light->color = {1, 0.5f, 0.15f, 1};
+    light->intensity = 0;
+    light->pointLightInnerRadius = 0.4f;
+    light->pointLightOuterRadius = 3;
+    body.attackanim = {edge};
+    auto fire = PixelSprite("FireSword.Flame", {"..r..r..", ".ryr.ryr", "ryyyryyy", ".ryyyyr."},
+                            {{'r', {255, 80, 30, 230}}, {'y', {255, 210, 90, 240}}});
+    sky::SceneObject* flame = Overlay(hero, "Flame", fire, {0.9f, 0.35f});
+    flame->SetActive(false);
+    auto* sword = hero.GetComponent<NewBehaviourScript>();
+    sword->flame = flame;
+    sword->firebird = sky::Templates::Get(kDilucFirebirdTemplate);  // the drawn bird
+    sword->SoundEffects = {NormalSwingSounds().front(),
+                           PlaceholderTone("FireSword.Roar", sky::Waveform::Saw, 180, 60, 0.6f, 5, 0.5f)};
+}
+
 HeroBodyDesc OlderDesc(const char* name, Element element, HeroLook look, std::vector<HeroStateDesc> states) {
     HeroBodyDesc d;
     d.name = name;
@@ -342,7 +390,23 @@ void RegisterHeroes() {
     venti.hitVolumes = {{{0.9f, 0.2f}, 0.8f}};
     venti.olderBody = [](sky::SceneObject& root) -> 玩家主要代码* { return root.AddComponent<Venti>(); };
     venti.addKit = AddVenti;
-    for (HeroBodyDesc* d : {&dehya, &zhujue, &amber, &keqing, &venti}) RegisterHeroTemplate(*d);
+    HeroBodyDesc traveler = OlderDesc(kOlderTravelerTemplate, Element::风, kOlderTravelerLook, OlderTravelerStates());
+    traveler.maxHealth = 1000;
+    traveler.baseATK = 100;
+    traveler.speed = 13;
+    traveler.bodySize = {0.9f, 2};
+    traveler.parameters.emplace_back(Traveler::kHeldParameter, sky::AnimatorParameterType::Bool);
+    traveler.olderBody = [](sky::SceneObject& root) -> 玩家主要代码* { return root.AddComponent<Traveler>(); };
+    traveler.addKit = AddOlderTraveler;
+    HeroBodyDesc fire = OlderDesc(kFireSwordTemplate, Element::火, kFireSwordLook, NewBehaviourStates());
+    fire.maxHealth = 1200;
+    fire.baseATK = 115;
+    fire.speed = 12;
+    fire.scale = 1.05f;
+    fire.bodySize = {1, 2};
+    fire.olderBody = [](sky::SceneObject& root) -> 玩家主要代码* { return root.AddComponent<NewBehaviourScript>(); };
+    fire.addKit = AddFireSword;
+    for (HeroBodyDesc* d : {&dehya, &zhujue, &amber, &keqing, &venti, &traveler, &fire}) RegisterHeroTemplate(*d);
 }
 
 std::shared_ptr<HeroInfo> Info(const char* name, const char* shown, const HeroLook& look,
@@ -382,6 +446,18 @@ void RegisterInfos() {
                                               {"技能", "高天之歌", nullptr, "点按 E 放出风，按住蓄力放出更强的风并升空。"},
                                               {"大招", "风神之诗", nullptr, "放出吸引敌人的风眼。"}});
     }, kVentiTemplate);
+    sky::Resources::Register<HeroInfo>(kOlderTravelerInfoPath, [] {
+        return Info(kOlderTravelerTemplate, "Traveler", kOlderTravelerLook,
+                    {{"普攻", "异邦剑法", nullptr, "四段剑击。"},
+                     {"技能", "风涡剑", nullptr, "按住 E 召唤风刃牵引敌人，吸收一种元素；松开或两秒后挥出强力斩击。"},
+                     {"大招", "风息激荡", nullptr, "放出向前推进的龙卷风。"}});
+    }, kOlderTravelerTemplate);
+    sky::Resources::Register<HeroInfo>(kFireSwordInfoPath, [] {
+        return Info(kFireSwordTemplate, "焰剑士", kFireSwordLook,
+                    {{"普攻", "炎剑", nullptr, "三段重剑；空中按住攻击向下猛劈。挥剑时受击可弹反。"},
+                     {"技能", "逆焰之刃", nullptr, "连续三击，第三击（或空中一击）后冷却一半。"},
+                     {"大招", "黎明", nullptr, "放出火鸟，剑上燃火十三秒。"}});
+    }, kFireSwordTemplate);
 }
 
 }  // namespace
@@ -399,6 +475,7 @@ void RegisterOlderHeroContent() {
     sky::Templates::Register(kBaronBunnyTemplate, BuildBunny);
     sky::Templates::Register(kStilettoTemplate, BuildStiletto);
     sky::Templates::Register(kVentiWindTemplate, BuildWind);
+    sky::Templates::Register(kOlderWindSwordTemplate, BuildOlderWindSword);
     RegisterHeroes();
 }
 

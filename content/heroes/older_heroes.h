@@ -4,7 +4,8 @@
 // (the protagonist: guard stance and counter, parry, ten seconds of sword
 // blades), Amber (bow, an exploding decoy, a rain of arrows) and KeQing (an
 // electro blade that throws a stiletto and teleports to it) and Venti (a wind
-// archer with a held skill), both built on the body as its subclasses; their data
+// archer with a held skill), Traveler (a wind sword that takes up elements)
+// and NewBehaviourScript (a fire swordsman), built on the body as its subclasses; their data
 // assets, projectiles, the decoy and its explosion, and the blade-glow
 // material "主角刀光发光" on its program "Custom/BladeGlow".
 
@@ -19,6 +20,11 @@ inline constexpr const char* kStilettoTemplate = "KeQingStiletto";
 inline constexpr const char* kVentiTemplate = "Venti";
 inline constexpr const char* kVentiInfoPath = "Heroes/Venti";
 inline constexpr const char* kVentiWindTemplate = "VentiWind";
+inline constexpr const char* kOlderTravelerTemplate = "OlderTraveler";  // "旅行者" is the kit hero
+inline constexpr const char* kOlderTravelerInfoPath = "Heroes/OlderTraveler";
+inline constexpr const char* kOlderWindSwordTemplate = "OlderWindSword";
+inline constexpr const char* kFireSwordTemplate = "NewBehaviourScript";
+inline constexpr const char* kFireSwordInfoPath = "Heroes/NewBehaviourScript";
 inline constexpr const char* kDehyaInfoPath = "Heroes/Dehya";
 inline constexpr const char* kZhuJueInfoPath = "Heroes/ZhuJue";
 inline constexpr const char* kAmberInfoPath = "Heroes/Amber";

@@ -1,7 +1,11 @@
 #include "content/heroes/older_moves.h"
 
+#include <algorithm>
+
 #include "game/team/older/melee_controller.h"
+#include "game/team/older/new_behaviour_script.h"
 #include "game/team/older/player_main_code.h"
+#include "game/team/older/traveler.h"
 #include "game/team/older/zhujue.h"
 
 namespace content {
@@ -88,7 +92,12 @@ HeroStateDesc OlderSwing(const char* name, float length, HeroPose pose, std::vec
 
 std::vector<HeroStateDesc> OlderStates(const OlderMoveSet& moves) {
     std::vector<HeroStateDesc> states = RestStates(moves);
-    for (const OlderAction& a : moves.actions) {
+    // The switch parry plays "Parry" on any hero that comes in under a blow.
+    OlderMoveSet withParry = moves;
+    const bool hasParry = std::any_of(moves.actions.begin(), moves.actions.end(),
+                                      [](const OlderAction& a) { return a.state.name == Mainbehavier::kParryState; });
+    if (!hasParry) withParry.actions.push_back({OlderSwing(Mainbehavier::kParryState, 0.5f, HeroPose::Parry, {}, {}), {}});
+    for (const OlderAction& a : withParry.actions) {
         HeroStateDesc s = a.state;
         for (const auto& [from, t] : moves.chains)
             if (from == s.name) s.transitions.push_back(t);
@@ -237,6 +246,73 @@ std::vector<HeroStateDesc> KeQingStates() {
         Ultimate(OlderSwing("Ult", 1.0f, HeroPose::Ultimate, SwingNumberEvents(90, 4, 2, false, 1),
                             {Hit(0.2f), Again(0.35f), Again(0.5f), Again(0.65f), Hit(0.8f)})),
     };
+    return OlderStates(m);
+}
+
+// A wind sword: a four-strike combo, the held skill (blades every 0.3 s for at
+// most two seconds) and its strong release, a tornado as ultimate.
+std::vector<HeroStateDesc> OlderTravelerStates() {
+    OlderMoveSet m;
+    std::vector<HeroClipEvent> blades;
+    for (float t = 0.1f; t < 2.2f; t += 0.3f) blades.push_back(HeroCall(t, "WindSword"));
+    // The hold ends (at most 2 s) before its clip does; the release follows.
+    HeroStateDesc held = OlderSwing("Ability", 2.4f, HeroPose::Skill, SwingNumberEvents(40, 1, 0, false, 0), blades);
+    held.clip = Traveler::kHeldClip;
+    held.loop = false;
+    m.actions = {
+        Combo(1, OlderSwing("Attack1", 0.36f, HeroPose::Attack, SwingNumberEvents(85, 6, 0, false, 0), {Hit(0.14f)})),
+        Combo(2, OlderSwing("Attack2", 0.36f, HeroPose::Attack, SwingNumberEvents(95, 6, 0, false, 0), {Hit(0.14f)})),
+        Combo(3, OlderSwing("Attack3", 0.4f, HeroPose::Attack, SwingNumberEvents(105, 7, 2, false, 0), {Hit(0.16f)})),
+        Combo(4, OlderSwing("Attack4", 0.5f, HeroPose::Ultimate, SwingNumberEvents(150, 12, 6, true, 1), {Hit(0.2f)})),
+        DashAttack(OlderSwing("", 0.4f, HeroPose::Attack, SwingNumberEvents(120, 10, 0, false, 0), {Hit(0.12f)})),
+        JumpAttack(OlderSwing("", 0.35f, HeroPose::Attack, SwingNumberEvents(90, 5, 0, false, 0), {Hit(0.1f)})),
+        {held, {OlderIf(Body::kAbilityTrigger)}},
+        {OlderSwing("AbilityRelease", 0.4f, HeroPose::Ultimate, SwingNumberEvents(220, 12, 6, true, 1),
+                    {HeroCall(0.1f, "WindSwordrelease")}), {}},
+        Ultimate(OlderSwing("Ult", 0.9f, HeroPose::Ultimate, SwingNumberEvents(60, 2, 0, false, 1),
+                            {HeroCall(0.35f, "ReleaseTornado")})),
+    };
+    m.chains = {{"Ability", Go("AbilityRelease", {Not(Traveler::kHeldParameter)})}};
+    return OlderStates(m);
+}
+
+// A fire sword: a heavy three-swing combo (the last is "攻击动画名"), the
+// three-strike skill, the plunge and its landing, the counter pose of a
+// parry, and the ultimate that lights the blade and lets the fire bird fly.
+std::vector<HeroStateDesc> NewBehaviourStates() {
+    using NB = NewBehaviourScript;
+    OlderMoveSet m;
+    const auto skill = [](int n) {
+        HeroStateDesc s = OlderSwing(("Ability" + std::to_string(n)).c_str(), 0.45f, HeroPose::Skill,
+                                     SwingNumberEvents(130.0f + 20 * n, 9, 3, n == 3, n == 3 ? 1 : 0),
+                                     {HeroCallInt(0.05f, "PlaySound", 0), Hit(0.2f)});
+        s.clip = std::string("火剑") + NB::kSkillClipMark + std::to_string(n);
+        return Ability(std::move(s), n);
+    };
+    HeroStateDesc ult = OlderSwing("Ult", 1.2f, HeroPose::Ultimate, SwingNumberEvents(200, 10, 4, true, 1),
+                                   {HeroCallInt(0.05f, "PlaySound", 1), HeroCall(0.6f, "releasfirebird")});
+    ult.clip = std::string("火剑") + NB::kUltimateClipMark;
+    // Sixteen drawn frames: the wind-up, then from the eighth the strike, as
+    // the blade catches fire.
+    ult.frames.assign(NB::kUltimateGlowFrame, "Skill");
+    ult.frames.resize(2 * NB::kUltimateGlowFrame, "Ultimate");
+    // The plunge falls until it lands (the landing strike) or its clip ends.
+    OlderAction plunge = JumpAttack(OlderSwing("", 1.5f, HeroPose::Attack, SwingNumberEvents(160, 10, 0, true, 0),
+                                               {HeroCall(0.02f, "Floating")}));
+    m.actions = {
+        Combo(1, OlderSwing("Attack1", 0.45f, HeroPose::Attack, SwingNumberEvents(100, 8, 0, false, 0),
+                            {HeroCallInt(0.1f, "PlaySound", 0), Hit(0.2f)})),
+        Combo(2, OlderSwing("Attack2", 0.45f, HeroPose::Attack, SwingNumberEvents(110, 8, 0, false, 0), {Hit(0.2f)})),
+        Combo(3, OlderSwing(NB::kLastSwingState, 0.6f, HeroPose::Ultimate, SwingNumberEvents(150, 12, 6, true, 1),
+                            {Hit(0.28f)})),
+        DashAttack(OlderSwing("", 0.45f, HeroPose::Attack, SwingNumberEvents(120, 10, 0, false, 0), {Hit(0.15f)})),
+        plunge,
+        {OlderSwing("PlungeLand", 0.35f, HeroPose::Ultimate, {}, {Hit(0.05f)}), {}},
+        skill(1), skill(2), skill(3),
+        Ultimate(std::move(ult)),
+        {OlderSwing(NB::kCounterState, 0.5f, HeroPose::Skill, SwingNumberEvents(180, 12, 4, true, 1), {Hit(0.15f)}), {}},
+    };
+    m.chains = {{"JumpAttack", Go("PlungeLand", {OlderIf(Body::kJumpAttackTrigger)})}};
     return OlderStates(m);
 }
 

@@ -43,5 +43,7 @@ std::vector<HeroStateDesc> ZhuJueStates();
 std::vector<HeroStateDesc> AmberStates();
 std::vector<HeroStateDesc> KeQingStates();
 std::vector<HeroStateDesc> VentiStates();
+std::vector<HeroStateDesc> OlderTravelerStates();
+std::vector<HeroStateDesc> NewBehaviourStates();
 
 }  // namespace content

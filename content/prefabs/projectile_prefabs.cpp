@@ -1,12 +1,14 @@
 #include <string>
 
 #include "content/prefabs/combat_prefabs.h"
+#include "content/effects/pixel_art.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "game/combat/projectiles/fire_bird.h"
 #include "game/combat/projectiles/flying_sword.h"
 #include "game/combat/projectiles/moving_projectile.h"
@@ -55,19 +57,24 @@ void Moving(const char* name, const char* kind, float radius, int hits) {
     });
 }
 
+// The vortex is drawn as its pull ring around a dark eye, its blades as
+// pale slivers; the hole tints them with the element it takes up.
 void RegisterWindHole() {
     sky::Templates::Register("WindBlade", [](sky::SceneObject& root) {
         root.SetName("WindBlade");
-        EntitySprite(root);
+        static sky::SpritePtr blade = PixelSprite("WindBlade.Look", {".......w", ".....ww.", "..www...", "ww......"},
+                                                  {{'w', {235, 255, 245, 220}}});
+        EntitySprite(root)->SetSprite(blade);
         root.AddComponent<ProjectileLifetime>()->seconds = 0.3f;
     });
     sky::Templates::Register("WindHole", [](sky::SceneObject& root) {
         root.SetName("WindHole");
-        EntitySprite(root);
+        EntitySprite(root)->SetSprite(RingSprite("WindHole.Look", 96, 5, {170, 255, 220, 170}));
         auto* area = TriggerCircle(root, 3);
         root.AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Kinematic);
         sky::SceneObject* hole = sky::SceneObject::Create("Hole", root.transform());
-        EntitySprite(*hole);
+        EntitySprite(*hole)->SetSprite(PaintedSprite(
+            "WindHole.Eye", 24, 24, [](sky::Texture& t) { PaintDisc(t, 12, 12, 11, {40, 90, 80, 220}); }, {0.5f, 0.5f}));
         auto* w = root.AddComponent<WindHole>();
         w->smallcircle = w->bigcircle = area;
         w->windsword = sky::Templates::Get("WindBlade");

@@ -1,5 +1,6 @@
 #include "content/scenes/older_arena_scene.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -65,6 +67,10 @@ private:
     std::map<std::string, std::string> m_lastState;
     std::set<uint64_t> m_decoys, m_exploded, m_blades;
 
+    static bool IsSkillState(const std::string& s) {
+        return s.find("Ability") != std::string::npos || s == "Guard" || s == "Counter";
+    }
+
     void NoteHero(sky::SceneObject& o) {
         if (auto* z = o.GetComponent<ZhuJue>()) parries = z->SuccessfulParryCount;
         auto* body = o.GetComponent<玩家主要代码>();
@@ -73,9 +79,10 @@ private:
         const std::string state = a->GetCurrentStateName(0);
         std::string& last = m_lastState[o.name()];
         if (state == last) return;
+        // A skill's follow-up states (a charge's release, a guard's counter) are the same use.
+        const bool skill = IsSkillState(state);
+        if (skill && !IsSkillState(last)) ++skills[o.name()];
         last = state;
-        const bool skill = state.rfind("Ability", 0) == 0 || state == "Guard";
-        if (skill) ++skills[o.name()];
         if (state == "Ult") ++ultimates[o.name()];
     }
 };
@@ -104,7 +111,60 @@ void BuildingBlock(sky::Vec2 centre, sky::Vec2 size) {
     look->SetSortingLayerName("ground");
 }
 
-void BuildOlderArena(sky::Scene& scene, const char* name, std::vector<std::string> heroes) {
+// A totem that, every few seconds, casts a bolt of its element at the nearest
+// foe, so the foes carry water and electro for the heroes that take elements up.
+class ElementAuraTotem final : public sky::Behaviour {
+public:
+    SKY_COMPONENT(ElementAuraTotem)
+    Mainbehavier::Element element = Mainbehavier::Element::水;
+    float interval = 2.5f;
+
+    void FirstFrameStep() override { StartRoutine(Cast()); }
+
+private:
+    sky::Routine Cast() {
+        while (true) {
+            co_await sky::Wait::Seconds(interval);
+            sky::SceneObject* source = sky::Templates::Get("MagicBulletShot");
+            Mainbehavier* foe = NearestFoe();
+            if (!source || !foe) continue;
+            const sky::Vec3 at = transform()->position() + sky::Vec3{0, 0.6f, 0};
+            sky::SceneObject* shot = sky::Instantiate(*source, at);
+            auto* p = shot ? shot->GetComponent<射弹移动轨迹>() : nullptr;
+            if (!p) continue;
+            if (auto* r = shot->GetComponent<sky::SpriteRenderer>()) DressBolt(*r, Mainbehavier::getcolorcode(element));
+            p->applicationGroup = std::string("OlderArena.Totem") + (element == Mainbehavier::Element::水 ? "W" : "E");
+            p->setattribute(1, "enemy", "OlderArenaTotem", gameObject());
+            const float dir = foe->transform()->position().x < at.x ? -1.0f : 1.0f;
+            p->setstatus("MagicBullet", 14, 0, dir, element, 1);
+            p->facetotarget(foe->gameObject());
+            p->FaceAtAngle(p->angle);
+        }
+    }
+    Mainbehavier* NearestFoe() const {
+        Mainbehavier* best = nullptr;
+        float bestDistance = 0;
+        const sky::Vec3 here = transform()->position();
+        for (sky::SceneObject* o : sky::Engine::Current().FindAllWithTag("enemy")) {
+            auto* m = o->GetComponent<Mainbehavier>();
+            if (!m || m->health <= 0) continue;
+            const float d = std::fabs(o->transform()->position().x - here.x);
+            if (!best || d < bestDistance) best = m, bestDistance = d;
+        }
+        return best;
+    }
+};
+
+void AuraTotem(const char* name, float x, Mainbehavier::Element element, sky::Color32 look) {
+    sky::SceneObject* o = sky::SceneObject::Create(name);
+    o->transform()->SetPosition({x, kGroundTop + 0.6f, 0});
+    auto* r = o->AddComponent<sky::SpriteRenderer>();
+    r->SetSprite(BlockSprite(std::string(name) + ".Look", 8, 18, look));
+    r->SetSortingLayerName("Entity");
+    o->AddComponent<ElementAuraTotem>()->element = element;
+}
+
+void BuildOlderArena(sky::Scene& scene, const char* name, std::vector<std::string> heroes, bool totems) {
     HeroTrialDesc d;
     d.name = name;
     d.heroes = std::move(heroes);
@@ -121,6 +181,9 @@ void BuildOlderArena(sky::Scene& scene, const char* name, std::vector<std::strin
     sky::SceneObject* director = sky::SceneObject::Create("OlderArenaDirector");
     arena::AddWaves(*director);
     director->AddComponent<OlderArenaTally>();
+    if (!totems) return;
+    AuraTotem("WaterTotem", 12.5f, Mainbehavier::Element::水, {70, 130, 230, 255});
+    AuraTotem("ThunderTotem", 13.5f, Mainbehavier::Element::雷, {170, 90, 230, 255});
 }
 
 }  // namespace
@@ -129,10 +192,10 @@ void RegisterOlderArenaScene() {
     RegisterFightSceneContent();
     RegisterOlderHeroContent();
     sky::Scenes::Register(kOlderArenaSceneName, [](sky::Scene& scene) {
-        BuildOlderArena(scene, kOlderArenaSceneName, {kDehyaTemplate, kZhuJueTemplate, kAmberTemplate});
+        BuildOlderArena(scene, kOlderArenaSceneName, {kDehyaTemplate, kZhuJueTemplate, kAmberTemplate}, false);
     });
     sky::Scenes::Register(kOlderHeroesArenaSceneName, [](sky::Scene& scene) {
-        BuildOlderArena(scene, kOlderHeroesArenaSceneName, {kKeQingTemplate, kVentiTemplate});
+        BuildOlderArena(scene, kOlderHeroesArenaSceneName, {kKeQingTemplate, kVentiTemplate, kOlderTravelerTemplate, kFireSwordTemplate}, true);
     });
 }
 

@@ -8,7 +8,8 @@ namespace content {
 
 inline constexpr const char* kOlderArenaSceneName = "older_arena";
 // The same arena for the older heroes built on the body as its subclasses,
-// so far KeQing and Venti.
+// KeQing, Venti, Traveler and NewBehaviourScript, with totems that put water
+// and electro on the foes.
 inline constexpr const char* kOlderHeroesArenaSceneName = "older_heroes_arena";
 
 void RegisterOlderArenaScene();

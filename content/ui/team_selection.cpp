@@ -90,8 +90,8 @@ void BindBack(sky::Button* back, sky::SceneObject* panel) {
 std::vector<HeroInfoPtr> PlayableHeroInfos() {
     std::vector<HeroInfoPtr> infos;
     for (const char* path : {kTravelerInfoPath, kPhainonInfoPath, kDilucInfoPath, kMiyabiInfoPath, kDehyaInfoPath,
-                             kZhuJueInfoPath, kAmberInfoPath, kKeQingInfoPath, kVentiInfoPath, kHimekoInfoPath,
-                             kSandroneInfoPath})
+                             kZhuJueInfoPath, kAmberInfoPath, kKeQingInfoPath, kVentiInfoPath, kOlderTravelerInfoPath,
+                             kFireSwordInfoPath, kHimekoInfoPath, kSandroneInfoPath})
         infos.push_back(sky::Resources::Load<HeroInfo>(path));
     return infos;
 }
