@@ -1,6 +1,6 @@
 #pragma once
-// A hero trial played headless through the game's own host, 3600 frames with
-// seed 1 and its recorded input from content/input, in a data folder of its
+// A hero trial played headless through the game's own host, 3600 frames (or
+// as many as given) with seed 1 and its recorded input from content/input, in a data folder of its
 // own: the one-line JSON summary it prints (null when none), and whether clips
 // were played in an order.
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ inline std::filesystem::path SourceDir() {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
 }
 
-inline nlohmann::json Play(const std::string& scene, const std::string& inputFile) {
+inline nlohmann::json Play(const std::string& scene, const std::string& inputFile, int frames = 3600) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("skyrend-" + scene + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
@@ -33,7 +33,7 @@ inline nlohmann::json Play(const std::string& scene, const std::string& inputFil
     app::Options o;
     o.headless = true;
     o.scene = scene;
-    o.frames = 3600;
+    o.frames = frames;
     o.seed = 1;
     o.inputFile = (SourceDir() / "content/input" / inputFile).string();
     o.dataDir = (folder / "data").string();
