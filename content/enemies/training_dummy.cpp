@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/physics/rigid_body_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -209,6 +210,9 @@ void RegisterDummy(const char* name, bool counterattacks) {
         body->respawn = true;  // refills instead of dying
         body->CType = Mainbehavier::CreatureType::NoHealthbar;
         body->restriction = 1000;  // planted: knockback hardly moves it
+        // ...and a hero walking into it does not shove it along the floor.
+        if (auto* rb = root.GetComponent<sky::RigidBody2D>())
+            rb->SetConstraints(sky::BodyConstraints::kFreezePositionX | sky::BodyConstraints::kFreezeRotation);
         root.AddComponent<DummyPose>();
         if (counterattacks) root.AddComponent<TrainingDummyCounterattack>();
         AddDamagePanel(root);

@@ -41,7 +41,8 @@ public:
             const float dx = hero->transform()->position().x - transform()->position().x;
             if (std::fabs(dx) < kTurnDistance && std::fabs(dx) > 0.1f) left = dx < 0;
         }
-        sprite->flipX = left;
+        // Turned by its scale, so what it wears (a skirt, a scarf) turns with it.
+        sprite->transform()->SetLocalScale({left ? -1.0f : 1.0f, 1, 1});
     }
     void RemapRefs(sky::RefRemap& remap) override { remap(body); }
 };

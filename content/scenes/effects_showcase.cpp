@@ -7,6 +7,7 @@
 #include "content/effects/showcase_effects.h"
 #include "content/scenes/effects_showcase_cloth.h"
 #include "content/scenes/effects_showcase_props.h"
+#include "content/scenes/filter_presets.h"
 #include "content/enemies/training_dummy.h"
 #include "content/prefabs/enemy_builder.h"
 #include "content/prefabs/fight_scene.h"
@@ -89,57 +90,6 @@ void ActionButton(sky::Transform* row, const char* caption, float x, float y, Ef
     });
 }
 
-// A frame of an old photograph around the screen: brown edges, clear inside.
-sky::Image* PhotoFrame(sky::Transform* canvas) {
-    sky::SceneObject* o = sky::SceneObject::Create("老照片边框", canvas);
-    o->AddComponent<sky::RectTransform>()->Stretch();
-    o->transform()->SetAsFirstSibling();  // under the buttons
-    auto* image = o->AddComponent<sky::Image>();
-    image->raycastTarget = false;
-    image->sprite = PaintedSprite("老照片边框", 96, 54, [](sky::Texture& t) {
-        const sky::Color32 edge{92, 64, 38, 255}, inner{150, 112, 70, 255};
-        FillTexels(t, 0, 0, 96, 3, edge);
-        FillTexels(t, 0, 51, 96, 54, edge);
-        FillTexels(t, 0, 0, 3, 54, edge);
-        FillTexels(t, 93, 0, 96, 54, edge);
-        FillTexels(t, 3, 3, 93, 4, inner);
-        FillTexels(t, 3, 50, 93, 51, inner);
-        for (int c = 0; c < 6; ++c) FillTexels(t, 3 + c, 3 + c, 9 - c, 4 + c, inner);  // a photo corner
-    }, {0.5f, 0.5f});
-    return image;
-}
-
-std::shared_ptr<sky::VolumeOverride> Override(const char* name, std::vector<std::pair<std::string, float>> values) {
-    return std::make_shared<sky::VolumeOverride>(sky::VolumeOverride{name, true, std::move(values)});
-}
-
-// The presets and their buttons: grey, warm with a glow, dark corners, and a
-// faded brown memory inside the photo frame.
-void BuildFilters(sky::Transform* row, sky::Transform* canvas) {
-    auto* manager = sky::SceneObject::Create("FilterManager")->AddComponent<FilterManager>();
-    sky::Image* frame = PhotoFrame(canvas);
-    manager->allUIEffects = {{"老照片边框", frame}};
-    manager->filters = {
-        {"黑白", Override("ColorAdjustments", {{"saturation", -100}}), nullptr, nullptr, {}},
-        {"暖色", Override("ColorAdjustments", {{"colorFilter.r", 1}, {"colorFilter.g", 0.85f}, {"colorFilter.b", 0.62f}}),
-         Override("Bloom", {{"threshold", 0.7f}, {"intensity", 1.2f}, {"tint.r", 1}, {"tint.g", 0.8f}, {"tint.b", 0.5f}}),
-         nullptr, {}},
-        {"暗角", nullptr, nullptr, Override("Vignette", {{"intensity", 0.6f}, {"smoothness", 0.45f}}), {}},
-        {"回忆",
-         Override("ColorAdjustments",
-                  {{"saturation", -75}, {"colorFilter.r", 1}, {"colorFilter.g", 0.82f}, {"colorFilter.b", 0.58f}}),
-         nullptr, Override("Vignette", {{"intensity", 0.45f}, {"smoothness", 0.5f}, {"color.r", 0.2f}, {"color.g", 0.12f}}),
-         {frame}},
-    };
-    float x = kRowLeft;
-    for (const char* name : {"黑白", "暖色", "暗角", "回忆"}) {
-        sky::Button* b = MenuButton(name, row, {0, 1}, {46, 16}, {x, -32}, name, 8);
-        b->onClick.AddPersistentListener(manager, "ApplyFilter", sky::CallArg::String(name));
-        x += 50;
-    }
-    MenuButton("清除", row, {0, 1}, {46, 16}, {x, -32}, "清除", 8)->onClick.AddPersistentListener(manager, "ClearFilter");
-}
-
 // Effects along the top row, filters below them.
 void BuildButtons(EffectsShowcase& showcase) {
     MenuEventSystem();
@@ -150,7 +100,7 @@ void BuildButtons(EffectsShowcase& showcase) {
     ActionButton(row, "感电", kRowLeft + 100, -12, showcase, &EffectsShowcase::PlayElectroArc);
     ActionButton(row, "光影", kRowLeft + 150, -12, showcase, &EffectsShowcase::PlaySlashLight);
     ActionButton(row, "暂停", kRowLeft + 200, -12, showcase, &EffectsShowcase::TogglePause);
-    BuildFilters(row, canvas->transform());
+    BuildFilterPresets(row, canvas->transform(), {{0, 1}, {kRowLeft, -32}, {50, 0}, {46, 16}, 8});
 }
 
 sky::SceneObject* PlaceDummy(sky::Vec3 at, const char* name) {

@@ -59,23 +59,25 @@ sky::SpritePtr GuideSprite() {
                        {0.5f, 0}, 8);
 }
 
-void AddSkirt(sky::Transform* body) {
+void AddSkirt(sky::Transform* body, const ClothFit& fit) {
     sky::SceneObject* skirt = sky::SceneObject::Create("Skirt", body);
-    skirt->transform()->SetLocalPosition({0, 0.5f, 0});  // the waist
-    Sprite(*skirt, BlockSprite("SkirtStrip", 8, 2, {120, 170, 240, 255}, 8), kClothOrder + 1);
+    skirt->transform()->SetLocalPosition({0, fit.waist, 0});
+    Sprite(*skirt, BlockSprite("SkirtStrip" + std::to_string(fit.skirtTexels), fit.skirtTexels, 2, {120, 170, 240, 255},
+                               fit.pixelsPerUnit),
+           kClothOrder + 1);
     auto* physics = skirt->AddComponent<SkirtPhysics>();
     physics->segmentCount = 5;  // a short skirt, down to the knees
     physics->segmentSpacing = 0.04f;
 }
 
 // Six knots from the neck, the top one held.
-void AddScarf(sky::Transform* guide) {
+void AddScarf(sky::Transform* guide, float neckHeight) {
     auto* scarf = guide->gameObject()->AddComponent<SkirtVerlet>();
     scarf->gravity = -0.05f;
     scarf->stiffness = 0.5f;
     scarf->damping = 0.95f;
     scarf->segmentLength = 0.1f;
-    sky::Vec3 neck = guide->position() + sky::Vec3{0, 0.95f, 0};
+    sky::Vec3 neck = guide->position() + sky::Vec3{0, neckHeight, 0};
     for (int i = 0; i < 6; ++i) {
         sky::SceneObject* knot = sky::SceneObject::Create("ScarfKnot_" + std::to_string(i), i == 0 ? guide : nullptr);
         knot->transform()->SetPosition(neck + sky::Vec3{-0.1f * i, 0, 0});
@@ -118,6 +120,9 @@ void BuildShowcaseCurtain(sky::Vec3 top) {
     curtain->transform()->SetPosition(top);
     sky::SpriteRenderer* r = Sprite(*curtain, CurtainSprite(), kClothOrder - 5);
     r->SetSharedMaterial(sky::Material::Create(sky::Shader::Find(kSkirtDeformProgram), "Curtain"));
+    // The rod it hangs from, a little wider than the cloth.
+    sky::SceneObject* rod = sky::SceneObject::Create("幕布杆", rig->transform());
+    Sprite(*rod, BlockSprite("CurtainRod", 30, 2, {120, 86, 50, 255}), kClothOrder - 4);
     auto* deformer = curtain->AddComponent<SkirtDeformer>();
     sky::Ref<sky::Transform>* points[4] = {&deformer->p0, &deformer->p1, &deformer->p2, &deformer->p3};
     const float length = 2.5f;  // the sprite's height in units
@@ -133,13 +138,17 @@ void BuildShowcaseCurtain(sky::Vec3 top) {
     rig->AddComponent<sky::Animator>()->SetController(controller);
 }
 
+void DressInCloth(sky::Transform* figure, sky::Transform* body, const ClothFit& fit) {
+    AddSkirt(body, fit);
+    AddScarf(figure, fit.neck);
+}
+
 sky::SceneObject* BuildShowcaseGuide(sky::Vec3 at) {
     sky::SceneObject* guide = sky::SceneObject::Create("向导");
     guide->transform()->SetPosition(at);
     sky::SceneObject* body = sky::SceneObject::Create("Body", guide->transform());
     Sprite(*body, GuideSprite(), kClothOrder);
-    AddSkirt(body->transform());
-    AddScarf(guide->transform());
+    DressInCloth(guide->transform(), body->transform(), {0.5f, 0.95f, 8, 8});
     guide->AddComponent<ShowcaseGuideWalk>();
     return guide;
 }

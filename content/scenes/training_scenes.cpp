@@ -10,7 +10,10 @@
 #include "content/prefabs/townsfolk.h"
 #include "content/scenes/hub_stage_menu.h"
 #include "content/scenes/arena_scene.h"
+#include "content/scenes/effects_showcase_cloth.h"
+#include "content/scenes/effects_showcase_props.h"
 #include "content/scenes/element_fight_looks.h"
+#include "content/scenes/filter_presets.h"
 #include "content/scenes/spawn_terminal.h"
 #include "content/ui/hud_box.h"
 #include "content/ui/menu_widgets.h"
@@ -20,12 +23,14 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/assets/resources.h"
 #include "game/combat/element_text.h"
 #include "game/combat/mainbehavier.h"
+#include "game/stages/dialogue/interaction_for_dialogue.h"
 #include "game/stages/element_enchantment_station.h"
 #include "game/stages/element_reaction_training_stage.h"
 #include "game/stages/interactive_editor.h"
@@ -66,9 +71,10 @@ void CameraBounds(float halfWidth, float cameraSize) {
 
 // The way back, top middle (the HUD's pause button holds the corner), on its
 // own canvas over the HUD.
-void ReturnButton() {
+sky::Transform* ReturnButton() {
     sky::SceneObject* canvas = MenuCanvas("TrainingCanvas", 15);
     ReturnToStageSelectButton(canvas->transform(), {0.5f, 1}, {96, 22}, {0, -6}, 11);
+    return canvas->transform();
 }
 
 // The hub's doors out, beside its return button: the village street (the
@@ -81,13 +87,30 @@ void HubWays() {
     PlaceSign(-23, kGroundTop, "木桩会还手，最右边的只记伤害", 18);
 }
 
-// The guide by the first dummy: talking to it opens the stage menu.
+// The guide by the first dummy: talking to it opens the stage menu. It wears
+// a skirt and a scarf that sway as it turns, and a wind streak trails it.
 void HubGuide() {
     PlaceHubStageMenu();
     PlaceDialogueController();
     TownspersonDesc guide{"向导", -20, kGroundTop, "Dialogue/实战模拟区/向导", TownsfolkLook::Guide, true};
     guide.zoneWidth = 2.4f;  // clear of the sign beside it
-    PlaceTownsperson(guide);
+    InteractionForDialogue* zone = PlaceTownsperson(guide);
+    sky::Transform* figure = zone->transform();
+    sky::Transform* body = figure->Find("Body");
+    if (!body) return;
+    DressInCloth(figure, body, {0.5f, 1.19f, 10, 16});
+    BuildShowcaseWindStreak(figure, body);
+}
+
+// The hub's dressing: a banner by the entrance, a curtain on the back wall,
+// dust in the light, the station crystals by the terminal, and the screen
+// filters along the bottom of the view.
+void HubDressing(sky::Transform* canvas) {
+    BuildShowcaseBanner({-27, kGroundTop, 0});
+    BuildShowcaseCurtain({19, kGroundTop + 4.2f, 0});
+    BuildShowcaseDust({-10, kGroundTop + 2.5f, 0});
+    BuildShowcaseCrystals({-24, kGroundTop, 0});
+    BuildFilterPresets(canvas, canvas, {{0.5f, 0}, {-100, 4}, {40, 0}, {36, 14}, 7});
 }
 
 FightSceneDesc TrainingDesc(const char* name, float halfWidth) {
@@ -110,10 +133,11 @@ void BuildTrainingHubScene(sky::Scene& scene) {
     CameraBounds(d.halfWidth, d.cameraSize);
     PlaceDummies({{kDummyTemplate, -18}, {kDummyTemplate, -8}, {kDummyTemplate, 2}, {kStillDummyTemplate, 12}});
     PlaceSpawnTerminal(-25.3f, kGroundTop, false);  // where the hero enters, before the sign
-    ReturnButton();
+    sky::Transform* canvas = ReturnButton();
     HudCurrencyCounter(fight.hud);
     HubWays();
     HubGuide();
+    HubDressing(canvas);
 }
 
 void BuildPracticeScene(sky::Scene& scene) {

@@ -31,6 +31,11 @@
 #include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/player_key_bindings.h"
 #include "game/ui/health_bar.h"
+#include "engine/render/pipeline.h"
+#include "engine/render/render_module.h"
+#include "game/render/cloth/skirt_physics.h"
+#include "game/render/cloth/skirt_verlet.h"
+#include "game/render/filter_manager.h"
 #include "game/combat/attackdata.h"
 #include "game/combat/enemy.h"
 #include "game/stages/scene_loading.h"
@@ -136,6 +141,40 @@ TEST_F(TrainingScenesTest, TheFirstDummyCountsTelegraphsAndStrikesBackAtAHeroWho
     EXPECT_NE(meter->values->text, before);
     EXPECT_NE(meter->values->text.find("出伤时间"), std::string::npos);
     EXPECT_GT(first->enemy->health, 0) << "a dummy refills instead of dying";
+}
+
+// The guide's clothes, the banner, the curtain, the dust and the crystals are
+// there, a dummy is not shoved along by a hero walking into it, and the
+// filter buttons switch the screen's presets.
+TEST_F(TrainingScenesTest, TheHubIsDressedAndItsFilterButtonsSwitchThePresets) {
+    ASSERT_TRUE(LaunchHub());
+    for (const char* name : {"旗杆", "幕布", "尘埃", "站台水晶_0", "站台水晶_1", "风痕"})
+        EXPECT_NE(sky::FindObjectByName(name), nullptr) << name;
+    sky::SceneObject* guide = sky::FindObjectByName("向导");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_NE(guide->GetComponent<SkirtVerlet>(), nullptr) << "the scarf";
+    EXPECT_NE(guide->GetComponentInChildren<SkirtPhysics>(), nullptr) << "the skirt";
+    ASSERT_NE(FilterManager::Instance, nullptr);
+    sky::Button* grey = nullptr;
+    for (sky::Button* b : sky::FindObjectsOfType<sky::Button>())
+        if (b->gameObject()->name() == "黑白") grey = b;
+    ASSERT_NE(grey, nullptr);
+    grey->onClick.Invoke();
+    const sky::VolumeOverride* colour = sky::Rendering().volume().Find("ColorAdjustments");
+    ASSERT_NE(colour, nullptr);
+    EXPECT_TRUE(colour->active);
+    FilterManager::Instance->ClearFilter();
+    EXPECT_FALSE(colour->active);
+
+    TrainingDummyCounterattack* dummy = sky::FindObjectsOfType<TrainingDummyCounterattack>().front();
+    const float x = dummy->transform()->position().x;
+    gamemanager* manager = gamemanager::instance.Get();
+    manager->setPlayerPosition({x - 1.5f, dummy->transform()->position().y + 0.5f, 0});
+    sky::Input::InjectKey(PlayerKeyBindings::GetKeyCode(PlayerKeyBindings::Action::MoveRight), true);
+    engine->StepFrames(90);
+    sky::Input::InjectKey(PlayerKeyBindings::GetKeyCode(PlayerKeyBindings::Action::MoveRight), false);
+    EXPECT_NEAR(dummy->transform()->position().x, x, 0.05f) << "planted";
+    EXPECT_EQ(log.Count(sky::LogLevel::Warning), 0);
 }
 
 TEST_F(TrainingScenesTest, ThePracticeRoomHoldsTwoCounterattackingDummiesAndAStillOne) {

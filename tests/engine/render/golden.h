@@ -58,9 +58,9 @@ inline const std::map<char, sky::Color32>& Legend() {
 
 inline std::string OutputPath(const std::string& name) { return ::testing::TempDir() + name + ".png"; }
 
-// rows: top row first; '?' matches anything.
+// rows: top row first; '?' matches anything. The legend names each character's colour.
 inline ::testing::AssertionResult FrameMatches(const sky::RenderTexture& frame, const std::vector<std::string>& rows,
-                                               const std::string& name) {
+                                               const std::string& name, const std::map<char, sky::Color32>& legend) {
     const int h = frame.height(), w = frame.width();
     if (static_cast<int>(rows.size()) != h) return ::testing::AssertionFailure() << "picture has " << rows.size() << " rows, frame " << h;
     std::string diff;
@@ -70,7 +70,9 @@ inline ::testing::AssertionResult FrameMatches(const sky::RenderTexture& frame, 
             const char want = rows[static_cast<size_t>(row)][static_cast<size_t>(x)];
             if (want == '?') continue;
             const sky::Color32 got = sky::ToColor32(frame.GetPixel(x, y));
-            const sky::Color32 exp = Legend().at(want);
+            const auto found = legend.find(want);
+            if (found == legend.end()) return ::testing::AssertionFailure() << "no colour for '" << want << "'";
+            const sky::Color32 exp = found->second;
             if (std::abs(got.r - exp.r) > 2 || std::abs(got.g - exp.g) > 2 || std::abs(got.b - exp.b) > 2)
                 diff += "  (" + std::to_string(x) + "," + std::to_string(row) + ") want '" + want + "' got " +
                         std::to_string(got.r) + "," + std::to_string(got.g) + "," + std::to_string(got.b) + "\n";
@@ -79,6 +81,11 @@ inline ::testing::AssertionResult FrameMatches(const sky::RenderTexture& frame, 
     if (diff.empty()) return ::testing::AssertionSuccess();
     frame.WritePng(OutputPath(name));
     return ::testing::AssertionFailure() << "frame differs (written to " << OutputPath(name) << "):\n" << diff;
+}
+
+inline ::testing::AssertionResult FrameMatches(const sky::RenderTexture& frame, const std::vector<std::string>& rows,
+                                               const std::string& name) {
+    return FrameMatches(frame, rows, name, Legend());
 }
 
 }  // namespace skytest
