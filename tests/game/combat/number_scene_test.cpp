@@ -4,6 +4,7 @@
 
 #include "combat_fixture.h"
 #include "content/prefabs/presentation_services.h"
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
 #include "engine/render/render_texture.h"
@@ -63,6 +64,9 @@ TEST_F(NumberSceneTest, TableHoldsTheAddressedRowsAndNames) {
 }
 
 TEST_F(NumberSceneTest, ShownNumberIsVisibleInTheRenderedFrame) {
+    // The number's place is jittered: a fixed seed keeps its glyphs where the
+    // frame sees them, whatever the tests before it drew.
+    sky::Random::Seed(7);
     auto& rendering = engine.Module<sky::RenderModule>();
     rendering.SetScreenSize(96, 64);
     sky::SceneObject* camObject = sky::SceneObject::Create("Camera");
