@@ -1,8 +1,8 @@
 #pragma once
 // A hero trial played headless through the game's own host, 3600 frames (or
-// as many as given) with seed 1 and its recorded input from content/input, in a data folder of its
-// own: the one-line JSON summary it prints (null when none), and whether clips
-// were played in an order.
+// as many as given) with seed 1 and its recorded input from content/input, in
+// a data folder of its own: the one-line JSON summary it prints (null when
+// none), and whether clips were played in an order.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
