@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "game/robin/robin_stage_domain.h"
 
@@ -43,7 +44,38 @@ sky::SpritePtr RobinDomainSprite(const char* name, bool outline) {
                                kFramePixelsPerUnit, name);
 }
 
+// The aura's circular fill: a disc inscribed in the quad, violet at the rim to
+// a pale lavender core and lighter towards the top, in "_PixelDiameter" art
+// pixels across, times "_Opacity".
+sky::FragmentFn BindRobinAuraFill(const sky::ShaderBinding& b) {
+    static const int opacityId = sky::Shader::PropertyToID("_Opacity");
+    static const int diameterId = sky::Shader::PropertyToID("_PixelDiameter");
+    const float opacity = b.props.Float(opacityId, 1);
+    const float cells = std::max(b.props.Float(diameterId, 2), 2.0f);
+    return [=](const sky::Fragment& f, sky::Color& out) {
+        const float x = (std::floor(f.uv.x * cells) + 0.5f) / cells * 2 - 1;
+        const float y = (std::floor(f.uv.y * cells) + 0.5f) / cells * 2 - 1;
+        const float r = std::sqrt(x * x + y * y);
+        if (r > 1) return false;
+        const float lift = 0.25f * (y + 1) / 2;
+        const sky::Color rim{0.52f, 0.34f, 0.95f, 1}, core{0.9f, 0.84f, 1, 1};
+        auto mix = [&](float a, float c) { return a + (c - a) * (1 - r) + (1 - a) * lift; };
+        const float alpha = opacity * (0.1f + 0.18f * r * r) * f.color.a;
+        out = {mix(rim.r, core.r), mix(rim.g, core.g), mix(rim.b, core.b), alpha};
+        return alpha > 0;
+    };
+}
+
 }  // namespace
+
+void RegisterRobinAuraFillProgram() {
+    if (sky::Shader::Find(kRobinAuraFillShader)) return;
+    sky::ShaderProgram program;
+    program.name = kRobinAuraFillShader;
+    program.properties = {"_Opacity", "_PixelDiameter"};
+    program.bind = BindRobinAuraFill;
+    sky::Shader::Register(std::move(program));
+}
 
 sky::SpritePtr RobinDomainFrameSprite() {
     static const sky::SpritePtr sprite = RobinDomainSprite("知更鸟光环框", true);

@@ -13,6 +13,11 @@ class 知更鸟舞台领域;
 
 namespace content {
 
+inline constexpr const char* kRobinAuraFillShader = "Robin/CircularAuraFill";
+
+// Registers the aura fill's pixel program (found by its full name only).
+void RegisterRobinAuraFillProgram();
+
 sky::SpritePtr RobinDomainFrameSprite();
 sky::SpritePtr RobinDomainOverlaySprite();
 std::vector<sky::Vec2> RobinDomainLineProfile();

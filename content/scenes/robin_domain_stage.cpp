@@ -65,6 +65,7 @@ void BuildRobinDomainStage(sky::Scene& scene) {
 
 void RegisterRobinDomainStage() {
     RegisterFightSceneContent();
+    RegisterRobinAuraFillProgram();
     sky::Scenes::Register(kRobinDomainStageSceneName, BuildRobinDomainStage);
 }
 

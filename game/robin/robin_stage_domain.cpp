@@ -16,6 +16,7 @@
 #include "game/combat/attackdata.h"
 #include "game/combat/projectiles/attackarea.h"
 #include "game/robin/effect_gate.h"
+#include "game/robin/robin_aura_lines.h"
 #include "game/robin/robin_combat_feedback.h"
 #include "game/robin/robin_origin_kit.h"
 #include "game/robin/robin_skill_kit.h"
@@ -97,6 +98,7 @@ void 知更鸟舞台领域::FrameStep() {
     if (RobinEffectGate::IsFrozen()) return;
     if (!active) {
         // The closing aura stays with the performer until it has folded away.
+        if (const RobinAuraLines* lines = dynamicAuraLines.Get(); lines && lines->IsEnding()) RefreshTransform();
         return;
     }
     const float dt = sky::Time::DeltaTime();
@@ -228,6 +230,7 @@ void 知更鸟舞台领域::ShowAuraFrame(bool value) {
     const bool sprites = visible && !proceduralAuraLines;
     if (sky::SpriteRenderer* f = auraFrame.Get()) f->SetEnabled(sprites);
     if (sky::SpriteRenderer* o = auraOverlay.Get()) o->SetEnabled(sprites);
+    if (RobinAuraLines* lines = dynamicAuraLines.Get()) lines->SetRunning(visible);
 }
 
 void 知更鸟舞台领域::DisabledStep() {
@@ -355,6 +358,11 @@ void 知更鸟舞台领域::BuildAuraFrame() {
         sky::SpriteRenderer* o = make(kOverlayName, auraOverlaySprite, auraOverlayTint, auraSortingOrder + 1);
         if (auraOverlayMaterial) o->SetSharedMaterial(auraOverlayMaterial);
         auraOverlay = o;
+        if (proceduralAuraLines) {
+            auto* lines = o->gameObject()->AddComponent<RobinAuraLines>();
+            lines->Configure(auraLineProfile, auraSortingLayer, auraSortingOrder + 1);
+            dynamicAuraLines = lines;
+        }
     }
     RefreshTransform();
 }

@@ -18,6 +18,7 @@
 #include "engine/render/sprite.h"
 
 class IRobinOriginKit;
+class RobinAuraLines;
 class Mainbehavier;
 namespace sky {
 class Collider2D;
@@ -95,6 +96,7 @@ public:
     int pulses = 0;  // pulses sent out (flashes included), for the run report
     sky::Ref<sky::LineRenderer> ring, pulseRing;
     sky::Ref<sky::SpriteRenderer> decal, auraFrame, auraOverlay;
+    sky::Ref<RobinAuraLines> dynamicAuraLines;
     std::shared_ptr<sky::Texture> decalTexture;
     sky::SpritePtr decalSprite;
     sky::MaterialPtr decalMaterial, ringMaterial, trailMaterial;

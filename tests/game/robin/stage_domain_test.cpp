@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "game/combat/projectiles/attackarea.h"
+#include "game/robin/robin_aura_lines.h"
 #include "game/robin/robin_origin_kit.h"
 #include "game/robin/robin_skill_kit.h"
 #include "game/robin/robin_stage_domain.h"
@@ -174,6 +175,23 @@ TEST_F(StageDomainTest, TheFrameSitsAtTheFeetSwellsOnABeatAndWaitsForTheIntro) {
     EXPECT_NEAR(frame->transform()->localScale().x, 0.75f, 1e-4f);
     domain->End();
     EXPECT_FALSE(frame->enabled());
+}
+
+TEST_F(StageDomainTest, ProceduralLinesReplaceTheSpritesAndCloseWithTheField) {
+    domain->auraOverlaySprite = DomainTestSprite();
+    domain->auraLineProfile = {{-3.5f, 0}, {3.5f, 0}};
+    domain->Begin(origin, -1);
+    RobinAuraLines* lines = domain->dynamicAuraLines.Get();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->gameObject(), domain->auraOverlay.Get()->gameObject());
+    EXPECT_FALSE(domain->auraOverlay.Get()->enabled());
+    EXPECT_TRUE(lines->running);
+    EXPECT_EQ(lines->lines[0].Get()->sortingOrder, domain->auraSortingOrder + 1);
+    Seconds(1);
+    domain->End();
+    EXPECT_TRUE(lines->IsEnding());
+    Seconds(0.6f);
+    EXPECT_FALSE(lines->running);
 }
 
 TEST_F(StageDomainTest, ABenchedPerformerLeavesTheFieldWithTheActiveHero) {
