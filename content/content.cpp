@@ -10,6 +10,7 @@
 #include "content/heroes/older_heroes.h"
 #include "content/heroes/sandrone_content.h"
 #include "content/heroes/sample_kit.h"
+#include "content/heroes/sirin_content.h"
 #include "content/heroes/traveler_content.h"
 #include "content/prefabs/camera_rig.h"
 #include "content/prefabs/combat_prefabs.h"
@@ -23,6 +24,7 @@
 #include "content/scenes/trial_diluc_scene.h"
 #include "content/scenes/trial_duz_scene.h"
 #include "content/scenes/trial_himeko_scene.h"
+#include "content/scenes/trial_sirin_scene.h"
 #include "content/scenes/trial_sandrone_scene.h"
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
@@ -101,6 +103,7 @@ void RegisterAll() {
     RegisterDilucContent();
     RegisterHimekoContent();
     RegisterSandroneContent();
+    RegisterSirinContent();
     RegisterMiyabiContent();
     RegisterOlderHeroContent();
     RegisterArenaScene();
@@ -108,6 +111,7 @@ void RegisterAll() {
     RegisterTrialDilucScenes();
     RegisterTrialHimekoScene();
     RegisterTrialSandroneScenes();
+    RegisterTrialSirinScenes();
     RegisterMiyabiArenaScene();
     RegisterAgentArena();
     RegisterOlderArenaScene();

@@ -11,7 +11,7 @@
 namespace content {
 
 const std::vector<std::string>& ArenaHeroNames() {
-    static const std::vector<std::string> names{"旅行者", "白厄", "duz", "迪卢克", "姬子启行", "桑多涅"};
+    static const std::vector<std::string> names{"旅行者", "白厄", "duz", "迪卢克", "姬子启行", "桑多涅", "西琳"};
     return names;
 }
 

@@ -117,6 +117,7 @@ void BuildHeroTrialScene(sky::Scene& scene, const HeroTrialDesc& d) {
     recorder->hero = d.heroes.empty() ? std::string() : d.heroes.front();
     recorder->kitCounters = d.kitCounters;
     recorder->heroTuning = d.heroTuning;
+    recorder->currentAction = d.currentAction;
 }
 
 }  // namespace content

@@ -30,6 +30,8 @@ struct HeroTrialDesc {
     std::function<void(sky::SceneObject& hero, nlohmann::ordered_json& trial)> kitCounters;
     // The trial's own tuning of the hero, applied once when it first takes the field.
     std::function<void(sky::SceneObject& hero)> heroTuning;
+    // The action the hero plays, when it plays without the animator (reported as "anim").
+    std::function<std::string(sky::SceneObject& hero)> currentAction;
     // Above 0: a dim global light of this intensity, with the ground drawn lit,
     // so the glow of the heroes' point lights shows on it.
     float ambientLight = 0;

@@ -41,7 +41,10 @@ void TrialRecorder::FrameStep() {
     if (!m_hero && heroTuning) heroTuning(*onField);
     m_hero = onField;
     if (auto* kit = onField->GetComponent<角色基础代码>()) Note(m_states, 角色基础代码::StateName(kit->currentState));
-    if (auto* animator = onField->GetComponent<sky::Animator>()) Note(m_anim, animator->GetCurrentStateName(0));
+    if (currentAction)
+        Note(m_anim, currentAction(*onField));
+    else if (auto* animator = onField->GetComponent<sky::Animator>())
+        Note(m_anim, animator->GetCurrentStateName(0));
 }
 
 // An enemy counts as killed once it is seen with no health left, or gone.

@@ -27,6 +27,8 @@ public:
     std::function<void(sky::SceneObject& hero, nlohmann::ordered_json& trial)> kitCounters;
     // The trial's tuning of the hero, applied once when it is first seen on the field.
     std::function<void(sky::SceneObject& hero)> heroTuning;
+    // The action the hero plays, for a hero that plays without the animator; empty: its animator state.
+    std::function<std::string(sky::SceneObject& hero)> currentAction;
 
     const std::vector<std::string>& states() const { return m_states; }
     const std::vector<std::string>& anim() const { return m_anim; }

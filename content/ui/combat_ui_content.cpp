@@ -208,7 +208,6 @@ void RegisterCombatUiContent() {
     for (int i = 0; i < 元素ui::kSymbolCount; ++i)
         sky::Resources::Register<sky::Sprite>("UI/ElementSymbols/" + std::to_string(i), [i] { return Glyph(i); });
     sky::Resources::Register<sky::Sprite>("Sirin/Ignition", [] { return Disc(16, {255, 140, 60, 255}); });
-    sky::Resources::Register<HeroInfo>("Heroes/西琳", [] { return PlaceholderHero("西琳", 0, 4, false); }, "西琳");
     sky::Resources::Register<HeroInfo>("Heroes/知更鸟", [] { return PlaceholderHero("知更鸟", 1, 3, true); }, "知更鸟");
     sky::Templates::Register("HealthBar", BuildHealthBarTemplate);
     sky::Templates::Register("ElementIcon", BuildElementIconTemplate);

@@ -7,6 +7,7 @@
 #include "content/heroes/miyabi_content.h"
 #include "content/heroes/older_heroes.h"
 #include "content/heroes/phainon_content.h"
+#include "content/heroes/sirin_content.h"
 #include "content/heroes/sandrone_content.h"
 #include "content/heroes/traveler_content.h"
 #include "content/ui/hud_box.h"
@@ -91,7 +92,7 @@ std::vector<HeroInfoPtr> PlayableHeroInfos() {
     std::vector<HeroInfoPtr> infos;
     for (const char* path : {kTravelerInfoPath, kPhainonInfoPath, kDilucInfoPath, kMiyabiInfoPath, kDehyaInfoPath,
                              kZhuJueInfoPath, kAmberInfoPath, kKeQingInfoPath, kVentiInfoPath, kOlderTravelerInfoPath,
-                             kFireSwordInfoPath, kHimekoInfoPath, kSandroneInfoPath})
+                             kFireSwordInfoPath, kHimekoInfoPath, kSandroneInfoPath, kSirinInfoPath})
         infos.push_back(sky::Resources::Load<HeroInfo>(path));
     return infos;
 }

@@ -30,9 +30,10 @@ void SirinIgnitionIndicator::Bind(Mainbehavier* target, std::function<int()> rea
 void SirinIgnitionIndicator::BuildBadge() {
     sky::SceneObject* root = sky::SceneObject::Create(kBadgeName);
     Box(*root, {64, 36}, {0, 0});
-    root->transform()->SetLocalScale({0.025f, 0.025f, 0.025f});
     auto* canvas = root->AddComponent<sky::Canvas>();
     canvas->SetRenderMode(sky::RenderMode::WorldSpace);
+    // After the canvas: a canvas made in screen space takes the scale over.
+    root->transform()->SetLocalScale({0.025f, 0.025f, 0.025f});
     canvas->sortingLayerName = "UI";
     canvas->sortingOrder = 5;
 

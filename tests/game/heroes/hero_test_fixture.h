@@ -27,6 +27,7 @@
 #include "game/team/gamemanager.h"
 #include "game/team/player_key_bindings.h"
 #include "game/team/team_launch_resets.h"
+#include "game/heroes/sirin/sirin.h"
 
 class HeroTestFixture : public ::testing::Test {
 protected:
@@ -44,6 +45,7 @@ protected:
     void ResetServices() {
         CombatHooks::Reset();
         ResetTeamServices();
+        西琳::InstallCombatHooks();  // as the game's launch does
         gamemanager::ResetPlayModeState();
         sky::Input::SetPlatformOverride(sky::Platform::Desktop);
         content::NameHeroLayers();

@@ -24,12 +24,10 @@ namespace fs = std::filesystem;
 const std::map<std::string_view, std::string_view>& Awaiting() {
     static const std::map<std::string_view, std::string_view> awaiting = {
         {"CombatHooks.DefeatPlaying", "RonovaBoss (its defeat cinematic)"},
-        {"CombatHooks.FireGroupBonus", "西琳"},
-        {"CombatHooks.FireGroupFactor", "西琳"},
         {"CombatHooks.HasDefeatBrain", "RonovaBoss (its defeat cinematic)"},
         {"CombatHooks.TryPlayDefeat", "RonovaBoss (its defeat cinematic)"},
-        {"PresentationLinks.UsesSirinPivot", "西琳"},
         {"RobinSwitchDodge.StartKitDodge", "知更鸟 and 知更鸟原"},
+        {"西琳.LaunchChargeWave", "RobinSoundWave"},
     };
     return awaiting;
 }

@@ -1,0 +1,19 @@
+#pragma once
+// The pyro hero `西琳`: the hero template "西琳" (animator mode: every state
+// and clip event her kit plays, the mirror fragments "Left" and "Right",
+// "Epivot" and "CMP", a forward and a wide domain hit volume), the frame-mode
+// variant "西琳帧" whose animator has no controller and whose frame animator
+// plays a drawn sheet, the trace hole and projectile, the charge wave, the
+// star gauge widget, the stack badge, the badge font and the roster asset.
+namespace content {
+
+inline constexpr const char* kSirinTemplate = "西琳";
+inline constexpr const char* kSirinFramesTemplate = "西琳帧";
+inline constexpr const char* kSirinTraceHoleTemplate = "SirinTraceHole";
+inline constexpr const char* kSirinTraceTemplate = "SirinTraceBullet";
+inline constexpr const char* kSirinChargeWaveTemplate = "SirinChargeWave";
+inline constexpr const char* kSirinInfoPath = "Heroes/西琳";
+
+void RegisterSirinContent();
+
+}  // namespace content
