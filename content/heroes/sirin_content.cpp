@@ -8,7 +8,9 @@
 #include "content/heroes/hero_body.h"
 #include "content/heroes/sirin_art.h"
 #include "content/heroes/sirin_frame_camera.h"
+#include "content/heroes/sirin_mirror_art.h"
 #include "content/heroes/sirin_moves.h"
+#include "content/prefabs/robin_projectile_prefabs.h"
 #include "content/ui/hud_box.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -16,11 +18,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
-#include "engine/particles/particle_system.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/bitmap_font.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/heroes/sirin/sirin.h"
@@ -28,6 +30,7 @@
 #include "game/heroes/sirin/sirin_links.h"
 #include "game/heroes/sirin/sirin_pixel_fx.h"
 #include "game/heroes/sirin/sirin_trace_bullet.h"
+#include "game/heroes/sirin/sirin_ult_presentation.h"
 #include "game/team/controlable.h"
 #include "game/ui/hero_info.h"
 
@@ -36,6 +39,7 @@ namespace {
 
 constexpr const char* kEntityLayer = "Entity";
 constexpr float kTraceRadius = 2, kTraceSecondHit = 0.5f;
+constexpr int kUltCanvasOrder = 9;  // below the HUD
 
 sky::SpriteRenderer* Look(sky::SceneObject& o, const sky::SpritePtr& sprite, int order) {
     auto* r = o.AddComponent<sky::SpriteRenderer>();
@@ -80,19 +84,6 @@ void BuildTrace(sky::SceneObject& root) {
     controller->AddState(0, "Bloom", clip, false);
     controller->Finalize();
     root.AddComponent<sky::Animator>()->SetController(controller);
-}
-
-// The charge wave: a kinematic body, a box trigger and the two particle
-// children a sound wave carries; the projectile launched on it hides both.
-void BuildChargeWave(sky::SceneObject& root) {
-    root.SetName(kSirinChargeWaveTemplate);
-    root.AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Kinematic);
-    auto* box = root.AddComponent<sky::BoxCollider2D>();
-    box->SetSize({1.2f, 1.6f});
-    box->SetOffset({0, 0.8f});
-    box->SetIsTrigger(true);
-    for (const char* child : {"WaveSprite", "WaveNotes"})
-        sky::SceneObject::Create(child, root.transform())->AddComponent<sky::ParticleSystem>();
 }
 
 // The HUD widget: a dark track with the fill over it; it waits, hidden, on the hero.
@@ -141,19 +132,55 @@ void AddMirrorFragments(sky::SceneObject& hero) {
     }
 }
 
+// The portal of the ultimate: a small swirl that turns until it is removed.
+void BuildPortal(sky::SceneObject& root) {
+    root.SetName(kSirinPortalTemplate);
+    Look(root, SirinMirrorArtwork().portal, 3);
+    root.transform()->SetLocalScale({1.4f, 1.4f, 1});
+}
+
+// The presentation beside the kit: its screen-space canvas "必杀演出画布" with
+// the object "魔镜", and the body's copy "西琳贴图" that the foreground shows
+// (never drawn in the world: the body itself is).
+void AddUltPresentation(sky::SceneObject& hero) {
+    sky::SceneObject* copy = sky::SceneObject::Create("西琳贴图", hero.transform());
+    auto* look = copy->AddComponent<sky::SpriteRenderer>();
+    look->SetSortingLayerName(kEntityLayer);
+    look->forceRenderingOff = true;
+    copy->AddComponent<sky::SpriteResolver>()->SetCategoryAndLabel(kHeroSkinCategory, "Stand");
+    sky::SceneObject* canvasObject = sky::SceneObject::Create("必杀演出画布", hero.transform());
+    canvasObject->AddComponent<sky::RectTransform>();
+    auto* canvas = canvasObject->AddComponent<sky::Canvas>();
+    canvas->SetRenderMode(sky::RenderMode::ScreenSpaceOverlay);
+    canvas->sortingOrder = kUltCanvasOrder;
+    sky::SceneObject* mirrorObject = sky::SceneObject::Create("魔镜", canvasObject->transform());
+    auto* rect = mirrorObject->AddComponent<sky::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    const SirinMirrorArt& art = SirinMirrorArtwork();
+    auto* presentation = hero.AddComponent<SirinUltPresentation>();
+    presentation->mirror = art.frame;
+    presentation->portalPrefab = sky::Templates::Get(kSirinPortalTemplate);
+    presentation->crackSprite = art.cracks;
+    presentation->shardUV = art.shardUV;
+    presentation->slashFrames = art.slash;
+}
+
 void AddSirinKit(sky::SceneObject& hero) {
     const SirinEffectArt& art = SirinEffects();
     auto* body = hero.GetComponent<Controlable>();
     body->Info = sky::Resources::Load<HeroInfo>(kSirinInfoPath);
     sky::SceneObject::Create("Epivot", hero.transform())->transform()->SetLocalPosition({0.9f, 0.4f, 0});
     AddMirrorFragments(hero);
+    AddUltPresentation(hero);
     hero.AddComponent<HeroSwingTuning>();
     hero.AddComponent<西琳帧动画>();  // stays idle: the animator has a controller
     hero.AddComponent<SirinFrameCamera>();
     auto* kit = hero.AddComponent<西琳>();
     kit->traceBlackHolePrefab = sky::Templates::Get(kSirinTraceHoleTemplate);
     kit->traceEffectPrefab = sky::Templates::Get(kSirinTraceTemplate);
-    kit->chargeWavePrefab = sky::Templates::Get(kSirinChargeWaveTemplate);
+    kit->chargeWavePrefab = sky::Templates::Get(kRobinSoundWaveTemplate);  // launched as her pyro charge wave
     kit->starGaugePrefab = AddStarGauge(hero);
     kit->chargeFieldSprite = art.chargeField;
     kit->chargeNeedleSprite = art.chargeNeedle;
@@ -177,6 +204,7 @@ HeroBodyDesc SirinBody() {
     desc.sortingLayer = kEntityLayer;
     desc.hitVolumes = {{{1.3f, 0}, 1.3f}, {{0, 0.5f}, 9}};  // forward, then the domain around her
     desc.states = SirinStates();
+    desc.overlayPaths = {"西琳贴图"};
     desc.addKit = AddSirinKit;
     return desc;
 }
@@ -241,12 +269,13 @@ void RegisterSirinContent() {
     if (done) return;
     done = true;
     RegisterSirinLinks();
+    RegisterRobinProjectileContent();  // the sound wave her charge launches
     sky::Fonts::Register(西琳::kStackFont, StackDigits());
     sky::Resources::Register<sky::Sprite>(西琳::kStackBadgeSprite, [] { return SirinEffects().stackBadge; });
     sky::Resources::Register<HeroInfo>(kSirinInfoPath, SirinInfo, kSirinTemplate);
     sky::Templates::Register(kSirinTraceHoleTemplate, BuildTraceHole);
     sky::Templates::Register(kSirinTraceTemplate, BuildTrace);
-    sky::Templates::Register(kSirinChargeWaveTemplate, BuildChargeWave);
+    sky::Templates::Register(kSirinPortalTemplate, BuildPortal);
     RegisterHeroTemplate(SirinBody());
     sky::Templates::Register(kSirinFramesTemplate, BuildFramesVariant);
 }

@@ -3,15 +3,17 @@
 // and clip event her kit plays, the mirror fragments "Left" and "Right",
 // "Epivot" and "CMP", a forward and a wide domain hit volume), the frame-mode
 // variant "西琳帧" whose animator has no controller and whose frame animator
-// plays a drawn sheet, the trace hole and projectile, the charge wave, the
-// star gauge widget, the stack badge, the badge font and the roster asset.
+// plays a drawn sheet, the trace hole and projectile, the
+// star gauge widget, the stack badge, the badge font and the roster asset;
+// beside the kit the ultimate's presentation with its canvas "必杀演出画布/魔镜",
+// the body's copy "西琳贴图" and the portal.
 namespace content {
 
 inline constexpr const char* kSirinTemplate = "西琳";
 inline constexpr const char* kSirinFramesTemplate = "西琳帧";
 inline constexpr const char* kSirinTraceHoleTemplate = "SirinTraceHole";
 inline constexpr const char* kSirinTraceTemplate = "SirinTraceBullet";
-inline constexpr const char* kSirinChargeWaveTemplate = "SirinChargeWave";
+inline constexpr const char* kSirinPortalTemplate = "SirinPortal";
 inline constexpr const char* kSirinInfoPath = "Heroes/西琳";
 
 void RegisterSirinContent();

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "game/heroes/sirin/sirin.h"
 #include "game/heroes/sirin/sirin_frame_anim.h"
+#include "game/heroes/sirin/sirin_ult_presentation.h"
 
 namespace content {
 namespace {
@@ -24,6 +25,12 @@ void WriteCounters(sky::SceneObject& hero, nlohmann::ordered_json& trial) {
     trial["burnTicks"] = kit->tally.burnTicks;
     trial["domainStrikes"] = kit->tally.domainStrikes;
     trial["joinStrikes"] = kit->tally.joinStrikes;
+    if (const auto* mirror = hero.GetComponent<SirinUltPresentation>()) {
+        trial["captures"] = mirror->tally.captures;
+        trial["snapshotSize"] = {mirror->tally.snapshotWidth, mirror->tally.snapshotHeight};
+        trial["shatters"] = mirror->tally.shatters;
+        trial["clears"] = mirror->tally.clears;
+    }
 }
 
 void BuildTrial(sky::Scene& scene, const char* name, const char* hero) {

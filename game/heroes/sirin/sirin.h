@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/link_slot.h"
 #include "engine/core/math.h"
 #include "engine/core/methods.h"
 #include "engine/core/ref.h"
@@ -42,12 +41,6 @@ public:
     // Creatures one strike and its two waves share, so each is hit once.
     using HitSet = std::set<sky::Ref<Mainbehavier>>;
     using PercentFor = std::function<float(Mainbehavier&)>;
-
-    // The charge wave's launch on a wave template's copy (a RobinSoundWave);
-    // empty while that projectile is not in the game: the waves stay put.
-    static inline sky::LinkSlot<void(sky::SceneObject& wave, Controlable& source, float facing,
-                                     std::shared_ptr<HitSet> hits, std::function<float(Mainbehavier&)> damage)>
-        LaunchChargeWave{"西琳.LaunchChargeWave"};
 
     struct EnemyStatus {
         bool Marked = false;
@@ -247,6 +240,8 @@ private:
     sky::Ref<Controlable> m_body;  // the body the hooks were made on
     sky::Ref<西琳帧动画> m_hookedFrames;
     sky::Ref<sky::SceneObject> m_ultPresentationObject;  // the object the presentation was found on
+    // The last charge strike's hit set, kept while its waves fly (until the next strike).
+    std::shared_ptr<HitSet> m_waveHits;
     bool m_parryStartedCounter = false;
     int m_stateChanges = 0;
 
@@ -286,7 +281,7 @@ private:
     void DepartureBurst();
     void ApplyFireBonus();
     void BuildStackBadge(sky::SceneObject& gauge);
-    void SpawnChargeWaves(const std::shared_ptr<HitSet>& hits, float attack, float percent, bool upgraded);
+    void SpawnChargeWaves(HitSet& hits, float attack, float percent, bool upgraded);
     float ChargePercentFor(Mainbehavier& target, float percent, bool upgraded) const;
     void UpdateTally();
 };

@@ -15,6 +15,7 @@
 #include "game/heroes/sirin/sirin_charge_field.h"
 #include "game/heroes/sirin/sirin_pixel_fx.h"
 #include "game/render/sound_manager.h"
+#include "game/robin/robin_sound_wave.h"
 #include "game/team/controlable.h"
 #include "game/team/gamemanager.h"
 #include "game/ui/sirin_ignition_indicator.h"
@@ -203,26 +204,32 @@ void 西琳::StrikeCharge() {
                                                         Facing() < 0, false, 0);
                                 },
                                 false, Element::火, perTarget);
-    if (hits) SpawnChargeWaves(hits, attack, percent, upgraded);
+    if (hits) {
+        m_waveHits = hits;
+        SpawnChargeWaves(*hits, attack, percent, upgraded);
+    }
     if (hit) ChangeUltEnergy(chargeSecondStage ? 300.0f : 150.0f);
 }
 
-void 西琳::SpawnChargeWaves(const std::shared_ptr<HitSet>& hits, float attack, float percent, bool upgraded) {
+// Both waves borrow the strike's hit set; the kit's object keeps it alive.
+void 西琳::SpawnChargeWaves(HitSet& hits, float attack, float percent, bool upgraded) {
     Controlable* body = Body();
     sky::Vec3 at = transform()->position();
     if (const auto* c = gameObject()->GetComponent<sky::Collider2D>()) at.y = c->bounds().min().y;
     const sky::Ref<西琳> kit(this);
-    // Without the sound wave in the game there is nothing to launch.
-    if (!LaunchChargeWave) return;
     for (float facing : {-1.0f, 1.0f}) {
-        sky::SceneObject* wave = sky::Instantiate(*chargeWavePrefab.Get(), at);
-        if (!wave) continue;
+        sky::SceneObject* copy = sky::Instantiate(*chargeWavePrefab.Get(), at);
+        auto* wave = copy ? copy->GetComponent<RobinSoundWave>() : nullptr;
+        if (!wave) {
+            if (copy) sky::Destroy(copy);
+            continue;
+        }
         ++tally.waves;
-        LaunchChargeWave(*wave, *body, facing, hits, [kit, attack, percent, upgraded](Mainbehavier& t) {
+        wave->LaunchChargeWave(body, facing, hits, [kit, attack, percent, upgraded](Mainbehavier& t) {
             const 西琳* k = kit.Get();
             const float p = k ? k->ChargePercentFor(t, percent, upgraded) : percent;
             return attack * p / 100;
-        });
+        }, gameObject());
     }
 }
 

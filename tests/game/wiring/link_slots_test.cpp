@@ -27,7 +27,6 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
         {"CombatHooks.HasDefeatBrain", "RonovaBoss (its defeat cinematic)"},
         {"CombatHooks.TryPlayDefeat", "RonovaBoss (its defeat cinematic)"},
         {"RobinSwitchDodge.StartKitDodge", "知更鸟 and 知更鸟原"},
-        {"西琳.LaunchChargeWave", "RobinSoundWave"},
     };
     return awaiting;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/combat/creature_buffs.h"
+#include "game/robin/robin_sound_wave.h"
 #include "game/ui/sirin_ignition_indicator.h"
 #include "tests/game/heroes/sirin/sirin_fixture.h"
 
@@ -20,10 +21,6 @@ protected:
         kit->starEnergy = stars;
         Key(Action::Attack, true);
         ASSERT_GE(FramesUntil(State::SpecialAttack, 60), 0);
-    }
-    void TearDown() override {
-        西琳::LaunchChargeWave = nullptr;
-        SirinFixture::TearDown();
     }
 };
 
@@ -82,41 +79,37 @@ TEST_F(SirinCharge, EveryFoeInAPulseHealsTheTeam) {
     Key(Action::Attack, false);
 }
 
-// The strike and both waves share one hit set; each wave takes its damage per
-// target, the upgraded percentage for a foe whose badge shows stacks.
+// The strike and both waves share one hit set: a foe the strike hit is not hit
+// again by a wave; each wave takes its damage per target, the upgraded
+// percentage for a foe whose badge shows stacks.
 TEST_F(SirinCharge, TheStrikeAndItsWavesShareOneHitSet) {
     Mainbehavier* near = FoeAhead(1.2f);
-    Mainbehavier* burning = FoeAhead(20);
+    Mainbehavier* burning = FoeAhead(3.5f);
+    Mainbehavier* behind = FoeAhead(-3.5f);
     Frames(2);
     kit->GetStatus(burning).AttributionTime = 20;
     kit->AddIgnition(burning, 2);
     body->Level = 6;
-    struct Launch {
-        float facing;
-        std::shared_ptr<西琳::HitSet> hits;
-        float nearDamage, burningDamage;
-    };
-    std::vector<Launch> launches;
-    西琳::LaunchChargeWave = [&](sky::SceneObject&, Controlable&, float facing, std::shared_ptr<西琳::HitSet> hits,
-                                std::function<float(Mainbehavier&)> damage) {
-        launches.push_back({facing, hits, damage(*near), damage(*burning)});
-    };
     kit->chargeSecondStage = true;
     const float attack = body->ATK();
     kit->StrikeCharge();
-    ASSERT_EQ(launches.size(), 2u);
-    EXPECT_EQ(launches[0].facing, -1);
-    EXPECT_EQ(launches[1].facing, 1);
-    EXPECT_EQ(launches[0].hits, launches[1].hits);
-    EXPECT_EQ(launches[0].hits->count(sky::Ref<Mainbehavier>(near)), 1u) << "the strike's foe is in the set";
-    EXPECT_FLOAT_EQ(launches[0].nearDamage, attack * 10);
-    EXPECT_FLOAT_EQ(launches[0].burningDamage, attack * 21.75f);
+    auto waves = sky::FindObjectsOfType<RobinSoundWave>();
+    ASSERT_EQ(waves.size(), 2u);
     EXPECT_EQ(kit->tally.waves, 2);
+    EXPECT_EQ(&waves[0]->hitTargets.Current(), &waves[1]->hitTargets.Current()) << "one set for both";
+    EXPECT_EQ(waves[0]->hitTargets.Current().count(sky::Ref<Mainbehavier>(near)), 1u) << "the strike's foe is in it";
+    EXPECT_FLOAT_EQ(waves[0]->resolveDamage(*near), attack * 10);
+    EXPECT_FLOAT_EQ(waves[0]->resolveDamage(*burning), attack * 21.75f);
+    const float nearAfterStrike = near->health;
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(near->health, nearAfterStrike) << "no wave hits it again";
+    EXPECT_LT(burning->health, burning->MaxHealth);
+    EXPECT_LT(behind->health, behind->MaxHealth) << "the wave to the left";
+    EXPECT_TRUE(sky::FindObjectsOfType<RobinSoundWave>().empty()) << "gone after 0.48 s";
 
-    launches.clear();
     kit->chargeSecondStage = false;
     kit->StrikeCharge();
-    EXPECT_TRUE(launches.empty()) << "a first stage has no waves";
+    EXPECT_TRUE(sky::FindObjectsOfType<RobinSoundWave>().empty()) << "a first stage has no waves";
 }
 
 TEST_F(SirinCharge, LeavingTheFieldMidChargeUndoesItsProtectionOnce) {

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "engine/ui/rect_transform.h"
+#include "game/heroes/sirin/sirin_ult_presentation.h"
 #include "game/heroes/sirin/sirin_ult_presentation_link.h"
 #include "tests/game/heroes/sirin/sirin_fixture.h"
 
@@ -29,7 +31,15 @@ public:
     void Clear() override { ++cleared; }
 };
 
-class SirinUltimate : public SirinFixture {};
+// The template's own presentation taken away, for the kit's path without one
+// or with a stand-in.
+class SirinUltimate : public SirinFixture {
+protected:
+    void WithoutPresentation() {
+        sky::DestroyImmediate(hero->GetComponent<SirinUltPresentation>());
+        ASSERT_EQ(hero->GetComponent<ISirinUltPresentation>(), nullptr);
+    }
+};
 
 TEST_F(SirinUltimate, HeldBelowTheMaximumItStartsAtTheFirstCheckAfter) {
     kit->ult_energy = 2900;
@@ -46,6 +56,7 @@ TEST_F(SirinUltimate, HeldBelowTheMaximumItStartsAtTheFirstCheckAfter) {
 }
 
 TEST_F(SirinUltimate, WithoutAPresentationTheDomainStrikesAtTheCut) {
+    ASSERT_NO_FATAL_FAILURE(WithoutPresentation());
     Mainbehavier* foe = FoeAhead(5);
     kit->ult_energy = 3000;
     Press(Action::Ultimate);
@@ -60,6 +71,7 @@ TEST_F(SirinUltimate, WithoutAPresentationTheDomainStrikesAtTheCut) {
 }
 
 TEST_F(SirinUltimate, BothTheShatterAndTheEndStrikeOnce) {
+    ASSERT_NO_FATAL_FAILURE(WithoutPresentation());
     auto* mirror = hero->AddComponent<FakeMirror>();
     FoeAhead(5);
     kit->ult_energy = 3000;
@@ -73,6 +85,7 @@ TEST_F(SirinUltimate, BothTheShatterAndTheEndStrikeOnce) {
 }
 
 TEST_F(SirinUltimate, WaitsForAFinishingPresentation) {
+    ASSERT_NO_FATAL_FAILURE(WithoutPresentation());
     auto* mirror = hero->AddComponent<FakeMirror>();
     mirror->finishing = true;
     kit->ult_energy = 3000;
@@ -96,6 +109,25 @@ TEST_F(SirinUltimate, TheFirstEntryEnergyComesOnce) {
     EXPECT_FLOAT_EQ(kit->ult_energy, 1200);
     kit->onreset();
     EXPECT_FLOAT_EQ(kit->ult_energy, 1200);
+}
+
+// The template's own presentation: the kit plays the whole mirror and strikes
+// once at the shatter.
+TEST_F(SirinUltimate, TheMirrorPresentationStrikesAtItsShatter) {
+    auto* mirror = hero->GetComponent<SirinUltPresentation>();
+    ASSERT_NE(mirror, nullptr);
+    Mainbehavier* foe = FoeAhead(5);
+    kit->ult_energy = 3000;
+    Press(Action::Ultimate);
+    ASSERT_EQ(kit->currentState, State::ULT);
+    EXPECT_FALSE(foe->enabled()) << "the enemies are frozen";
+    ASSERT_GE(FramesUntil(State::Idle, 300), 0);
+    EXPECT_EQ(mirror->tally.captures, 1);
+    EXPECT_EQ(mirror->tally.shatters, 1);
+    EXPECT_EQ(kit->tally.domainStrikes, 1);
+    EXPECT_TRUE(foe->enabled());
+    EXPECT_LT(foe->health, foe->MaxHealth);
+    EXPECT_FALSE(mirror->layer) << "all cleared";
 }
 
 }  // namespace
