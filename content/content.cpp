@@ -34,6 +34,7 @@
 #include "content/scenes/robin_birds_stage.h"
 #include "content/scenes/robin_domain_stage.h"
 #include "content/scenes/robin_projectile_range.h"
+#include "content/scenes/ronova_arena.h"
 #include "content/scenes/element_fight_scene.h"
 #include "content/scenes/small_enemy_arena_scene.h"
 #include "content/scenes/composite_arena.h"
@@ -53,6 +54,7 @@
 #include "game/combat/element/reaction_effect_hooks.h"
 #include "game/combat/enemy.h"
 #include "game/enemies/composite/composite_launch_resets.h"
+#include "game/enemies/ronova/ronova_boss.h"
 #include "game/enemies/small/small_enemy_launch_resets.h"
 #include "game/render/render_launch_resets.h"
 #include "game/robin/robin_launch_resets.h"
@@ -73,6 +75,7 @@ void RegisterAll() {
     RegisterElementLaunchResets();
     Enemy::RegisterHooks(); // the enemy body and boss type tests of every combatant
     RegisterCompositeLaunchResets(); // how projectiles see the composite boss and its legs
+    RonovaBoss::RegisterHooks();     // a dying body beside a Ronova brain, and its phase-two armour
     RegisterReactionEffectHooks();
     RegisterUiLaunchResets();
     RegisterRenderLaunchResets();
@@ -127,6 +130,7 @@ void RegisterAll() {
     RegisterUpgradeShopTemplates();
     RegisterInputEditorSampleScene();
     RegisterRonovaFxGallery();  // also the Ronova effects' artwork, programs and resets
+    RegisterRonovaArena();
     RegisterRougelikeRoom();
 }
 

@@ -5,6 +5,8 @@ sky::LinkSlot<bool(const Mainbehavier&)> CombatHooks::IsBossBody{"CombatHooks.Is
 sky::LinkSlot<bool(Mainbehavier&)> CombatHooks::HasDefeatBrain{"CombatHooks.HasDefeatBrain"};
 sky::LinkSlot<bool(Mainbehavier&)> CombatHooks::TryPlayDefeat{"CombatHooks.TryPlayDefeat"};
 sky::LinkSlot<bool(Mainbehavier&)> CombatHooks::DefeatPlaying{"CombatHooks.DefeatPlaying"};
+sky::LinkSlot<float(const Mainbehavier&)> CombatHooks::BrainDamageTakenFactor{
+    "CombatHooks.BrainDamageTakenFactor"};
 sky::LinkSlot<void(Mainbehavier&)> CombatHooks::AgentDead{"CombatHooks.AgentDead"};
 sky::LinkSlot<Mainbehavier*(Mainbehavier&)> CombatHooks::SummonOwner{"CombatHooks.SummonOwner"};
 sky::LinkSlot<bool(Mainbehavier&)> CombatHooks::TryStartSwitchDodge{"CombatHooks.TryStartSwitchDodge"};
@@ -28,6 +30,7 @@ void CombatHooks::Reset() {
     HasDefeatBrain = nullptr;
     TryPlayDefeat = nullptr;
     DefeatPlaying = nullptr;
+    BrainDamageTakenFactor = nullptr;
     AgentDead = nullptr;
     SummonOwner = nullptr;
     TryStartSwitchDodge = nullptr;

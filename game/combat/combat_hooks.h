@@ -26,6 +26,8 @@ struct CombatHooks {
     static sky::LinkSlot<bool(Mainbehavier&)> HasDefeatBrain;
     static sky::LinkSlot<bool(Mainbehavier&)> TryPlayDefeat;
     static sky::LinkSlot<bool(Mainbehavier&)> DefeatPlaying;
+    // The factor a boss brain beside an enemy body puts on the damage it takes.
+    static sky::LinkSlot<float(const Mainbehavier&)> BrainDamageTakenFactor;
     // The learning agent on a combatant: its episode ends at health 0.
     static sky::LinkSlot<void(Mainbehavier&)> AgentDead;
     // A summoned bird with an owner answers the owner's combatant; else null.

@@ -58,6 +58,12 @@ bool Enemy::CanReceiveStagger() const {
     return !brain || brain->CanBeStaggered();
 }
 
+// A brain beside the body may harden it (a boss in its last phase).
+float Enemy::DamageTakenMultiplier() const {
+    const float base = Mainbehavier::DamageTakenMultiplier();
+    return CombatHooks::BrainDamageTakenFactor ? base * CombatHooks::BrainDamageTakenFactor(*this) : base;
+}
+
 void Enemy::CreationStep() {
     // The combatant's type tests exist as soon as any enemy body does.
     if (!CombatHooks::IsEnemyBody || !CombatHooks::IsBossBody) RegisterHooks();

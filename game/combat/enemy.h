@@ -43,6 +43,7 @@ public:
     std::vector<sky::Ref<sky::SceneObject>> attackarea;
 
     bool CanReceiveStagger() const override;
+    float DamageTakenMultiplier() const override;
     void FirstFrameStep() override;
     void CreationStep() override;
     void RemapRefs(sky::RefRemap& remap) override;

@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "game/enemies/ronova/ronova_effect.h"
 #include "game/enemies/ronova/ronova_hand_drawn_layer.h"
+#include "game/enemies/ronova/ronova_hazard.h"
 #include "game/enemies/ronova/ronova_mask_library.h"
 #include "game/enemies/ronova/ronova_shaders.h"
 
@@ -11,6 +12,7 @@ void ResetRonovaShared() {
     RonovaEffect::ResetShared();
     RonovaMaskLibrary::cached.reset();
     RonovaHandDrawnLayer::material.reset();
+    RonovaHazard::ResetShared();
 }
 }  // namespace
 

@@ -23,9 +23,6 @@ namespace fs = std::filesystem;
 // Slot -> the class it waits for.
 const std::map<std::string_view, std::string_view>& Awaiting() {
     static const std::map<std::string_view, std::string_view> awaiting = {
-        {"CombatHooks.DefeatPlaying", "RonovaBoss (its defeat cinematic)"},
-        {"CombatHooks.HasDefeatBrain", "RonovaBoss (its defeat cinematic)"},
-        {"CombatHooks.TryPlayDefeat", "RonovaBoss (its defeat cinematic)"},
         {"RobinSwitchDodge.StartKitDodge", "知更鸟 and 知更鸟原"},
     };
     return awaiting;
@@ -35,6 +32,8 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
 // filled for the classes that exist, and the rest of its answer waits.
 const std::map<std::string_view, std::string_view>& PartlyAwaiting() {
     static const std::map<std::string_view, std::string_view> partly = {
+        {"CombatHooks.DefeatPlaying", "RonovaDefeatStage (the defeat cinematic)"},
+        {"CombatHooks.TryPlayDefeat", "RonovaDefeatStage (the defeat cinematic)"},
     };
     return partly;
 }
