@@ -91,9 +91,10 @@ TEST_F(RonovaHazardTest, ACreatureOfManyCollidersIsHitOncePerPulseAndASingleHitH
     int hits = 0;
     target->HealthDamageTaken.Connect([&](float) { ++hits; });
     RonovaHazard* once = Make(Shape::Crystal, {5, 1}, {3, 3}, 0, 0.5f);
-    Seconds(0.6f);
-    EXPECT_EQ(hits, 1);
+    Seconds(0.3f);
     EXPECT_EQ(once->HitCount(), 1);
+    Seconds(0.3f);
+    EXPECT_EQ(hits, 1);
 
     hits = 0;
     Make(Shape::Domain, {5, 1}, {3, 3}, 0, 0.6f, 0.05f);  // a repeat below 0.15 pulses every 0.15
@@ -113,10 +114,10 @@ TEST_F(RonovaHazardTest, AFastHazardHitsWhatItPassesWithinOneStep) {
 
 TEST_F(RonovaHazardTest, AFeatherEndsAtItsFirstHitWithAnImpactBurstAndOtherShapesKeepGoing) {
     Mainbehavier* target = Creature(5);
-    RonovaHazard* feather = Make(Shape::Feather, {5, 1}, {0.8f, 0.3f}, 0, 2);
+    const sky::Ref<RonovaHazard> feather = Make(Shape::Feather, {5, 1}, {0.8f, 0.3f}, 0, 2);
     RonovaHazard* beam = Make(Shape::Beam, {5, 1}, {0.8f, 0.3f}, 0, 2);
     Steps(2);
-    EXPECT_FALSE(sky::Ref<RonovaHazard>(feather).Get());
+    EXPECT_FALSE(feather.Get());
     ASSERT_FALSE(brain->effects.empty());
     RonovaEffect* burst = brain->effects.back().Get();
     ASSERT_NE(burst, nullptr);
@@ -131,13 +132,13 @@ TEST_F(RonovaHazardTest, AWindupPastTheHazardsLifeActivatesAndRetiresItWithoutAP
     int hits = 0;
     target->HealthDamageTaken.Connect([&](float) { ++hits; });
     HoldCast();
-    RonovaHazard* h = Make(Shape::Crystal, {5, 1}, {3, 3}, 0.1f, 0.1f, 0, {}, false);
+    const sky::Ref<RonovaHazard> h = Make(Shape::Crystal, {5, 1}, {3, 3}, 0.1f, 0.1f, 0, {}, false);
     Seconds(0.5f);
+    ASSERT_TRUE(h.Get());
     EXPECT_FALSE(h->Activated());
-    EXPECT_TRUE(sky::Ref<RonovaHazard>(h).Get());
     brain->AnimationRelease();
     Steps(1);
-    EXPECT_FALSE(sky::Ref<RonovaHazard>(h).Get());
+    EXPECT_FALSE(h.Get());
     EXPECT_EQ(hits, 0);
 }
 
@@ -146,13 +147,13 @@ TEST_F(RonovaHazardTest, ANewCastCancelsTheCastsHazardsWithoutDamageAndSparesDet
     int hits = 0;
     target->HealthDamageTaken.Connect([&](float) { ++hits; });
     HoldCast();
-    RonovaHazard* own = Make(Shape::Crystal, {5, 1}, {3, 3}, 0.3f, 1, 0, {}, false);
-    RonovaHazard* kept = Make(Shape::Crystal, {30, 1}, {3, 3}, 0.3f, 1);
+    const sky::Ref<RonovaHazard> own = Make(Shape::Crystal, {5, 1}, {3, 3}, 0.3f, 1, 0, {}, false);
+    const sky::Ref<RonovaHazard> kept = Make(Shape::Crystal, {30, 1}, {3, 3}, 0.3f, 1);
     Steps(2);
     brain->SetCastId(brain->CastId() + 1);  // the cast the hazard belongs to is over
     Steps(1);
-    EXPECT_FALSE(sky::Ref<RonovaHazard>(own).Get());
-    EXPECT_TRUE(sky::Ref<RonovaHazard>(kept).Get());
+    EXPECT_FALSE(own.Get());
+    EXPECT_TRUE(kept.Get());
     Seconds(0.5f);
     EXPECT_EQ(hits, 0);
 }
