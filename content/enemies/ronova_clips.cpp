@@ -60,10 +60,15 @@ std::vector<std::pair<Skill, sky::AnimationClipPtr>> RonovaSkillClips() {
             case Skill::R06Sphere:
             case Skill::R09Pillar:
             case Skill::R12Orb:
+            case Skill::R08Birds:
+            case Skill::R09Dash:
+            case Skill::R10Teleport:
+            case Skill::R13Crows:
+            case Skill::R14GiantCrow:
                 clips.push_back({m.skill, CastClip(tuning, m)});
                 break;
             default:
-                break;  // the bird forms and the judgment have none yet
+                break;  // the judgment has none yet
         }
     }
     return clips;

@@ -150,6 +150,7 @@ void BuildRonovaArenaShort(sky::Scene& scene) {
     if (!body) return;
     body->MaxHealth = body->health = kRonovaShortHealth;
     body->baseATK = kRonovaShortAttack;
+    body->AttackRateMultiplier = kRonovaShortRate;  // her whole rotation fits the minute
 }
 
 void RegisterRonovaArena() {

@@ -5,8 +5,8 @@
 // stage script stands the field hero at the spawn x. The boss bar, the battle
 // summary at her death, a dusky backdrop that always covers the view, and the
 // camera kept inside the arena. "RonovaArenaShort" is the same fight with a
-// weakened boss that barely hurts, for a scripted minute that reaches phase
-// two and her death.
+// weakened boss that barely hurts and casts twice as fast, for a scripted
+// minute that runs both of her phases and ends with her death.
 namespace sky {
 class Scene;
 }
@@ -19,8 +19,9 @@ inline constexpr float kRonovaFloorY = 0;
 inline constexpr float kRonovaWallX = 21;
 inline constexpr float kRonovaCameraSize = 7.5f;
 // The short fight's boss before her twentyfold, and her attack.
-inline constexpr float kRonovaShortHealth = 310;
+inline constexpr float kRonovaShortHealth = 230;
 inline constexpr float kRonovaShortAttack = 2;
+inline constexpr float kRonovaShortRate = 2;
 
 void BuildRonovaArena(sky::Scene& scene);
 void BuildRonovaArenaShort(sky::Scene& scene);

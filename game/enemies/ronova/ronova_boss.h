@@ -151,11 +151,17 @@ public:
     float pillarWaveActive = 0.6f;
     float pillarFirstScale = 0.5f;
     float pillarGap = 1.5f;
-    // The bird skills (their durations feed ActiveDuration).
-    float birdFinalBurst = 0.42f, birdFinalCharge = 0.24f, birdDashDuration = 0.32f, birdDashPause = 0.12f;
-    int birdDashCount = 5;
-    float birdDashDistance = 9;
+    // R08 鸟群红域
+    int birdDashCount = 3;
+    float birdDashDuration = 0.45f, birdDashPause = 0.12f, birdDashDistance = 8;
+    float birdSpikeInterval = 0.15f, birdSpikeDelay = 0.55f, birdSpikeActive = 0.3f;
+    float birdFinalCharge = 0.8f, birdFinalBurst = 0.35f, birdFinalScale = 2.2f;
+    // R09 掠行
+    float dashOvershoot = 7;
     float dashAcceleration = 2.2f;
+    // R13Crows and R14GiantCrow.
+    float crowReleaseInterval = 3;
+    float crowSpeed = 13;
     float giantCrowTravel = 0.6f;
     // 入场
     std::string standingCastClip = "Ronova_v2_StandCast";
@@ -287,7 +293,13 @@ public:
     void TickGiantCrowRise(float progress);
     void TickGiantCrow(float progress);
     void TickCrowSwarm();
+    void BeginCrowSwarm();
     void EndCrowSwarm();
+    sky::Vec2 OrbitPoint(int index, int total, float time) const;
+    void ReleaseCrow(int index);
+    void ReleaseGiantCrow();
+    void AimGiantCrow();
+    sky::Vec2 FindTeleportDestination(float distance) const;
     void ForgetBirdSkillState();
     void CreateTornado();
     void DisposeTornado();
@@ -332,6 +344,18 @@ public:
     float birdLerp = 0;
     std::vector<sky::Ref<sky::SpriteRenderer>> birdBody;
     std::vector<bool> birdBodyEnabled;
+    // The bird skills.
+    sky::Ref<RonovaEffect> birdGather, teleportArrival, giantFx;
+    int birdSegment = -1;
+    float nextBirdSpike = 0, birdDashY = 0;
+    bool birdFinalStarted = false, birdBurstReleased = false;
+    bool teleportMoved = false, teleportRevealed = false;
+    std::vector<sky::Ref<RonovaEffect>> crowOrbit;
+    int crowsTotal = 0, crowSwarmReleased = 0;
+    bool crowSwarmActive = false;
+    float crowSwarmTimer = 0;
+    sky::Vec2 giantStart, giantLand;
+    bool giantLanded = false;
     // R12Orb and R09Pillar.
     sky::Ref<RonovaEffect> orbFx;
     std::vector<sky::Ref<RonovaEffect>> orbTrail;
@@ -382,6 +406,10 @@ private:
     void ReleaseFeathers();
     void PrepareDomain(const Move& move, float warning, float duration);
     void PrepareSwordStorm(const Move& move, float warning, float duration);
+    void CollectBirdBody();
+    void PrepareDash(const Move& move, float warning, float duration);
+    void BeginBirdDash(int k, float s0);
+    void BeginBirdBurst();
     void SpawnPillarWave(int wave, int waves, float time);
     void AdvanceMotes(float dt, sky::Vec2 orb);
     bool Glide(float deltaTime);

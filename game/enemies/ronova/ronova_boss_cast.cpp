@@ -121,7 +121,7 @@ void RonovaBoss::RunSkillTicks(float, float w, float) {
     const bool windup = m_stage == Stage::Windup, active = m_stage == Stage::Active;
     switch (m.skill) {
         case Skill::R10Teleport:
-            if (active) TickTeleport(Clamp01((elapsed - w) / m.active));
+            if (active) TickTeleport(Clamp01((elapsed - w) / std::max(m.active, 0.01f)));
             break;
         case Skill::R08Birds:
             if (active) TickBirds(elapsed - w);

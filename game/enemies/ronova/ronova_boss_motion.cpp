@@ -173,7 +173,7 @@ bool RonovaBoss::Dash() {
         (current.skill != Skill::R08Birds && current.skill != Skill::R09Dash))
         return false;
     const bool birds = current.skill == Skill::R08Birds;
-    const float p = birds ? birdLerp : Clamp01((elapsed - current.windup) / current.active);
+    const float p = birds ? birdLerp : Clamp01((elapsed - current.windup) / std::max(current.active, 0.01f));
     const float s = birds ? Clamp01(p * p * (3 - 2 * p)) : Clamp01(std::pow(p, dashAcceleration));
     const sky::Vec2 goal = dashStart + (dashEnd - dashStart) * s;
     const sky::Vec2 from = Position2();
@@ -305,7 +305,10 @@ void RonovaBoss::KeepReleasedHazards() {
 
 void RonovaBoss::RestoreBirdBody() {
     SetBirdBodyHidden(false);
-    ForgetBirdSkillState();
+    birdEffect = nullptr;
+    birdGather = nullptr;
+    teleportArrival = nullptr;
+    teleportMoved = teleportRevealed = false;
     birdBody.clear();
     birdBodyEnabled.clear();
 }

@@ -56,6 +56,17 @@ TEST_F(RonovaCastTest, TimedReleaseRecoveryAndFinishFollowTheMoveOnClipsWithoutE
     }
 }
 
+TEST_F(RonovaCastTest, TheLongSkillsTakeTheirActiveTimeFromTheirOwnTuning) {
+    MakeBoss();
+    struct Case {
+        Skill skill;
+        float active;
+    } cases[] = {{Skill::R07Judgment, 12.5f}, {Skill::R08Birds, 2.86f}, {Skill::R09Pillar, 2.0f},
+                 {Skill::R14GiantCrow, 1.1f}, {Skill::R02Feathers, 1.4f}};
+    for (const Case& c : cases) EXPECT_NEAR(brain->ActiveDuration(&MoveOf(c.skill)), c.active, 1e-4f) << EnumName(c.skill);
+    EXPECT_EQ(brain->ActiveDuration(nullptr), 0);
+}
+
 TEST_F(RonovaCastTest, AnEarlyReleaseEventSnapsToTheWindupAndTheOrbIgnoresOne) {
     MakeBoss({Skill::R02Feathers, Skill::R12Orb});
     PlaceHero(-200);
