@@ -204,11 +204,40 @@ void PaintBackdrop(sky::Texture& t) {
     FillTexels(t, 0, 0, w, 6, {24, 14, 26, 255});
 }
 
+// A dark-red column of wind, one frame of its six-frame spin: rings stacked
+// up the column, each swung sideways by the frame's phase.
+sky::SpritePtr TornadoFrame(int frame) {
+    return PaintedSprite(
+        "Ronova.Tornado" + std::to_string(frame), 28, 72,
+        [frame](sky::Texture& t) {
+            const float phase = static_cast<float>(frame) / 6 * 2 * kPi;
+            for (int y = 2; y < 70; y += 3) {
+                const float f = static_cast<float>(y) / 70;
+                const float half = 3 + 10 * f;
+                const float sway = 2.5f * std::sin(phase + f * 9);
+                const float cx = 14 + sway;
+                const sky::Color32 c = (y / 3 + frame) % 3 == 0 ? kRed : ((y / 3) % 2 ? kWine : kWineLight);
+                PaintLine(t, cx - half, static_cast<float>(y), cx + half * 0.6f, static_cast<float>(y) + 1.2f, 1.4f, c);
+                PaintLine(t, cx - half * 0.4f, static_cast<float>(y) + 1, cx + half, static_cast<float>(y) + 0.2f, 1, kInk);
+            }
+        },
+        {0.5f, 0}, kRonovaPixelsPerUnit);
+}
+
 }  // namespace
 
 const RonovaLook& RonovaArt() {
     static const RonovaLook look = MakeLook();
     return look;
+}
+
+const std::vector<sky::SpritePtr>& RonovaTornadoFrames() {
+    static const std::vector<sky::SpritePtr> frames = [] {
+        std::vector<sky::SpritePtr> out;
+        for (int i = 0; i < 6; ++i) out.push_back(TornadoFrame(i));
+        return out;
+    }();
+    return frames;
 }
 
 sky::SpritePtr RonovaArenaBackdrop() {

@@ -23,6 +23,10 @@ struct RonovaLook {
 // Made once per run.
 const RonovaLook& RonovaArt();
 
+// The tornado's six frames: a dark-red column of wind, taller than wide,
+// standing on its bottom edge.
+const std::vector<sky::SpritePtr>& RonovaTornadoFrames();
+
 // The arena's backdrop: a dusky sky with a low red sun and ruined columns.
 sky::SpritePtr RonovaArenaBackdrop();
 

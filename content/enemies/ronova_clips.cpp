@@ -74,6 +74,19 @@ std::vector<std::pair<Skill, sky::AnimationClipPtr>> RonovaSkillClips() {
     return clips;
 }
 
+// The tornado's one looping spin.
+sky::AnimatorControllerPtr RonovaTornadoController() {
+    auto clip = std::make_shared<sky::AnimationClip>("Ronova_TornadoSpin", 0.5f);
+    clip->loop = true;
+    clip->AddSpriteFrames("", RonovaTornadoFrames(), 12);
+    auto c = std::make_shared<sky::AnimatorController>();
+    c->name = "RonovaTornado";
+    c->AddLayer("Base Layer");
+    c->AddState(0, "Spin", clip, true);
+    c->Finalize();
+    return c;
+}
+
 sky::AnimatorControllerPtr RonovaController() {
     const RonovaLook& a = RonovaArt();
     auto c = std::make_shared<sky::AnimatorController>();

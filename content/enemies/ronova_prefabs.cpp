@@ -26,6 +26,7 @@ namespace content {
 
 std::vector<std::pair<RonovaBoss::Skill, sky::AnimationClipPtr>> RonovaSkillClips();
 sky::AnimatorControllerPtr RonovaController();
+sky::AnimatorControllerPtr RonovaTornadoController();
 
 namespace {
 
@@ -34,6 +35,11 @@ constexpr sky::Vec2 kBodySize{1.3f, 2.8f};
 
 const sky::AnimatorControllerPtr& SharedController() {
     static const sky::AnimatorControllerPtr controller = RonovaController();
+    return controller;
+}
+
+const sky::AnimatorControllerPtr& SharedTornadoController() {
+    static const sky::AnimatorControllerPtr controller = RonovaTornadoController();
     return controller;
 }
 
@@ -84,8 +90,7 @@ void BuildBrain(sky::SceneObject& root, sky::Transform* castPoint, sky::Transfor
     if (sky::SceneObject* burst = sky::Templates::Get(kRonovaDomainBurstTemplate))
         brain->domainBurstPrefab = burst->GetComponent<RonovaDomainBurst>();
     GiveSounds(*brain);
-    // Until the tornado, the phase music and the lance exist, phase two has none of them.
-    brain->tornadoEnabled = false;
+    brain->tornadoController = SharedTornadoController();
     brain->hoverHeight = 2.2f;  // the gown's hem floats clear of the floor
 }
 

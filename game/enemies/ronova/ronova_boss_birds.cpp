@@ -2,7 +2,7 @@
 // R13Crows, R14GiantCrow): the body hidden while it flies as birds, the
 // flock's dashes with the spikes they leave, the dash through the target,
 // the teleport, the orbiting crows launched one by one and the giant crow's
-// dive.
+// dive; and the phase-two tornado's creation and disposal.
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +18,7 @@
 #include "game/enemies/ronova/ronova_boss.h"
 #include "game/enemies/ronova/ronova_crow.h"
 #include "game/enemies/ronova/ronova_hazard.h"
+#include "game/enemies/ronova/ronova_tornado.h"
 #include "game/team/gamemanager.h"
 
 namespace {
@@ -355,6 +356,9 @@ void RonovaBoss::ForgetBirdSkillState() {
     giantLanded = false;
 }
 
-// The tornado comes with its own class; until then phase two has none.
-void RonovaBoss::CreateTornado() {}
-void RonovaBoss::DisposeTornado() {}
+void RonovaBoss::CreateTornado() { tornado = RonovaTornado::Create(this, home, groundY); }
+
+void RonovaBoss::DisposeTornado() {
+    if (RonovaTornado* t = tornado.Get()) t->Dispose();
+    tornado = nullptr;
+}

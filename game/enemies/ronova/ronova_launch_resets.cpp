@@ -4,6 +4,7 @@
 #include "game/enemies/ronova/ronova_effect.h"
 #include "game/enemies/ronova/ronova_hand_drawn_layer.h"
 #include "game/enemies/ronova/ronova_hazard.h"
+#include "game/enemies/ronova/ronova_tornado.h"
 #include "game/enemies/ronova/ronova_mask_library.h"
 #include "game/enemies/ronova/ronova_shaders.h"
 
@@ -13,6 +14,7 @@ void ResetRonovaShared() {
     RonovaMaskLibrary::cached.reset();
     RonovaHandDrawnLayer::material.reset();
     RonovaHazard::ResetShared();
+    RonovaTornado::ResetShared();
 }
 }  // namespace
 
