@@ -140,6 +140,7 @@ const std::vector<StageEntry>& StageEntries() {
         {"Arena", kArenaStageTitle, "敌人一波接一波涌来，击倒最后一名敌人，下一波随即出现。"},
         {"JaneDoeArena", "JaneDoe", "挑衅时出手会招来瞬移反击，远处挥空则被冲刺突袭；第十次攻击化为终结连刺。"},
         {"CompositeArena", "复合体", "拼合而成的巨兽从天而降：打断它的双腿让它瘫倒，留意地面的预警与尾部激光。"},
+        {"RonovaArena", "Ronova", "悬空的黑翼魔女：地刺、追踪羽刃、剑刃风暴与红域；半血后化鸦瞬移，受到的伤害减半。"},
     };
     return entries;
 }
