@@ -240,6 +240,30 @@ const std::vector<sky::SpritePtr>& RonovaTornadoFrames() {
     return frames;
 }
 
+sky::TexturePtr RonovaFeatherMistTexture() {
+    static const sky::SpritePtr puff = PaintedSprite(
+        "Ronova.FeatherMist", 16, 16,
+        [](sky::Texture& t) {
+            for (int r = 7; r >= 1; --r) {
+                const auto a = static_cast<uint8_t>(255 * (1 - static_cast<float>(r) / 8));
+                PaintDisc(t, 8, 8, static_cast<float>(r), {255, 255, 255, a});
+            }
+        },
+        {0.5f, 0.5f}, kRonovaPixelsPerUnit);
+    return puff->texture();
+}
+
+sky::TexturePtr RonovaFeatherStreakTexture() {
+    static const sky::SpritePtr streak = PaintedSprite(
+        "Ronova.FeatherStreak", 16, 4,
+        [](sky::Texture& t) {
+            PaintLine(t, 1, 2, 15, 2, 1.6f, {255, 255, 255, 140});
+            PaintLine(t, 4, 2, 13, 2, 0.8f, {255, 255, 255, 255});
+        },
+        {0.5f, 0.5f}, kRonovaPixelsPerUnit);
+    return streak->texture();
+}
+
 sky::SpritePtr RonovaArenaBackdrop() {
     static const sky::SpritePtr sprite = PaintedSprite("Ronova.ArenaBackdrop", 200, 100, PaintBackdrop, {0.5f, 0.5f}, 4);
     return sprite;

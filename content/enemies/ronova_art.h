@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 namespace content {
 
@@ -26,6 +27,10 @@ const RonovaLook& RonovaArt();
 // The tornado's six frames: a dark-red column of wind, taller than wide,
 // standing on its bottom edge.
 const std::vector<sky::SpritePtr>& RonovaTornadoFrames();
+
+// The feather mist's soft round puff and short streak, white (the particles tint them).
+sky::TexturePtr RonovaFeatherMistTexture();
+sky::TexturePtr RonovaFeatherStreakTexture();
 
 // The arena's backdrop: a dusky sky with a low red sun and ruined columns.
 sky::SpritePtr RonovaArenaBackdrop();

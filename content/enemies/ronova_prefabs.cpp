@@ -91,6 +91,8 @@ void BuildBrain(sky::SceneObject& root, sky::Transform* castPoint, sky::Transfor
         brain->domainBurstPrefab = burst->GetComponent<RonovaDomainBurst>();
     GiveSounds(*brain);
     brain->tornadoController = SharedTornadoController();
+    brain->featherMistTexture = RonovaFeatherMistTexture();
+    brain->featherTrailTexture = RonovaFeatherStreakTexture();
     brain->hoverHeight = 2.2f;  // the gown's hem floats clear of the floor
 }
 

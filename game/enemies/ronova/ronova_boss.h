@@ -27,6 +27,7 @@ class RigidBody2D;
 class SceneObject;
 class Sprite;
 class SpriteRenderer;
+class Texture;
 class Transform;
 }  // namespace sky
 class Enemy;
@@ -124,7 +125,7 @@ public:
     float groundSpikeDamageWindow = 0.25f;
     float castSkirtScale = 1.35f;
     sky::Ref<RonovaDomainBurst> domainBurstPrefab;
-    std::shared_ptr<sky::Sprite> featherMistTexture, featherTrailTexture;
+    std::shared_ptr<sky::Texture> featherMistTexture, featherTrailTexture;
     // R02 追踪羽刃
     float featherSpeed = 16;
     float featherBaseLean = 25;

@@ -16,6 +16,7 @@
 #include "game/combat/enemy.h"
 #include "game/enemies/ronova/ronova_boss.h"
 #include "game/enemies/ronova/ronova_domain_burst.h"
+#include "game/enemies/ronova/ronova_feather_mist.h"
 #include "game/team/team_combat_context.h"
 
 std::shared_ptr<sky::Material> RonovaHazard::lineMaterial;
@@ -68,6 +69,8 @@ void RonovaHazard::Configure(RonovaBoss* source, int generation, RonovaEffect::S
                            skill == RonovaBoss::Skill::R14GiantCrow;
         if (kind == Shape::Domain && burst && source && source->domainBurstPrefab.Get())
             fx->AttachDomainBurst(source->domainBurstPrefab.Get());
+        if (kind == Shape::Feather && source && source->featherMistTexture)
+            RonovaFeatherMist::Attach(fx->gameObject(), source->featherMistTexture, source->featherTrailTexture);
         fx->SetDirection(movement);
         fx->BeginCharge();
     }

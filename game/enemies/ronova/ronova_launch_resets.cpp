@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "game/enemies/ronova/ronova_effect.h"
 #include "game/enemies/ronova/ronova_hand_drawn_layer.h"
+#include "game/enemies/ronova/ronova_feather_mist.h"
 #include "game/enemies/ronova/ronova_hazard.h"
 #include "game/enemies/ronova/ronova_tornado.h"
 #include "game/enemies/ronova/ronova_mask_library.h"
@@ -15,6 +16,7 @@ void ResetRonovaShared() {
     RonovaHandDrawnLayer::material.reset();
     RonovaHazard::ResetShared();
     RonovaTornado::ResetShared();
+    RonovaFeatherMist::ResetShared();
 }
 }  // namespace
 
