@@ -28,21 +28,21 @@ void Agent::SetReward(float r) {
 
 // The last parameters seen stand while they go away with the object, so the
 // terminal observation of a destroyed agent keeps its size.
-AgentSpec Agent::Spec() const {
+AgentSetup Agent::Setup() const {
     if (!m_parameters && gameObject() && !IsDestroyed()) m_parameters = gameObject()->GetComponent<BehaviourParameters>();
     if (const BehaviourParameters* p = m_parameters.Get()) {
-        m_spec.name = p->behaviourName;
-        m_spec.observationSize = p->observationSize;
-        m_spec.branchSizes = p->branchSizes;
-        m_spec.type = p->behaviourType;
+        m_setup.name = p->behaviourName;
+        m_setup.observationSize = p->observationSize;
+        m_setup.branchSizes = p->branchSizes;
+        m_setup.type = p->behaviourType;
     }
-    return m_spec;
+    return m_setup;
 }
 
 void Agent::EnabledStep() {
     m_parameters = gameObject()->GetComponent<BehaviourParameters>();
     m_requester = gameObject()->GetComponent<DecisionRequester>();
-    Spec();
+    Setup();
     if (!m_parameters)
         Log::WarningOnce("agent.parameters." + std::to_string(GetInstanceID()),
                          "agent " + gameObject()->name() +
@@ -86,7 +86,7 @@ void Agent::Finish(EpisodeEndReason reason, bool beginNext) {
 void Agent::Observe() {
     m_sensor.Clear();
     CollectObservations(m_sensor);
-    const int size = Spec().observationSize;
+    const int size = Setup().observationSize;
     const std::string id = std::to_string(GetInstanceID());
     if (m_sensor.NonFiniteCount() > 0)
         Log::ErrorOnce("agent.nonfinite." + id,

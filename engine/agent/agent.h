@@ -40,7 +40,7 @@ namespace sky {
 class AgentModule;
 
 // What the agent's policy is told, from its BehaviourParameters.
-struct AgentSpec {
+struct AgentSetup {
     std::string name = "Agent";
     int observationSize = 0;
     std::vector<int> branchSizes;
@@ -83,7 +83,7 @@ public:
     const std::vector<float>& LastObservations() const { return m_sensor.values(); }
     const ActionBuffers& LastActions() const { return m_actions; }
     // The parameters beside the agent (defaults without them).
-    AgentSpec Spec() const;
+    AgentSetup Setup() const;
 
     // A subclass that overrides these calls them first.
     void EnabledStep() override;
@@ -104,7 +104,7 @@ private:
     ActionBuffers m_actions;
     // Found at enable, or later when added after it.
     mutable Ref<BehaviourParameters> m_parameters;
-    mutable AgentSpec m_spec;
+    mutable AgentSetup m_setup;
     Ref<DecisionRequester> m_requester;
     float m_cumulativeReward = 0;
     float m_stepReward = 0;

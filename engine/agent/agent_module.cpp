@@ -60,17 +60,17 @@ void AgentModule::WriteHeader() {
     m_headerWritten = true;
     std::vector<AgentBehaviourLine> lines;
     for (Agent* a : LiveAgents()) {
-        const AgentSpec spec = a->Spec();
-        auto same = std::find_if(lines.begin(), lines.end(), [&](const AgentBehaviourLine& l) { return l.name == spec.name; });
+        const AgentSetup setup = a->Setup();
+        auto same = std::find_if(lines.begin(), lines.end(), [&](const AgentBehaviourLine& l) { return l.name == setup.name; });
         if (same != lines.end()) {
             ++same->agents;
             continue;
         }
         AgentBehaviourLine l;
-        l.name = spec.name;
+        l.name = setup.name;
         l.agents = 1;
-        l.observationSize = spec.observationSize;
-        l.branchSizes = spec.branchSizes;
+        l.observationSize = setup.observationSize;
+        l.branchSizes = setup.branchSizes;
         const DecisionRequester* r = a->m_requester.Get();
         l.decisionPeriod = r ? std::max(1, r->DecisionPeriod) : 0;
         l.maxStep = a->MaxStep;
@@ -90,16 +90,16 @@ void AgentModule::ApplyResets() {
 }
 
 void AgentModule::Choose(Decision& d) {
-    const AgentSpec spec = d.agent->Spec();
-    d.actions.discrete.assign(spec.branchSizes.size(), 0);
-    if (spec.type == BehaviourType::Random) {
-        for (size_t b = 0; b < spec.branchSizes.size(); ++b) d.actions.discrete[b] = m_random.NextInt(0, spec.branchSizes[b]);
+    const AgentSetup setup = d.agent->Setup();
+    d.actions.discrete.assign(setup.branchSizes.size(), 0);
+    if (setup.type == BehaviourType::Random) {
+        for (size_t b = 0; b < setup.branchSizes.size(); ++b) d.actions.discrete[b] = m_random.NextInt(0, setup.branchSizes[b]);
         return;
     }
-    if (spec.type == BehaviourType::External)
+    if (setup.type == BehaviourType::External)
         Log::WarningOnce("agent.external.none", "no outside policy is connected; external agents use their heuristic");
     d.agent->Heuristic(d.actions);
-    d.actions.discrete.resize(spec.branchSizes.size(), 0);
+    d.actions.discrete.resize(setup.branchSizes.size(), 0);
 }
 
 void AgentModule::Stop(int exitCode, const std::string& error) {
@@ -115,7 +115,7 @@ bool AgentModule::AskExternal(std::vector<Decision>& due) {
         if (!d.external) continue;
         m_external->Obs(d.agent->AgentNumber(), d.agent->EpisodeNumber(), d.agent->StepCount(), d.agent->GetReward(),
                         d.agent->LastObservations());
-        asks.push_back({d.agent->AgentNumber(), d.agent->Spec().branchSizes});
+        asks.push_back({d.agent->AgentNumber(), d.agent->Setup().branchSizes});
     }
     if (asks.empty()) return true;
     m_external->Sync(m_physicsStep);
@@ -142,7 +142,7 @@ void AgentModule::PhysicsStepBegin(float) {
     std::vector<Decision> due;
     for (Agent* a : live)
         if (a->isActiveAndEnabled() && a->TakeDecisionRequest())
-            due.push_back({a, {}, m_external && a->Spec().type == BehaviourType::External});
+            due.push_back({a, {}, m_external && a->Setup().type == BehaviourType::External});
     for (Decision& d : due)
         if (!d.external) Choose(d);
     if (!AskExternal(due)) return;
@@ -172,7 +172,7 @@ void AgentModule::ReportEpisodeEnd(Agent& agent, EpisodeEndReason reason) {
     m_stats.rewardMax = std::max(m_stats.rewardMax, reward);
     if (m_closed || m_stopped) return;
     WriteHeader();
-    const bool external = m_external && agent.Spec().type == BehaviourType::External;
+    const bool external = m_external && agent.Setup().type == BehaviourType::External;
     for (AgentLineWriter* w : {external ? m_external.get() : nullptr, m_recording.get()})
         if (w)
             w->End(agent.AgentNumber(), agent.EpisodeNumber(), agent.StepCount(), agent.GetReward(),
