@@ -3,11 +3,13 @@
 #include "content/effects/pixel_art.h"
 #include "content/ui/hud_box.h"
 #include "content/ui/menu_widgets.h"
+#include "content/ui/scroll_to_selection.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/stages/scenes_manager.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr sky::Vec2 kTopLeft{0, 1};
 constexpr sky::Vec2 kCentre{0.5f, 0.5f};
 constexpr sky::Vec2 kStageButtonSize{168, 24};
+// From under the title to just above the panel's foot buttons of the 270-high view.
+constexpr float kStageListHeight = 186;
 
 sky::Image* MarkImage(const std::string& name, sky::Transform* parent, float x, const sky::SpritePtr& sprite) {
     sky::RectTransform* rect = HudBox(name, parent, {1, 0.5f}, {7, 9}, {x, 0});
@@ -78,18 +82,29 @@ void BuildTowerButton(sky::SceneObject& root) {
     DecorateStageButton(root, {ScenesManager::kTowerScene, "爬塔", "一层接一层向上挑战，脚下的影子提示你的位置。"});
 }
 
+// The list scrolls inside a clipped viewport that ends above the buttons at the
+// panel's foot, so a long list never runs under them.
 sky::Transform* BuildStageList(sky::Transform* panel, ButtonSelector& menu) {
-    sky::RectTransform* list = HudBox("StageList", panel, kTopLeft, {kStageButtonSize.x, 200}, {14, -40});
-    auto* layout = list->gameObject()->AddComponent<sky::VerticalLayoutGroup>();
+    sky::RectTransform* list = HudBox("StageList", panel, kTopLeft, {kStageButtonSize.x, kStageListHeight}, {14, -40});
+    list->gameObject()->AddComponent<sky::RectMask2D>();
+    auto* scroll = list->gameObject()->AddComponent<sky::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = sky::ScrollRect::MovementType::Clamped;
+    scroll->scrollSensitivity = kStageButtonSize.y;
+    sky::RectTransform* content = HudBox("Content", list->transform(), kTopLeft, {kStageButtonSize.x, 0}, {0, 0});
+    scroll->content = content;
+    list->gameObject()->AddComponent<ScrollToSelection>();
+    auto* layout = content->gameObject()->AddComponent<sky::VerticalLayoutGroup>();
     layout->spacing = 5;
     layout->childControlWidth = layout->childControlHeight = false;
     layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    content->gameObject()->AddComponent<sky::ContentSizeFitter>()->verticalFit = sky::FitMode::PreferredSize;
     for (const StageEntry& entry : StageEntries()) {
-        sky::RectTransform* rect = HudBox("Stage_" + entry.sceneName, list->transform(), kTopLeft, kStageButtonSize, {0, 0});
+        sky::RectTransform* rect = HudBox("Stage_" + entry.sceneName, content->transform(), kTopLeft, kStageButtonSize, {0, 0});
         DecorateStageButton(*rect->gameObject(), entry);
         menu.Buttons.push_back(rect->gameObject());
     }
-    menu.container = list->gameObject();
+    menu.container = content->gameObject();
     return list->transform();
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/stage_flow_scenes.h"
+#include "content/ui/stage_menu.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -88,6 +92,38 @@ TEST(StageFlow, TheRetryButtonAppearsOnAFailedLoadAndRunsItAgain) {
     EXPECT_TRUE(StepUntil(w.engine, [] { return !SceneLoading::IsLoading(); }, 10));
     blocker->allowSceneActivation = true;
     w.engine.StepFrames(3);
+}
+
+// World-space vertical extent of a named UI rect.
+void VerticalSpanOf(const std::string& name, float& low, float& high) {
+    sky::SceneObject* o = sky::FindObjectByName(name);
+    ASSERT_NE(o, nullptr) << name;
+    sky::Vec3 corners[4];
+    o->GetComponent<sky::RectTransform>()->GetWorldCorners(corners);
+    low = corners[0].y;
+    high = corners[1].y;
+}
+
+// More stages than fit: the list is clipped above the buttons at the panel's
+// foot, and a stage chosen with the keys below the fold is scrolled into view.
+TEST(StageFlow, TheStageListStaysAboveTheFootButtonsAndScrollsToTheSelectedStage) {
+    content::RegisterStageFlowScenes();
+    StageWorld w;
+    w.engine.Launch("MainManu");
+    w.engine.StepFrames(2);
+    float listLow = 0, listHigh = 0, shopLow = 0, shopHigh = 0, lastLow = 0, lastHigh = 0;
+    VerticalSpanOf("StageList", listLow, listHigh);
+    VerticalSpanOf("ShopButton", shopLow, shopHigh);
+    EXPECT_GT(listLow, shopHigh) << "the list ends above the shop button";
+    const std::string last = "Stage_" + content::StageEntries().back().sceneName;
+    VerticalSpanOf(last, lastLow, lastHigh);
+    ASSERT_LT(lastLow, listLow) << "the fixture needs a last stage below the fold";
+
+    sky::EventSystem::current()->SetSelectedGameObject(sky::FindObjectByName(last));
+    w.engine.StepFrames(1);
+    VerticalSpanOf(last, lastLow, lastHigh);
+    EXPECT_GE(lastLow, listLow - 0.01f);
+    EXPECT_LE(lastHigh, listHigh + 0.01f);
 }
 
 }  // namespace
