@@ -19,6 +19,12 @@
 
 bool RonovaJudgmentStage::withholdShaders = false;
 
+void RonovaJudgmentStage::ResetShared() {
+    sharedBackPixels.reset();
+    sharedFrontPixels.reset();
+    withholdShaders = false;
+}
+
 namespace {
 constexpr size_t kTrailLength = 24;
 constexpr float kTrailStep = 0.15f;

@@ -88,6 +88,8 @@ public:
     // Set to keep the three judgment programs from the stage (the fallback
     // gallery); reset at launch.
     static bool withholdShaders;
+    // The launch reset of the two statics above.
+    static void ResetShared();
 
     static RonovaJudgmentStage* Create(sky::Camera* camera, float ground, float centerX, float halfSpan,
                                        const std::vector<sky::Vec2>& pillarLanes, const Timeline& timing,

@@ -5,6 +5,7 @@
 #include "game/enemies/ronova/ronova_hand_drawn_layer.h"
 #include "game/enemies/ronova/ronova_feather_mist.h"
 #include "game/enemies/ronova/ronova_hazard.h"
+#include "game/enemies/ronova/ronova_judgment_stage.h"
 #include "game/enemies/ronova/ronova_tornado.h"
 #include "game/enemies/ronova/ronova_mask_library.h"
 #include "game/enemies/ronova/ronova_shaders.h"
@@ -17,6 +18,7 @@ void ResetRonovaShared() {
     RonovaHazard::ResetShared();
     RonovaTornado::ResetShared();
     RonovaFeatherMist::ResetShared();
+    RonovaJudgmentStage::ResetShared();
 }
 }  // namespace
 
