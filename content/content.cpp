@@ -25,6 +25,7 @@
 #include "content/scenes/trial_duz_scene.h"
 #include "content/scenes/trial_himeko_scene.h"
 #include "content/scenes/trial_sirin_scene.h"
+#include "content/scenes/trial_sirin_ult_scene.h"
 #include "content/scenes/trial_sandrone_scene.h"
 #include "content/scenes/combat_trial_scene.h"
 #include "content/scenes/demo_scene.h"
@@ -115,6 +116,7 @@ void RegisterAll() {
     RegisterTrialHimekoScene();
     RegisterTrialSandroneScenes();
     RegisterTrialSirinScenes();
+    RegisterTrialSirinUltScene();
     RegisterMiyabiArenaScene();
     RegisterAgentArena();
     RegisterOlderArenaScene();

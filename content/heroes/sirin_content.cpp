@@ -139,32 +139,14 @@ void BuildPortal(sky::SceneObject& root) {
     root.transform()->SetLocalScale({1.4f, 1.4f, 1});
 }
 
-// The presentation beside the kit: its screen-space canvas "必杀演出画布" with
-// the object "魔镜", and the body's copy "西琳贴图" that the foreground shows
-// (never drawn in the world: the body itself is).
-void AddUltPresentation(sky::SceneObject& hero) {
+// The body's copy "西琳贴图" that the foreground shows (never drawn in the
+// world: the body itself is).
+void AddUltBodyCopy(sky::SceneObject& hero) {
     sky::SceneObject* copy = sky::SceneObject::Create("西琳贴图", hero.transform());
     auto* look = copy->AddComponent<sky::SpriteRenderer>();
     look->SetSortingLayerName(kEntityLayer);
     look->forceRenderingOff = true;
     copy->AddComponent<sky::SpriteResolver>()->SetCategoryAndLabel(kHeroSkinCategory, "Stand");
-    sky::SceneObject* canvasObject = sky::SceneObject::Create("必杀演出画布", hero.transform());
-    canvasObject->AddComponent<sky::RectTransform>();
-    auto* canvas = canvasObject->AddComponent<sky::Canvas>();
-    canvas->SetRenderMode(sky::RenderMode::ScreenSpaceOverlay);
-    canvas->sortingOrder = kUltCanvasOrder;
-    sky::SceneObject* mirrorObject = sky::SceneObject::Create("魔镜", canvasObject->transform());
-    auto* rect = mirrorObject->AddComponent<sky::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    const SirinMirrorArt& art = SirinMirrorArtwork();
-    auto* presentation = hero.AddComponent<SirinUltPresentation>();
-    presentation->mirror = art.frame;
-    presentation->portalPrefab = sky::Templates::Get(kSirinPortalTemplate);
-    presentation->crackSprite = art.cracks;
-    presentation->shardUV = art.shardUV;
-    presentation->slashFrames = art.slash;
 }
 
 void AddSirinKit(sky::SceneObject& hero) {
@@ -173,7 +155,8 @@ void AddSirinKit(sky::SceneObject& hero) {
     body->Info = sky::Resources::Load<HeroInfo>(kSirinInfoPath);
     sky::SceneObject::Create("Epivot", hero.transform())->transform()->SetLocalPosition({0.9f, 0.4f, 0});
     AddMirrorFragments(hero);
-    AddUltPresentation(hero);
+    AddUltBodyCopy(hero);
+    AddSirinUltPresentation(hero);
     hero.AddComponent<HeroSwingTuning>();
     hero.AddComponent<西琳帧动画>();  // stays idle: the animator has a controller
     hero.AddComponent<SirinFrameCamera>();
@@ -263,6 +246,29 @@ sky::FontPtr StackDigits() {
 }
 
 }  // namespace
+
+// Beside the kit: the screen-space canvas "必杀演出画布" with the object
+// "魔镜", and the presentation with its drawn art.
+SirinUltPresentation* AddSirinUltPresentation(sky::SceneObject& hero) {
+    sky::SceneObject* canvasObject = sky::SceneObject::Create("必杀演出画布", hero.transform());
+    canvasObject->AddComponent<sky::RectTransform>();
+    auto* canvas = canvasObject->AddComponent<sky::Canvas>();
+    canvas->SetRenderMode(sky::RenderMode::ScreenSpaceOverlay);
+    canvas->sortingOrder = kUltCanvasOrder;
+    sky::SceneObject* mirrorObject = sky::SceneObject::Create("魔镜", canvasObject->transform());
+    auto* rect = mirrorObject->AddComponent<sky::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    const SirinMirrorArt& art = SirinMirrorArtwork();
+    auto* presentation = hero.AddComponent<SirinUltPresentation>();
+    presentation->mirror = art.frame;
+    presentation->portalPrefab = sky::Templates::Get(kSirinPortalTemplate);
+    presentation->crackSprite = art.cracks;
+    presentation->shardUV = art.shardUV;
+    presentation->slashFrames = art.slash;
+    return presentation;
+}
 
 void RegisterSirinContent() {
     static bool done = false;

@@ -7,6 +7,11 @@
 // star gauge widget, the stack badge, the badge font and the roster asset;
 // beside the kit the ultimate's presentation with its canvas "必杀演出画布/魔镜",
 // the body's copy "西琳贴图" and the portal.
+namespace sky {
+class SceneObject;
+}
+class SirinUltPresentation;
+
 namespace content {
 
 inline constexpr const char* kSirinTemplate = "西琳";
@@ -17,5 +22,10 @@ inline constexpr const char* kSirinPortalTemplate = "SirinPortal";
 inline constexpr const char* kSirinInfoPath = "Heroes/西琳";
 
 void RegisterSirinContent();
+
+// The ultimate's presentation on `hero`: the screen-space canvas
+// "必杀演出画布" with its object "魔镜", and the component with its drawn art
+// (the frame, the portal template, the cracks, the shard offsets, the slash).
+SirinUltPresentation* AddSirinUltPresentation(sky::SceneObject& hero);
 
 }  // namespace content

@@ -5,10 +5,10 @@
 #include "content/heroes/sirin_content.h"
 #include "content/prefabs/fight_scene.h"
 #include "content/scenes/hero_trial_scene.h"
+#include "content/scenes/sirin_ult_counters.h"
 #include "engine/core/scene.h"
 #include "game/heroes/sirin/sirin.h"
 #include "game/heroes/sirin/sirin_frame_anim.h"
-#include "game/heroes/sirin/sirin_ult_presentation.h"
 
 namespace content {
 namespace {
@@ -25,12 +25,7 @@ void WriteCounters(sky::SceneObject& hero, nlohmann::ordered_json& trial) {
     trial["burnTicks"] = kit->tally.burnTicks;
     trial["domainStrikes"] = kit->tally.domainStrikes;
     trial["joinStrikes"] = kit->tally.joinStrikes;
-    if (const auto* mirror = hero.GetComponent<SirinUltPresentation>()) {
-        trial["captures"] = mirror->tally.captures;
-        trial["snapshotSize"] = {mirror->tally.snapshotWidth, mirror->tally.snapshotHeight};
-        trial["shatters"] = mirror->tally.shatters;
-        trial["clears"] = mirror->tally.clears;
-    }
+    WriteSirinUltCounters(hero, trial);
 }
 
 void BuildTrial(sky::Scene& scene, const char* name, const char* hero) {

@@ -101,7 +101,11 @@ sky::Routine SirinUltPresentation::CaptureRoutine() {
     BuildMirror();
 }
 
+// The frame is asked for: a host that draws only the frames it looks at would
+// otherwise skip the after-frame work some drawing does (the entity
+// pixelation's own capture), and the snapshot would show a stale picture.
 void SirinUltPresentation::HideForCapture() {
+    sky::Rendering().RequestFrame();
     if (sky::SceneObject* p = portal.Get()) p->SetActive(false);
     for (sky::SpriteRenderer* r : gameObject()->GetComponentsInChildren<sky::SpriteRenderer>()) {
         if (r->forceRenderingOff) continue;

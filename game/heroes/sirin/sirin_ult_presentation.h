@@ -65,6 +65,7 @@ public:
     struct Tally {
         int captures = 0, shatters = 0, clears = 0;
         int snapshotWidth = 0, snapshotHeight = 0;
+        int enemiesFrozenFrames = 0;  // frames that ended with a pause in force
     } tally;
 
     // ISirinUltPresentation.
@@ -84,6 +85,8 @@ public:
     void DisabledStep() override;
     void DestroyedStep() override;
     void RemapRefs(sky::RefRemap& remap) override;
+
+    bool enemiesPaused() const { return !pausedEnemyBehaviours.empty() || !pausedEnemyBodies.empty(); }
 
 private:
     sky::Routine CaptureRoutine();

@@ -110,6 +110,7 @@ void SirinUltPresentation::BuildOverlays(sky::Transform* layerTransform) {
 // --- every frame ---
 
 void SirinUltPresentation::AfterFrameStep() {
+    if (enemiesPaused()) ++tally.enemiesFrozenFrames;
     if (!layer) return;
     const float now = sky::Time::GameTime();
     const float t = cutAt >= 0 ? now - cutAt : -1;

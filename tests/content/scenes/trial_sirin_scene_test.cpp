@@ -35,6 +35,13 @@ TEST_P(TrialSirin, TheRecordedTrialPlaysTheWholeKit) {
     for (const auto& sequence : sequences) EXPECT_TRUE(recorded_trial::InOrder(t["anim"], sequence)) << t["anim"].dump();
     EXPECT_GE(t["chargesSecondStage"].get<int>(), 1);
     EXPECT_EQ(t["domainStrikes"], 1);
+    if (std::string(GetParam()) == content::kTrialSirinSceneName) {
+        // Her clips give the cues: the ultimate ran through the mirror presentation.
+        EXPECT_EQ(t["captures"], 1);
+        EXPECT_EQ(t["snapshotSize"][1], 180);
+        EXPECT_EQ(t["shatters"], 1);
+        EXPECT_GT(t["enemiesFrozenFrames"].get<int>(), 0);
+    }
     EXPECT_GT(t["burnTicks"].get<int>(), 0);
     EXPECT_EQ(t["joinStrikes"], 1);
     EXPECT_GE(t["enemiesKilled"].get<int>(), 1);
