@@ -10,6 +10,7 @@
 #include "content/heroes/older_heroes.h"
 #include "content/heroes/sandrone_content.h"
 #include "content/heroes/sample_kit.h"
+#include "content/heroes/robin_content.h"
 #include "content/heroes/sirin_content.h"
 #include "content/heroes/traveler_content.h"
 #include "content/prefabs/camera_rig.h"
@@ -24,6 +25,7 @@
 #include "content/scenes/trial_diluc_scene.h"
 #include "content/scenes/trial_duz_scene.h"
 #include "content/scenes/trial_himeko_scene.h"
+#include "content/scenes/robin_stage_arena.h"
 #include "content/scenes/trial_sirin_scene.h"
 #include "content/scenes/trial_sirin_ult_scene.h"
 #include "content/scenes/trial_sandrone_scene.h"
@@ -108,6 +110,7 @@ void RegisterAll() {
     RegisterHimekoContent();
     RegisterSandroneContent();
     RegisterSirinContent();
+    RegisterRobinHeroContent();
     RegisterMiyabiContent();
     RegisterOlderHeroContent();
     RegisterArenaScene();
@@ -117,6 +120,7 @@ void RegisterAll() {
     RegisterTrialSandroneScenes();
     RegisterTrialSirinScenes();
     RegisterTrialSirinUltScene();
+    RegisterRobinStageArena();
     RegisterMiyabiArenaScene();
     RegisterAgentArena();
     RegisterOlderArenaScene();

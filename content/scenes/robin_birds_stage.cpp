@@ -4,6 +4,7 @@
 #include "content/effects/robin_fx_art.h"
 #include "content/prefabs/fight_scene.h"
 #include "content/prefabs/robin_bird_prefabs.h"
+#include "content/prefabs/robin_stage_prefabs.h"
 #include "content/scenes/arena_scene.h"
 #include "content/scenes/robin_birds_conductor.h"
 #include "engine/core/scene.h"
@@ -19,47 +20,10 @@
 namespace content {
 namespace {
 
-constexpr const char* kConfettiTemplate = "Robin Confetti";
 constexpr float kFloorTop = -2;
 constexpr float kStageX = -11;
 constexpr float kDimLight = 0.35f;
 constexpr float kFloorDepth = 1.2f;  // the lit band of the ground's face the spotlights rise from
-
-// A one-second burst of coloured squares falling with gravity.
-void RegisterConfetti() {
-    sky::Templates::Register(kConfettiTemplate, [](sky::SceneObject& root) {
-        root.SetName(kConfettiTemplate);
-        auto* ps = root.AddComponent<sky::ParticleSystem>();
-        ps->SetSortingLayerName("Entity");
-        ps->sortingOrder = 20;
-        ps->main.duration = 1;
-        ps->main.loop = false;
-        ps->main.playOnAwake = false;
-        ps->main.startLifetime = sky::MinMaxCurve::Between(1.2f, 2.2f);
-        ps->main.startSpeed = sky::MinMaxCurve::Between(2.0f, 6.0f);
-        ps->main.startSize = sky::MinMaxCurve::Between(0.1f, 0.18f);
-        ps->main.startColor = sky::MinMaxGradient::Between({1, 0.55f, 0.82f, 1}, {0.35f, 0.85f, 1, 1});
-        ps->main.gravityModifier = 1;
-        ps->main.simulationSpace = sky::SimulationSpace::World;
-        ps->main.maxParticles = 120;
-        ps->emission.rateOverTime = sky::MinMaxCurve{0.0f};
-        ps->emission.bursts = {sky::ParticleSystem::Burst{0, 40, 3, 0.3f}};
-        ps->shape.shapeType = sky::ShapeType::Cone;
-        ps->shape.angle = 50;
-        ps->shape.rotation = {-90, 0, 0};
-    });
-}
-
-std::vector<sky::SpritePtr> StageNotes() {
-    static const std::vector<sky::SpritePtr> notes = {
-        RobinNoteSprite(),
-        PixelSprite("RobinStageNote.Beamed", {"..pppppp", "..p....p", "..p....p", "ppp..ppp", "ppp..ppp", ".p....p."},
-                    {{'p', {255, 170, 220, 255}}}, {0.5f, 0.5f}, 16),
-        PixelSprite("RobinStageNote.Quarter", {"...g", "...g", "...g", ".ggg", "gggg", ".gg."},
-                    {{'g', {255, 220, 140, 255}}}, {0.5f, 0.5f}, 16),
-    };
-    return notes;
-}
 
 // The stage's floor, drawn lit so the spotlights colour it, under a dim light.
 void LitFloor() {
@@ -79,8 +43,8 @@ RobinStageEffects* Stage() {
     sky::SceneObject* o = sky::SceneObject::Create("Robin Stage");
     o->transform()->SetPosition({kStageX, kFloorTop + 1.8f, 0});
     auto* stage = o->AddComponent<RobinStageEffects>();
-    stage->noteSprites = StageNotes();
-    stage->confettiTemplate = sky::Templates::Get(kConfettiTemplate);
+    stage->noteSprites = RobinStageNoteSprites();
+    stage->confettiTemplate = sky::Templates::Get(kRobinConfettiTemplate);
     stage->waveWidth = 12;
     stage->barCount = 28;
     // The spotlights sit in the floor's face and shine up out of it.
@@ -102,7 +66,7 @@ void BuildStage(sky::Scene& scene) {
 void RegisterRobinBirdsStage() {
     RegisterFightSceneContent();
     RegisterRobinBirdContent();
-    RegisterConfetti();
+    RegisterRobinStageProps();
     sky::Scenes::Register(kRobinBirdsStageSceneName, BuildStage);
 }
 

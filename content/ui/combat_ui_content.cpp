@@ -18,7 +18,6 @@
 #include "game/ui/element_ui.h"
 #include "game/ui/health_bar.h"
 #include "game/ui/health_bar_fx.h"
-#include "game/ui/hero_info.h"
 
 namespace content {
 
@@ -184,20 +183,6 @@ void BuildElementIconTemplate(sky::SceneObject& root) {
         icon->elementsprite.push_back(sky::Resources::Load<sky::Sprite>("UI/ElementSymbols/" + std::to_string(i)));
 }
 
-// Placeholders with a few configured levels; the rest read the fallback. One
-// keeps a blank Id, so its upgrade key takes the asset's name.
-std::shared_ptr<HeroInfo> PlaceholderHero(const char* id, int energyBar, int levels, bool blankId) {
-    auto info = std::make_shared<HeroInfo>();
-    info->name = id;
-    info->Id = blankId ? " " : id;
-    info->hero = id;
-    info->energyBarSpriteIndex = energyBar;
-    info->sprite = Disc(32, {200, 200, 220, 255});
-    if (!blankId) info->skills.push_back({"普攻", "连击", nullptr, "占位技能说明"});  // the other shows the roster's hint
-    for (int level = 1; level <= levels; ++level)
-        info->levelEffects.push_back({level, level * 100, "等级 " + std::to_string(level) + " 占位效果"});
-    return info;
-}
 }  // namespace
 
 void RegisterCombatUiContent() {
@@ -208,7 +193,6 @@ void RegisterCombatUiContent() {
     for (int i = 0; i < 元素ui::kSymbolCount; ++i)
         sky::Resources::Register<sky::Sprite>("UI/ElementSymbols/" + std::to_string(i), [i] { return Glyph(i); });
     sky::Resources::Register<sky::Sprite>("Sirin/Ignition", [] { return Disc(16, {255, 140, 60, 255}); });
-    sky::Resources::Register<HeroInfo>("Heroes/知更鸟", [] { return PlaceholderHero("知更鸟", 1, 3, true); }, "知更鸟");
     sky::Templates::Register("HealthBar", BuildHealthBarTemplate);
     sky::Templates::Register("ElementIcon", BuildElementIconTemplate);
     sky::Scenes::Register("CombatHud", BuildCombatHud);

@@ -33,13 +33,14 @@ namespace {
 
 constexpr sky::Vec2 kUpperLeft{0, 1}, kUpperRight{1, 1}, kLowerLeft{0, 0}, kLowerRight{1, 0};
 constexpr sky::Vec2 kMiddle{0.5f, 0.5f};
+constexpr int kHudPortraits = 5;  // the heads SetPortrait picks from; the last is the singer's
 
-// Four heads in pixels: skin, hair and eyes, one hair colour per portrait, in
+// Five heads in pixels: skin, hair and eyes, one hair colour per portrait, in
 // the order the heroes ask for them: the first hero blond, 迪卢克 red, 白厄
-// silver, and the gunners' crimson.
+// silver, the gunners' crimson and 知更鸟's dark blue.
 sky::SpritePtr HeadSprite(int index) {
-    static const sky::Color32 kHair[kHudFrames] = {
-        {236, 208, 120, 255}, {196, 92, 72, 255}, {235, 235, 245, 255}, {150, 24, 44, 255}};
+    static const sky::Color32 kHair[kHudPortraits] = {
+        {236, 208, 120, 255}, {196, 92, 72, 255}, {235, 235, 245, 255}, {150, 24, 44, 255}, {58, 66, 128, 255}};
     return PixelSprite("HudHead" + std::to_string(index),
                        {"....hhhh....", "..hhhhhhhh..", ".hhhhhhhhhh.", ".hhsssssshh.", "hhsssssssshh",
                         "hsseesseessh", "hsseesseessh", ".sssssssss..", ".sssmmmmsss.", "..ssssssss..",
@@ -55,7 +56,7 @@ sky::SceneObject* Portraits(sky::Transform* hud, InGameUI& ui) {
     auto* frame = group->gameObject()->AddComponent<sky::Image>();
     frame->color = {0.05f, 0.06f, 0.1f, 0.8f};
     frame->raycastTarget = false;
-    for (int i = 0; i < kHudFrames; ++i) {
+    for (int i = 0; i < kHudPortraits; ++i) {
         sky::RectTransform* p = HudPixelBox("Portrait" + std::to_string(i), group->transform(), kMiddle, {22, 22}, {0, 0});
         auto* head = p->gameObject()->AddComponent<sky::Image>();
         head->sprite = HeadSprite(i);

@@ -7,6 +7,7 @@
 #include "content/heroes/miyabi_content.h"
 #include "content/heroes/older_heroes.h"
 #include "content/heroes/phainon_content.h"
+#include "content/heroes/robin_content.h"
 #include "content/heroes/sirin_content.h"
 #include "content/heroes/sandrone_content.h"
 #include "content/heroes/traveler_content.h"
@@ -92,7 +93,7 @@ std::vector<HeroInfoPtr> PlayableHeroInfos() {
     std::vector<HeroInfoPtr> infos;
     for (const char* path : {kTravelerInfoPath, kPhainonInfoPath, kDilucInfoPath, kMiyabiInfoPath, kDehyaInfoPath,
                              kZhuJueInfoPath, kAmberInfoPath, kKeQingInfoPath, kVentiInfoPath, kOlderTravelerInfoPath,
-                             kFireSwordInfoPath, kHimekoInfoPath, kSandroneInfoPath, kSirinInfoPath})
+                             kFireSwordInfoPath, kHimekoInfoPath, kSandroneInfoPath, kSirinInfoPath, kRobinHeroInfoPath})
         infos.push_back(sky::Resources::Load<HeroInfo>(path));
     return infos;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/heroes/hero_body.h"
 #include "engine/anim/animation_clip.h"
@@ -73,6 +74,13 @@ protected:
         manager->character.assign(static_cast<size_t>(rosterSize), sky::Templates::Get(heroTemplate));
         manager->Team.assign(manager->character.size(), nullptr);
         manager->ISTesting = true;
+    }
+    // A game manager whose roster is the templates in slot order.
+    void MakeManager(const std::vector<std::string>& heroTemplates) {
+        MakeManager(heroTemplates.front().c_str(), 1);
+        manager->character.clear();
+        for (const std::string& t : heroTemplates) manager->character.push_back(sky::Templates::Get(t));
+        manager->Team.assign(manager->character.size(), nullptr);
     }
     // The manager's first frame puts the hero on the field; run it under
     // ASSERT_NO_FATAL_FAILURE.

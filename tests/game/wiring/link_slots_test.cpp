@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 // Slot -> the class it waits for.
 const std::map<std::string_view, std::string_view>& Awaiting() {
     static const std::map<std::string_view, std::string_view> awaiting = {
-        {"RobinSwitchDodge.StartKitDodge", "知更鸟 and 知更鸟原"},
     };
     return awaiting;
 }
@@ -33,6 +32,7 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
 const std::map<std::string_view, std::string_view>& PartlyAwaiting() {
     static const std::map<std::string_view, std::string_view> partly = {
         {"CombatHooks.DefeatPlaying", "RonovaDefeatStage (the defeat cinematic)"},
+        {"RobinSwitchDodge.StartKitDodge", "知更鸟原 (its switch dodge beside 知更鸟's)"},
         {"CombatHooks.TryPlayDefeat", "RonovaDefeatStage (the defeat cinematic)"},
     };
     return partly;

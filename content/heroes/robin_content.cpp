@@ -1,0 +1,169 @@
+#include "content/heroes/robin_content.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/heroes/hero_body.h"
+#include "content/heroes/robin_art.h"
+#include "content/prefabs/robin_bird_prefabs.h"
+#include "content/prefabs/robin_projectile_prefabs.h"
+#include "content/prefabs/robin_stage_prefabs.h"
+#include "content/ui/skill_icons.h"
+#include "engine/anim/sprite_library.h"
+#include "engine/assets/resources.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "game/robin/robin_kit.h"
+#include "game/robin/robin_skill_kit.h"
+#include "game/robin/robin_stage_effects.h"
+#include "game/team/controlable.h"
+#include "game/ui/hero_info.h"
+
+namespace content {
+namespace {
+
+constexpr float kBeat = 60.0f / 112;  // the stage show's tempo
+constexpr const char* kNoteBurstKey = "音符";
+constexpr const char* kColourBurstKey = "彩音";
+constexpr const char* kImpactKey = "冲击2";
+constexpr int kRobinEnergyBar = 1;
+
+std::string RobinFrameLabel(const std::string& state, size_t index) { return state + "_" + std::to_string(index); }
+
+std::vector<HeroStateDesc> RobinKitStates() {
+    using K = 知更鸟;
+    std::vector<HeroClipEvent> dance;
+    for (int beat = 0; beat < 4; ++beat)
+        dance.push_back(HeroCallText(kBeat * static_cast<float>(beat) + 0.01f, "PlayEffectAtEpivot", kNoteBurstKey));
+    dance.push_back(HeroCall(kBeat * 3.5f, "PlayConfetti"));
+    return {
+        {K::kIdleState, 1.0f, true, HeroPose::Stand},
+        {K::kWalkState, 0.6f, true, HeroPose::Walk},
+        {K::kJumpState, 0.5f, true, HeroPose::Jump},
+        {K::kAirborneIdleState, 0.8f, true, HeroPose::Jump},
+        {K::kAirborneMoveState, 0.6f, true, HeroPose::Dash},
+        {K::kAttackState, K::kAttackSeconds, false, HeroPose::Attack},  // its wave leaves from code
+        {K::kSecondAttackState, K::kSecondAttackSeconds, false, HeroPose::Attack,
+         {HeroCall(0.27f, "FireSoundWave"), HeroCall(0.6f, "FireSecondSoundWave")}},
+        {K::kThirdAttackState, K::kThirdAttackSeconds, false, HeroPose::Attack,
+         {HeroCall(0.4f, "FireNoteLaser"), HeroCallText(0.4f, "PlayEffectAtEpivot", kImpactKey)}},
+        {K::kSkillState, K::kSkillSeconds, false, HeroPose::Skill},
+        {K::kSummonState, 0.4f, false, HeroPose::Skill,
+         {HeroCallText(0.05f, "PlayEffectAtEpivot", kColourBurstKey)}},
+        {K::kDanceState, kBeat * 4, true, HeroPose::Ultimate, dance},
+    };
+}
+
+sky::SpriteLibraryAssetPtr RobinSkin(const RobinHeroArt& art) {
+    auto skin = std::make_shared<sky::SpriteLibraryAsset>();
+    skin->name = "知更鸟.Normal";
+    for (const auto& [state, frames] : art.frames)
+        for (size_t i = 0; i < frames.size(); ++i) skin->Add(kHeroSkinCategory, RobinFrameLabel(state, i), frames[i]);
+    using K = 知更鸟;
+    const std::pair<HeroPose, const char*> poses[] = {
+        {HeroPose::Stand, K::kIdleState},   {HeroPose::Walk, K::kWalkState},
+        {HeroPose::Attack, K::kAttackState}, {HeroPose::Skill, K::kSkillState},
+        {HeroPose::Jump, K::kJumpState},     {HeroPose::Fall, K::kJumpState},
+        {HeroPose::Dash, K::kAirborneMoveState}, {HeroPose::Parry, K::kIdleState},
+        {HeroPose::Ultimate, K::kAirborneIdleState}};
+    for (const auto& [pose, state] : poses) skin->Add(kHeroSkinCategory, HeroPoseLabel(pose), art.frames.at(state).front());
+    return skin;
+}
+
+std::vector<知更鸟::EffectEntry> RobinEffects() {
+    知更鸟::EffectEntry notes;
+    notes.key = kNoteBurstKey;
+    notes.effectTemplate = sky::Templates::Get(kRobinBirdPuffTemplate);
+    notes.followPivot = true;
+    notes.overrideParticleColor = true;
+    notes.particleColor = {1, 0.72f, 0.9f, 1};
+    notes.lifetime = 1;
+    知更鸟::EffectEntry colour;
+    colour.key = kColourBurstKey;
+    colour.effectTemplate = sky::Templates::Get(kRobinBirdPuffTemplate);
+    colour.overrideParticleColor = true;
+    colour.particleColor = {0.55f, 0.9f, 1, 1};
+    colour.lifetime = 1;
+    知更鸟::EffectEntry impact;
+    impact.key = kImpactKey;
+    impact.effectTemplate = sky::Templates::Get("Fx冲击2");
+    impact.lifetime = 0.6f;
+    return {notes, colour, impact};
+}
+
+void AddRobinStage(sky::SceneObject& hero) {
+    auto* stage = hero.AddComponent<RobinStageEffects>();
+    stage->noteSprites = RobinStageNoteSprites();
+    stage->confettiTemplate = sky::Templates::Get(kRobinConfettiTemplate);
+    stage->playOnEnable = false;
+    stage->waveWidth = 12;
+    stage->barCount = 28;
+}
+
+void AddRobinKit(sky::SceneObject& hero) {
+    if (auto* body = hero.GetComponent<Controlable>()) body->Info = sky::Resources::Load<HeroInfo>(kRobinHeroInfoPath);
+    sky::SceneObject::Create(知更鸟::kPivotName, hero.transform())->transform()->SetLocalPosition({0.2f, 0.4f, 0});
+    hero.AddComponent<知更鸟技能机制>();
+    AddRobinStage(hero);
+    auto* kit = hero.AddComponent<知更鸟>();
+    kit->soundWaveTemplate = sky::Templates::Get(kRobinSoundWaveTemplate);
+    kit->noteTemplate = sky::Templates::Get(kRobinNoteTemplate);
+    kit->laserTemplate = sky::Templates::Get(kRobinNoteLaserTemplate);
+    for (int i = 0; i < 知更鸟::kBirdSlots; ++i) kit->birdTemplates[static_cast<size_t>(i)] = sky::Templates::Get(kRobinBirdTemplates[i]);
+    kit->effectDictionary = RobinEffects();
+    auto skin = RobinSkin(DrawRobinHeroArt());
+    kit->Normal = skin;
+    if (auto* library = hero.GetComponent<sky::SpriteLibrary>()) library->SetSpriteLibraryAsset(skin);
+}
+
+HeroBodyDesc RobinBody() {
+    HeroBodyDesc desc;
+    desc.name = kRobinHeroTemplate;
+    desc.element = Mainbehavier::Element::水;
+    desc.maxHealth = 900;
+    desc.look = {{244, 242, 250, 255}, {176, 150, 220, 255}, {140, 230, 255, 255}, {58, 66, 128, 255}};
+    desc.states = RobinKitStates();
+    const RobinHeroArt& art = DrawRobinHeroArt();
+    for (HeroStateDesc& state : desc.states)
+        if (auto drawn = art.frames.find(state.name); drawn != art.frames.end())
+            for (size_t i = 0; i < drawn->second.size(); ++i) state.frames.push_back(RobinFrameLabel(state.name, i));
+    desc.hitVolumes.clear();  // she fights at range
+    desc.addKit = AddRobinKit;
+    return desc;
+}
+
+std::shared_ptr<HeroInfo> RobinInfo() {
+    auto info = std::make_shared<HeroInfo>();
+    info->name = kRobinHeroTemplate;
+    info->Id = kRobinHeroTemplate;
+    info->hero = kRobinHeroTemplate;
+    info->energyBarSpriteIndex = kRobinEnergyBar;
+    info->sprite = DrawRobinHeroArt().portrait;
+    constexpr sky::Color32 kSong{150, 220, 255, 255};
+    info->skills = {
+        {"普攻", "歌声与音符", SkillIcon(SkillIconKind::Attack, kSong),
+         "三段连击：贴地音浪、两轮追踪音符、音符光束。按住普攻 0.45 秒放出向两侧扩散的三轮音浪。"},
+        {"技能", "群鸟和鸣", SkillIcon(SkillIconKind::Skill, kSong),
+         "消耗 20 点技能能量召唤一只鸟，按住持续召唤，最多三只；三只齐聚时协同出击。"},
+        {"大招", "空中协奏", SkillIcon(SkillIconKind::Ultimate, kSong),
+         "消耗 1000 点能量补齐群鸟，升空后把场地交给下一位队友，在其上方继续演出，直到气氛耗尽。队友每次施放技能为她充能 60 点。"},
+    };
+    return info;
+}
+
+}  // namespace
+
+void RegisterRobinHeroContent() {
+    static bool done = false;  // the asset is registered once
+    if (done) return;
+    done = true;
+    RegisterRobinProjectileContent();
+    RegisterRobinBirdContent();
+    RegisterRobinStageProps();
+    sky::Resources::Register<HeroInfo>(kRobinHeroInfoPath, RobinInfo, kRobinHeroTemplate);
+    RegisterHeroTemplate(RobinBody());
+}
+
+}  // namespace content
