@@ -19,6 +19,7 @@
 #include "content/prefabs/render_pipeline.h"
 #include "content/scenes/roster_visuals_sample.h"
 #include "content/scenes/ronova_fx_gallery.h"
+#include "content/scenes/ronova_judgment_gallery.h"
 #include "content/scenes/rougelike_room.h"
 #include "content/ui/upgrade_shop.h"
 #include "content/scenes/arena_scene.h"
@@ -136,6 +137,7 @@ void RegisterAll() {
     RegisterUpgradeShopTemplates();
     RegisterInputEditorSampleScene();
     RegisterRonovaFxGallery();  // also the Ronova effects' artwork, programs and resets
+    RegisterRonovaJudgmentGallery();  // also the judgment eye's frame sequences
     RegisterRonovaArena();
     RegisterRougelikeRoom();
 }

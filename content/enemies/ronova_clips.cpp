@@ -58,6 +58,7 @@ std::vector<std::pair<Skill, sky::AnimationClipPtr>> RonovaSkillClips() {
             case Skill::R02Feathers:
             case Skill::R05Domain:
             case Skill::R06Sphere:
+            case Skill::R07Judgment:
             case Skill::R09Pillar:
             case Skill::R12Orb:
             case Skill::R08Birds:
@@ -68,7 +69,7 @@ std::vector<std::pair<Skill, sky::AnimationClipPtr>> RonovaSkillClips() {
                 clips.push_back({m.skill, CastClip(tuning, m)});
                 break;
             default:
-                break;  // the judgment has none yet
+                break;
         }
     }
     return clips;

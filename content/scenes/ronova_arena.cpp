@@ -27,7 +27,9 @@ namespace content {
 namespace {
 
 constexpr float kHalfWidth = kRonovaWallX;
-constexpr float kBoundsTop = kRonovaFloorY + 22;
+// High enough for the judgment's shot: half height 15 around an anchor 6
+// below the lifted boss, so the giant eye fits in the view.
+constexpr float kBoundsTop = kRonovaFloorY + 28;
 
 const RonovaBoss* Brain(const Enemy& boss) { return boss.gameObject()->GetComponent<RonovaBoss>(); }
 

@@ -310,6 +310,10 @@ public:
     bool SpawnJudgmentSpike(float x, float w);
     void DisposeJudgmentStage();
     void ReleaseJudgmentCamera();
+    void PushJudgmentCamera();
+    std::vector<sky::Vec2> PrepareJudgmentLanes(const Move& move, float warning);
+    bool JudgmentFloorUnder(float x) const;
+    void JudgmentCues(float t);
     // Phase music, the phase circle, the lance pickups and the defeat stage
     // (ronova_boss_presentation.cpp).
     void UpdatePhaseMusic();
@@ -367,6 +371,9 @@ public:
     float lastImpactSound = -10;
     // The judgment.
     sky::Ref<RonovaJudgmentStage> judgmentStage;
+    float judgmentCenter = 0, judgmentHalf = 0, judgmentSafeCenter = 0;
+    int judgmentSpikesSpawned = 0, judgmentNearSpawned = 0, judgmentCue = 0;
+    std::vector<float> judgmentSpikeXs;
     // Intro, sit-down and cameras.
     bool openedWithDomain = false, introCastPending = false, introCast = false;
     int introOutro = 0;
@@ -377,7 +384,7 @@ public:
     bool introCameraPushed = false;
     float introPushedSize = 0;
     sky::Ref<sky::Transform> judgmentCameraAnchor;
-    bool judgmentCameraSizePushed = false;
+    bool judgmentCameraSizePushed = false, judgmentCameraTargetPushed = false;
     float judgmentPushedSize = 0;
     // Music, pickups, the defeat.
     Clip activePhaseMusic;
