@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/heroes/sirin/sirin_mirror_surface.h"
 #include "game/heroes/sirin/sirin_ult_presentation.h"
+#include "game/render/attack_sense.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ struct StageFixture : ::testing::Test {
     SirinUltPresentation* show = nullptr;
     sky::SceneObject* hero = nullptr;
     std::vector<sky::SceneObject*> enemies;
+    AttackSense* feedback = nullptr;
     int shatters = 0;
 
     static sky::SpritePtr Block(sky::Color32 c, int w, int h) {
@@ -135,6 +137,7 @@ struct StageFixture : ::testing::Test {
         canvas->AddComponent<sky::Canvas>();
         auto* mirror = sky::SceneObject::Create("魔镜", canvas->transform())->AddComponent<sky::RectTransform>();
         mirror->SetAnchors({0, 0}, {1, 1});
+        feedback = sky::SceneObject::Create("HitFeedback")->AddComponent<AttackSense>();
         show = hero->AddComponent<SirinUltPresentation>();
         show->mirror = Block({255, 255, 255, 255}, 8, 8);
         for (float x : {3.0f, 5.0f}) {
@@ -195,13 +198,18 @@ TEST_F(StageFixture, TheCutRunsItsCourseOnce) {
     Seconds(0.1f);
     EXPECT_FLOAT_EQ(show->crackReveal->GetFloat("_Reveal"), 1);
     EXPECT_EQ(shatters, 0);
-    Seconds(0.5f);
+    Seconds(0.44f);
+    EXPECT_EQ(shatters, 0);
+    EXPECT_EQ(feedback->shakesStarted(), 0);
+    Seconds(0.06f);
     EXPECT_EQ(shatters, 1) << "at 0.76 s, once";
+    EXPECT_EQ(feedback->shakesStarted(), 1) << "the shatter shakes the camera";
     EXPECT_TRUE(show->layer);
     Seconds(0.35f);
     EXPECT_FALSE(show->layer) << "cleared at 1.1 s";
     EXPECT_FALSE(show->IsFinishing());
     EXPECT_EQ(shatters, 1);
+    EXPECT_EQ(feedback->shakesStarted(), 1);
     show->Clear();
     show->Clear();
 }
