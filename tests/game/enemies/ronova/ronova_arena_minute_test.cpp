@@ -68,6 +68,7 @@ TEST(RonovaArenaMinute, TheBossCastsBothPhasesAndFallsBeforeTheMinuteIsOut) {
         EXPECT_NE(r.log.find(std::string("Ronova casts ") + skill), std::string::npos) << skill;
     const size_t phaseTwo = r.log.find("Ronova enters phase two");
     ASSERT_NE(phaseTwo, std::string::npos);
+    EXPECT_NE(r.log.find("Ronova casts R07Judgment", phaseTwo), std::string::npos) << "the judgment ends her opening";
     // How far into phase two she gets depends on the heroes' damage; one of her own moves at least.
     bool phaseTwoMove = false;
     for (const char* skill : {"R08Birds", "R09Pillar", "R09Dash", "R12Orb", "R13Crows", "R14GiantCrow"})

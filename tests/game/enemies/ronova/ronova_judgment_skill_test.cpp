@@ -76,6 +76,25 @@ TEST_F(RonovaJudgmentSkillTest, LanesAndResidualSpikesKeepClearOfTheSafeGapAndTh
     EXPECT_TRUE(Complaints().empty()) << Complaints();
 }
 
+TEST_F(RonovaJudgmentSkillTest, ThePillarsHurtOnlyAlongTheLanes) {
+    MakeBoss({Skill::R07Judgment});
+    brain->judgmentSpikeCount = brain->judgmentNearSpikeCount = 0;  // only the pillars hurt
+    ASSERT_TRUE(Judge());
+    const RonovaJudgmentStage* stage = StageOf();
+    ASSERT_FALSE(stage->pillars.empty());
+    int inLane = 0, inGap = 0;
+    Mainbehavier* laneCreature = Creature(stage->pillars.front().x);
+    Mainbehavier* gapCreature = Creature(brain->judgmentSafeCenter);
+    laneCreature->HealthDamageTaken.Connect([&](float) { ++inLane; });
+    gapCreature->HealthDamageTaken.Connect([&](float) { ++inGap; });
+    const float pillarsAt = brain->current.windup + brain->judgmentOpen + brain->judgmentCharge;
+    Seconds(pillarsAt - 0.2f);
+    EXPECT_EQ(inLane, 0) << "nothing before the eruption";
+    Seconds(brain->judgmentPillar + 0.4f);
+    EXPECT_GE(inLane, 2) << "a pulse every quarter second";
+    EXPECT_EQ(inGap, 0);
+}
+
 TEST_F(RonovaJudgmentSkillTest, NoFloorNoLaneAndNoSpike) {
     // Floor only from -8 to 8 and no walls: every lane and spike stands on it, and fewer lanes fit.
     for (sky::BoxCollider2D* box : sky::FindObjectsOfType<sky::BoxCollider2D>()) {
@@ -143,6 +162,19 @@ TEST_F(RonovaJudgmentSkillTest, TheShotEndsAtAnInterruptionAndWhileTheBossCannot
     EXPECT_FALSE(BossFocused());
     EXPECT_EQ(rig->Flist, std::vector<float>{7.5f});
     GameplayPanelInputLock::Release();
+}
+
+// Every interruption releases the judgment's shot; one the judgment never
+// pushed (the intro's) keeps its focus.
+TEST_F(RonovaJudgmentSkillTest, ReleasingTheShotLeavesTheIntroShotAlone) {
+    MakeRig();
+    MakeBoss({Skill::R05Domain}, true);
+    Steps(1);
+    ASSERT_TRUE(brain->introCast);
+    ASSERT_TRUE(BossFocused());
+    brain->ReleaseJudgmentCamera();
+    EXPECT_TRUE(BossFocused());
+    EXPECT_FLOAT_EQ(rig->Flist.front(), brain->introCameraSize);
 }
 
 TEST_F(RonovaJudgmentSkillTest, WithoutTheControllerTheLiftComesFromTheBattleCamera) {
