@@ -21,10 +21,18 @@ bool WindowNear(const Mainbehavier& unit) {
     return d.x * d.x + d.y * d.y + d.z * d.z <= range * range;
 }
 
+// A hero body answers with its own control flag (Controlable's isControlable);
+// only a combatant without one falls back to the older heroes' flag.
+bool Controllable(Mainbehavier& unit) {
+    if (auto* script = dynamic_cast<PlayerScript*>(&unit))
+        if (const bool* flag = script->BodyControlFlag()) return *flag;
+    return unit.iscontrolable;
+}
+
 }  // namespace
 
 bool RobinSwitchDodge::CheckPerfectDodge(Mainbehavier* unit) {
-    if (!unit || !unit->iscontrolable || unit->health <= 0) return false;
+    if (!unit || !Controllable(*unit) || unit->health <= 0) return false;
     if (gamemanager::IsGameplayPaused() || GameplayPanelInputLock::IsLocked()) return false;
     gamemanager* manager = gamemanager::instance.Get();
     if (!manager || manager->player.Get() != unit->gameObject()) return false;

@@ -49,9 +49,9 @@ TEST_F(SwitchDodgeTest, NoDodgeForABenchedPausedOrUncontrollableUnit) {
     ParryProperty::CreateParryProperty({}, {}, 1, hero->gameObject()->transform(), 1);
     HeroBody* benched = MakeHero("Benched", false);
     EXPECT_FALSE(RobinSwitchDodge::CheckPerfectDodge(benched));
-    hero->iscontrolable = false;
+    hero->isControlable = false;  // the body's own flag, as Controlable keeps it
     EXPECT_FALSE(RobinSwitchDodge::CheckPerfectDodge(hero));
-    hero->iscontrolable = true;
+    hero->isControlable = true;
     manager->gameStatus = true;
     EXPECT_FALSE(RobinSwitchDodge::CheckPerfectDodge(hero));
     EXPECT_EQ(bulletTimes + slowMotions, 0);
