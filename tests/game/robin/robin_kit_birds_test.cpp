@@ -78,11 +78,9 @@ TEST_F(RobinBirdsTest, ADeadBirdsSlotIsFilledFirstAndItsObjectDestroyed) {
     HoldSkill(0.7f);
     ASSERT_EQ(LiveBirds(), 3);
     Seconds(0.3f);
-    RobinSummonedBird* second = kit->summonedBirds[1].Get();
-    second->health = 0;
+    const sky::Ref<RobinSummonedBird> dead = kit->summonedBirds[1];
+    dead->health = 0;
     sky::Destroy(kit->summonedBirds[2]->gameObject());
-    Frames(1);
-    const sky::Ref<RobinSummonedBird> dead = second;
     SetSkillEnergy(20);
     Key(Action::Skill, true);
     Frames(1);
