@@ -15,6 +15,7 @@
 #include "engine/core/run_report.h"
 #include "engine/core/scene_object.h"
 #include "game/combat/enemy.h"
+#include "game/enemies/ronova/ronova_judgment_spike.h"
 #include "game/stages/player_data_manager.h"
 #include "game/team/gamemanager.h"
 
@@ -98,8 +99,11 @@ private:
             for (sky::SceneObject* o : sky::FindAllWithTag("Player"))
                 if (auto* b = o->GetComponent<Mainbehavier>(); b && b->team == Mainbehavier::Team::Player)
                     Note(m_heroes, m_heroIds, b);
+        // A residual judgment spike carries the boss's tag only so that hits land
+        // on it: an obstacle, no foe of the fight.
         for (sky::SceneObject* o : sky::FindAllWithTag("enemy"))
-            if (auto* b = o->GetComponent<Mainbehavier>(); b && b->team == Mainbehavier::Team::Enemy) {
+            if (auto* b = o->GetComponent<Mainbehavier>();
+                b && b->team == Mainbehavier::Team::Enemy && !dynamic_cast<RonovaJudgmentSpike*>(b)) {
                 Note(m_enemies, m_enemyIds, b);
                 if (auto* e = dynamic_cast<Enemy*>(b); e && e->IsBoss() && !m_boss.body.IsSet())
                     m_boss = {e, DisplayName(o->name())};

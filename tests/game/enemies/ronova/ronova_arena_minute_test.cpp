@@ -81,6 +81,7 @@ TEST(RonovaArenaMinute, TheBossCastsBothPhasesAndFallsBeforeTheMinuteIsOut) {
     EXPECT_GE(ronova["releasedCount"].get<int>(), 10);
     EXPECT_EQ(r.summary["summaryShown"], true);
     EXPECT_EQ(r.summary["heroesFallen"], 0);
+    EXPECT_EQ(r.summary["enemiesFallen"], 1) << "the boss: the judgment's broken spikes are obstacles, no foes";
 }
 
 }  // namespace
