@@ -280,6 +280,10 @@ void Engine::RemoveRoot(SceneObject& obj) {
     roots.erase(std::remove(roots.begin(), roots.end(), &obj), roots.end());
 }
 
+void Engine::ComponentListChanged(SceneObject& obj) {
+    for (const auto& m : m_modules) m->ComponentListChanged(obj);
+}
+
 void Engine::OnComponentAttached(Component& c) {
     SceneObject* obj = c.gameObject();
     if (obj->IsTemplate()) return;
@@ -578,6 +582,7 @@ void Engine::Flush() {
             SceneObject* owner = c->gameObject();
             auto& list = owner->m_components;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            ComponentListChanged(*owner);
         }
         FreeObjects(deadObjects);
     }

@@ -80,6 +80,8 @@ public:
     virtual void PresentPrep(float delta, float unscaledDelta) {}
     virtual void Render() {}
     virtual void EndOfFrame() {}
+    // An object gained or lost a component.
+    virtual void ComponentListChanged(SceneObject& obj) {}
 };
 
 struct TimeState {
@@ -221,6 +223,7 @@ public:
 
     // Engine internals used by SceneObject and Component.
     void OnComponentAttached(Component& c);
+    void ComponentListChanged(SceneObject& obj);
     void RefreshTree(SceneObject& obj);
     void RefreshComponent(Component& c);
     void OnTagChanged(SceneObject& obj, const std::string& oldTag);

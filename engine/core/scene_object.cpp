@@ -56,6 +56,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     m_components.push_back(std::move(c));
     if (Engine* e = Engine::TryCurrent()) {
         e->IndexComponent(*raw);
+        e->ComponentListChanged(*this);
         e->OnComponentAttached(*raw);
     }
 }

@@ -1,6 +1,7 @@
 // Contacts: the collision filter, one-way platforms, the touching pairs after
-// each step (Box2D's and our own overlap pass), and their dispatch as enter,
-// stay and exit callbacks once the world is unlocked.
+// each step (kept from Box2D's begin and end callbacks, and our own overlap
+// pass), and their dispatch as enter, stay and exit callbacks once the world
+// is unlocked.
 #include <algorithm>
 
 #include "engine/core/engine.h"
@@ -59,10 +60,9 @@ ContactPair MakePair(ColliderLink& la, ColliderLink& lb, bool trigger) {
 }  // namespace
 
 bool HasReceivers(ColliderLink& l) {
+    if (l.receiversKnown) return l.hasReceivers;
     const auto& comps = l.owner->gameObject()->components();
-    size_t signature = comps.size() * 2654435761u + static_cast<size_t>(comps.back()->GetInstanceID());
-    if (signature == l.receiverSignature) return l.hasReceivers;
-    l.receiverSignature = signature;
+    l.receiversKnown = true;
     l.hasReceivers = false;
     for (const auto& c : comps) {
         Component* k = c.get();
@@ -97,8 +97,17 @@ bool Filter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     return true;
 }
 
+void WorldState::NoteChange(const b2Contact& c) {
+    const ColliderLink* la = LinkOf(c.GetFixtureA());
+    const ColliderLink* lb = LinkOf(c.GetFixtureB());
+    if (la && lb && la != lb) changed.push_back({PairKey(la->id, lb->id), la->ref, lb->ref});
+}
+
+void Listener::BeginContact(b2Contact* contact) { m_state.NoteChange(*contact); }
+
 void Listener::EndContact(b2Contact* contact) {
     if (!m_state.passingContacts.empty()) m_state.passingContacts.erase(contact);
+    m_state.NoteChange(*contact);
 }
 
 // One-way platforms: a contact that starts outside the surface arc, or with a
@@ -120,40 +129,122 @@ void Listener::PreSolve(b2Contact* contact, const b2Manifold*) {
     Vec2 n = FromB2(wm.normal);
     if (!platformIsA) n = -n;
     if (!e->Holds((platformIsA ? lb : la)->layer, n)) {
-        m_state.passingContacts.insert(contact);
+        m_state.passingContacts.emplace(contact, false);
+        m_state.NoteChange(*contact);
         contact->SetEnabled(false);
     }
 }
 
-void WorldState::CollectPairs() {
-    scratchPairs.clear();
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching() || !c->IsEnabled()) continue;
-        b2Fixture* fa = c->GetFixtureA();
-        b2Fixture* fb = c->GetFixtureB();
-        ColliderLink* la = LinkOf(fa);
-        ColliderLink* lb = LinkOf(fb);
-        if (!la || !lb || la == lb) continue;
-        bool trigger = fa->IsSensor() || fb->IsSensor();
-        ContactPair p = MakePair(*la, *lb, trigger);
-        p.quiet = !HasReceivers(*la) && !HasReceivers(*lb);
-        if (!trigger && !p.quiet) {
-            b2WorldManifold wm;
-            c->GetWorldManifold(&wm);
-            bool flip = p.a.GetEvenIfDestroyed() != la->owner;
-            p.normal = FromB2(flip ? -wm.normal : wm.normal);
-            const b2Manifold* m = c->GetManifold();
-            for (int i = 0; i < m->pointCount; ++i)
-                AddPoint(p, FromB2(wm.points[i]), wm.separations[i], m->points[i].normalImpulse);
-        }
-        scratchPairs.push_back(p);
+namespace {
+
+ContactPair PairFromContact(b2Contact& c) {
+    b2Fixture* fa = c.GetFixtureA();
+    b2Fixture* fb = c.GetFixtureB();
+    ColliderLink* la = LinkOf(fa);
+    ColliderLink* lb = LinkOf(fb);
+    bool trigger = fa->IsSensor() || fb->IsSensor();
+    ContactPair p = MakePair(*la, *lb, trigger);
+    p.quiet = !HasReceivers(*la) && !HasReceivers(*lb);
+    if (!trigger && !p.quiet) {
+        b2WorldManifold wm;
+        c.GetWorldManifold(&wm);
+        bool flip = p.a.GetEvenIfDestroyed() != la->owner;
+        p.normal = FromB2(flip ? -wm.normal : wm.normal);
+        const b2Manifold* m = c.GetManifold();
+        for (int i = 0; i < m->pointCount; ++i)
+            AddPoint(p, FromB2(wm.points[i]), wm.separations[i], m->points[i].normalImpulse);
     }
+    return p;
+}
+
+// Several fixtures of one collider pair make one pair.
+void MergeInto(ContactPair& m, const ContactPair& p) {
+    m.trigger = m.trigger || p.trigger;
+    m.quiet = m.quiet && p.quiet;
+    for (int k = 0; k < p.pointCount; ++k) AddPoint(m, p.points[k], p.separation[k], p.impulse[k]);
+    if (m.pointCount == p.pointCount) m.normal = p.normal;
+}
+
+}  // namespace
+
+void WorldState::NoteReceivers(ColliderLink& l) {
+    const bool now = HasReceivers(l);
+    if (now == l.receiversAtStep) return;
+    l.receiversAtStep = now;
+    receiverChanges.push_back(l.id);
+}
+
+// Box2D keeps its contacts newest first, in the world's list and in each
+// body's; a pair's points follow that order. Every contact of the pair is on
+// both bodies' lists, so the shorter walk finds them all; they are appended to
+// `out`.
+void WorldState::ContactsBetween(ColliderLink& la, ColliderLink& lb, std::vector<b2Contact*>& out) {
+    if (!la.body || !lb.body || la.body == lb.body) return;
+    b2ContactEdge* edge[2] = {la.body->GetContactList(), lb.body->GetContactList()};
+    scratchContacts[0].clear();
+    scratchContacts[1].clear();
+    for (;;) {
+        for (int side = 0; side < 2; ++side) {
+            if (!edge[side]) {
+                out.insert(out.end(), scratchContacts[side].begin(), scratchContacts[side].end());
+                return;
+            }
+            b2Contact* c = edge[side]->contact;
+            edge[side] = edge[side]->next;
+            if (!c->IsTouching()) continue;
+            const ColliderLink* x = LinkOf(c->GetFixtureA());
+            const ColliderLink* y = LinkOf(c->GetFixtureB());
+            if ((x == &la && y == &lb) || (x == &lb && y == &la)) scratchContacts[side].push_back(c);
+        }
+    }
+}
+
+bool WorldState::BuildPair(const PairHandle& h, const ContactPair* was, ContactPair& out) {
+    // Box2D's touching contacts of the pair: an unchanged pair has the ones it
+    // had (any begin or end would have marked it changed); others are looked up.
+    auto& store = contactStore[storeSide];
+    const uint32_t first = static_cast<uint32_t>(store.size());
+    if (was) {
+        const auto& old = contactStore[storeSide ^ 1];
+        store.insert(store.end(), old.begin() + was->firstContact, old.begin() + was->firstContact + was->contactCount);
+    } else {
+        Collider2D* ca = h.a.GetEvenIfDestroyed();
+        Collider2D* cb = h.b.GetEvenIfDestroyed();
+        if (ca && cb && ca->m_link.p && cb->m_link.p) ContactsBetween(*ca->m_link.p, *cb->m_link.p, store);
+    }
+    bool any = false;
+    for (uint32_t i = first; i < store.size(); ++i) {
+        b2Contact* c = store[i];
+        // One-way platforms switch contacts off while a body passes.
+        if (!c->IsEnabled()) continue;
+        ContactPair p = PairFromContact(*c);
+        if (any) MergeInto(out, p);
+        else out = p;
+        any = true;
+    }
+    if (!was) {
+        auto o = std::lower_bound(overlapPairs.begin(), overlapPairs.end(), h.key,
+                                  [](const ContactPair& p, uint64_t k) { return p.key < k; });
+        if (o != overlapPairs.end() && o->key == h.key) {
+            if (any) MergeInto(out, *o);
+            else out = *o;
+            any = true;
+        }
+    }
+    if (any) {
+        out.firstContact = first;
+        out.contactCount = static_cast<uint32_t>(store.size()) - first;
+    }
+    return any;
 }
 
 // Box2D makes no contacts between two non-dynamic bodies; a trigger on one
 // still has to see the other. A sweep over the x extents of the non-dynamic
 // fixtures finds the candidates; the exact overlap test decides.
 void WorldState::OverlapPass() {
+    // Last step's pairs and this step's are looked at again after every step.
+    for (const ContactPair& p : overlapPairs) changed.push_back({p.key, p.a, p.b});
+    overlapPairs.clear();
     sweep.clear();
     bool anyTrigger = false;
     for (ColliderLink* l : colliders) {
@@ -176,52 +267,89 @@ void WorldState::OverlapPass() {
             if (!(a.trigger || b.trigger) || a.link == b.link || a.link->body == b.link->body) continue;
             if (b.box.lowerBound.y > a.box.upperBound.y || a.box.lowerBound.y > b.box.upperBound.y) continue;
             if (!filter.ShouldCollide(a.fixture, b.fixture) || !FixturesOverlap(*a.fixture, *b.fixture)) continue;
-            scratchPairs.push_back(MakePair(*a.link, *b.link, true));
-            scratchPairs.back().quiet = !HasReceivers(*a.link) && !HasReceivers(*b.link);
+            overlapPairs.push_back(MakePair(*a.link, *b.link, true));
+            overlapPairs.back().quiet = !HasReceivers(*a.link) && !HasReceivers(*b.link);
         }
     }
-}
-
-void WorldState::DiffPairs() {
-    // Sort small (key, index) records, then gather the pairs in that order.
-    order.clear();
-    for (uint32_t i = 0; i < scratchPairs.size(); ++i) order.emplace_back(scratchPairs[i].key, i);
-    std::sort(order.begin(), order.end());
-    auto& cur = sortedPairs;
-    cur.clear();
-    for (const auto& o : order) cur.push_back(scratchPairs[o.second]);
-    // Several fixtures of one collider pair make one pair.
+    std::stable_sort(overlapPairs.begin(), overlapPairs.end(),
+                     [](const ContactPair& x, const ContactPair& y) { return x.key < y.key; });
     size_t w = 0;
-    for (size_t i = 0; i < cur.size(); ++i) {
-        if (w > 0 && cur[w - 1].key == cur[i].key) {
-            ContactPair& m = cur[w - 1];
-            m.trigger = m.trigger || cur[i].trigger;
-            m.quiet = m.quiet && cur[i].quiet;
-            for (int k = 0; k < cur[i].pointCount; ++k)
-                AddPoint(m, cur[i].points[k], cur[i].separation[k], cur[i].impulse[k]);
-            if (m.pointCount == cur[i].pointCount) m.normal = cur[i].normal;
+    for (size_t i = 0; i < overlapPairs.size(); ++i) {
+        if (w > 0 && overlapPairs[w - 1].key == overlapPairs[i].key) {
+            MergeInto(overlapPairs[w - 1], overlapPairs[i]);
             continue;
         }
-        cur[w++] = cur[i];
+        overlapPairs[w++] = overlapPairs[i];
     }
-    cur.resize(w);
+    overlapPairs.resize(w);
+    for (const ContactPair& p : overlapPairs) changed.push_back({p.key, p.a, p.b});
+}
+
+void WorldState::SettlePairs() {
+    for (auto& [contact, enabled] : passingContacts) {
+        if (contact->IsEnabled() == enabled) continue;
+        enabled = !enabled;
+        NoteChange(*contact);
+    }
+    if (!receiverChanges.empty()) {
+        std::sort(receiverChanges.begin(), receiverChanges.end());
+        for (const ContactPair& p : pairs)
+            if (std::binary_search(receiverChanges.begin(), receiverChanges.end(), p.a.Id()) ||
+                std::binary_search(receiverChanges.begin(), receiverChanges.end(), p.b.Id()))
+                changed.push_back({p.key, p.a, p.b});
+        receiverChanges.clear();
+    }
+    if (changed.empty() && loudPairs == 0) return;
+    std::sort(changed.begin(), changed.end(), [](const PairHandle& x, const PairHandle& y) { return x.key < y.key; });
+    changed.erase(std::unique(changed.begin(), changed.end(),
+                              [](const PairHandle& x, const PairHandle& y) { return x.key == y.key; }),
+                  changed.end());
+    // A pair nothing changed about stays as it is, a trigger pair telling its
+    // stay; the others are built again from their contacts (a collision's
+    // points move every step), in key order with the changed ones.
+    auto& next = sortedPairs;
+    next.clear();
+    storeSide ^= 1;
+    contactStore[storeSide].clear();
+    bool membershipChanged = false;
+    loudPairs = 0;
     size_t i = 0, j = 0;
-    while (i < pairs.size() || j < cur.size()) {
-        if (j >= cur.size() || (i < pairs.size() && pairs[i].key < cur[j].key)) {
-            queue.push_back({ContactPhase::Exit, pairs[i++]});
-        } else if (i >= pairs.size() || cur[j].key < pairs[i].key) {
-            queue.push_back({ContactPhase::Enter, cur[j++]});
-        } else if (pairs[i].trigger != cur[j].trigger) {
-            // A collider turned trigger (or back): the old kind of contact ends, the new begins.
-            queue.push_back({ContactPhase::Exit, pairs[i++]});
-            queue.push_back({ContactPhase::Enter, cur[j++]});
-        } else {
-            queue.push_back({ContactPhase::Stay, cur[j++]});
-            ++i;
+    ContactPair cur;
+    PairHandle h;
+    while (i < pairs.size() || j < changed.size()) {
+        const bool oldFirst = j >= changed.size() || (i < pairs.size() && pairs[i].key < changed[j].key);
+        if (oldFirst && (pairs[i].quiet || pairs[i].trigger)) {
+            if (!pairs[i].quiet) {
+                queue.push_back({ContactPhase::Stay, pairs[i]});
+                ++loudPairs;
+            }
+            next.push_back(pairs[i++]);
+            continue;
         }
+        if (oldFirst) h = {pairs[i].key, pairs[i].a, pairs[i].b};
+        else h = changed[j++];
+        const bool had = i < pairs.size() && pairs[i].key == h.key;
+        const bool has = BuildPair(h, oldFirst ? &pairs[i] : nullptr, cur);
+        if (had && !has) {
+            queue.push_back({ContactPhase::Exit, pairs[i]});
+        } else if (!had && has) {
+            queue.push_back({ContactPhase::Enter, cur});
+        } else if (had && pairs[i].trigger != cur.trigger) {
+            // A collider turned trigger (or back): the old kind of contact ends, the new begins.
+            queue.push_back({ContactPhase::Exit, pairs[i]});
+            queue.push_back({ContactPhase::Enter, cur});
+        } else if (had) {
+            queue.push_back({ContactPhase::Stay, cur});
+        }
+        membershipChanged = membershipChanged || had != has;
+        if (had) ++i;
+        if (!has) continue;
+        next.push_back(cur);
+        loudPairs += !cur.quiet;
     }
-    pairs.swap(cur);
-    pairsIndexStale = true;
+    changed.clear();
+    pairs.swap(next);
+    if (membershipChanged) pairsIndexStale = true;
 }
 
 std::span<const std::pair<int, uint32_t>> WorldState::PairsOf(int id) {

@@ -306,6 +306,15 @@ void PhysicsWorld::AddBody(RigidBody2D& rb) {
     });
 }
 
+void PhysicsWorld::ComponentListChanged(SceneObject& obj) {
+    for (const auto& c : obj.components()) {
+        auto* col = KindCast<Collider2D>(c.get());
+        if (!col || !col->m_link.p) continue;
+        col->m_link.p->receiversKnown = false;
+        m_state->receiverChecks.push_back(col);
+    }
+}
+
 void PhysicsWorld::RemoveBody(RigidBody2D& rb) {
     if (rb.m_link.p) m_state->DropBody(*rb.m_link.p, true);
 }
@@ -316,7 +325,9 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     link->world = m_state.get();
     link->owner = &c;
     link->ref = Ref<Collider2D>(&c);
+    link->id = c.GetInstanceID();
     link->xform = c.transform();
+    link->receiversAtStep = detail::HasReceivers(*link);
     c.m_link.p = link;
     m_state->colliders.push_back(link);
     m_state->Attach(*link);
@@ -479,6 +490,11 @@ void WriteBack(BodyLink& b) {
 void PhysicsWorld::PhysicsSimulate(float fixedDelta) {
     WorldState& s = *m_state;
     if (s.colliders.empty() && s.bodies.empty() && s.pairs.empty()) return;
+    // A collider's object gaining or losing components that hear its contacts
+    // is seen once per step.
+    for (const Ref<Collider2D>& r : s.receiverChecks)
+        if (Collider2D* c = r.GetEvenIfDestroyed(); c && c->m_link.p) s.NoteReceivers(*c->m_link.p);
+    s.receiverChecks.clear();
     // Layer changes are seen once per step; queries read layers live.
     for (ColliderLink* l : s.colliders) {
         int layer = l->owner->gameObject()->layer();
@@ -494,9 +510,8 @@ void PhysicsWorld::PhysicsSimulate(float fixedDelta) {
         AfterStep(*b);
         WriteBack(*b);
     }
-    s.CollectPairs();
     s.OverlapPass();
-    s.DiffPairs();
+    s.SettlePairs();
     s.Dispatch();
 }
 

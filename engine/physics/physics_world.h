@@ -29,6 +29,7 @@ public:
     static PhysicsWorld* Find();
 
     void PhysicsSimulate(float fixedDelta) override;
+    void ComponentListChanged(SceneObject& obj) override;
 
     Vec2 gravity() const;
     void SetGravity(Vec2 g);

@@ -59,6 +59,7 @@ struct ColliderLink {
     Collider2D* owner = nullptr;
     const Transform* xform = nullptr;  // the owner's, kept for the per-step checks
     Ref<Collider2D> ref;
+    int id = 0;                   // the owner's instance id, readable while it is torn down
     b2Body* body = nullptr;       // the carrying body (own static body when ownsBody)
     BodyLink* carrier = nullptr;  // the rigid body it rides, if any
     bool ownsBody = false;
@@ -69,10 +70,11 @@ struct ColliderLink {
     const Transform* parentSeen = nullptr;  // a new parent may mean a new carrier
     float rel[6] = {};  // world matrix in the carrier's frame, last built
     std::vector<b2Fixture*> fixtures;
-    // Whether the object has components other than physics ones, cached
-    // against the component list's size and last id.
-    size_t receiverSignature = 0;
+    // Whether the object has components other than physics ones; known until
+    // the object's component list changes.
+    bool receiversKnown = false;
     bool hasReceivers = true;
+    bool receiversAtStep = true;  // as last seen before a step
 };
 bool HasReceivers(ColliderLink& link);
 
@@ -87,6 +89,15 @@ struct ContactPair {
     Vec2 normal;  // from a to b
     float separation[Collision2D::kMaxContacts] = {};
     float impulse[Collision2D::kMaxContacts] = {};
+    // Box2D's touching contacts of a pair built at the last step, in the
+    // world's contact store; kept while nothing changes about the pair.
+    uint32_t firstContact = 0, contactCount = 0;
+};
+
+// A pair of colliders by key, with handles to both.
+struct PairHandle {
+    uint64_t key = 0;
+    Ref<Collider2D> a, b;
 };
 
 enum class ContactPhase { Enter, Stay, Exit };
@@ -107,6 +118,7 @@ private:
 class Listener final : public b2ContactListener {
 public:
     explicit Listener(WorldState& s) : m_state(s) {}
+    void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
@@ -126,13 +138,24 @@ struct WorldState {
     std::vector<BodyLink*> bodies;
     std::vector<ColliderLink*> colliders;
     std::vector<ContactPair> pairs;  // touching after the last step, sorted by key
+    size_t loudPairs = 0;            // of those, the ones not quiet (at most; exits only lower it)
+    // The pairs whose touching may have changed since the last step: Box2D's
+    // begin and end callbacks, a one-way platform switching a contact, a
+    // collider's listeners coming or going, the overlap pass's pairs. Only
+    // those, and the pairs with someone to tell, are looked at after a step.
+    std::vector<PairHandle> changed;
+    std::vector<int> receiverChanges;    // colliders whose listeners came or went
+    std::vector<Ref<Collider2D>> receiverChecks;  // colliders whose object's components came or went
+    std::vector<ContactPair> overlapPairs;  // the overlap pass's, sorted by key
     // Each collider's pairs as (collider id, index into pairs), sorted; rebuilt
     // on the first question after `pairs` changed, so touch tests cost a
     // collider's own contacts rather than the whole world's.
     std::vector<std::pair<int, uint32_t>> pairsByCollider;
     bool pairsIndexStale = true;
-    std::vector<ContactPair> scratchPairs;
     std::vector<ContactPair> sortedPairs;
+    std::vector<b2Contact*> scratchContacts[2];
+    std::vector<b2Contact*> contactStore[2];  // this step's pairs' contacts and the last step's
+    int storeSide = 0;
     struct SweepEntry {
         b2AABB box;
         b2Fixture* fixture;
@@ -140,11 +163,11 @@ struct WorldState {
         bool trigger;
     };
     std::vector<SweepEntry> sweep;
-    std::vector<std::pair<uint64_t, uint32_t>> order;
     std::vector<ContactEvent> queue;  // being dispatched
     size_t queueCursor = 0;
     bool dispatching = false;
-    std::unordered_set<b2Contact*> passingContacts;  // one-way platform pass-through
+    // One-way platform pass-through, with whether Box2D had the contact enabled when last looked.
+    std::unordered_map<b2Contact*, bool> passingContacts;
     std::vector<ShapePiece> scratchShapes;
     uint64_t steps = 0;
     // TransformChangeCount() when every body and collider last matched its
@@ -163,9 +186,16 @@ struct WorldState {
     void Refilter(ColliderLink& link);
     void RefilterAll();
     // Contacts (physics_contacts.cpp).
-    void CollectPairs();
+    void NoteChange(const b2Contact& c);
+    void NoteReceivers(ColliderLink& link);
     void OverlapPass();
-    void DiffPairs();
+    // Box2D's touching contacts of two colliders, in its own order.
+    void ContactsBetween(ColliderLink& la, ColliderLink& lb, std::vector<b2Contact*>& out);
+    // The pair as it stands after the step; false when not touching. `was` is
+    // the pair as it was when nothing changed about it but its points.
+    bool BuildPair(const PairHandle& h, const ContactPair* was, ContactPair& out);
+    // Turns the step's changes into enter, stay and exit events, in key order.
+    void SettlePairs();
     void ExitPairsOf(const Collider2D& c);
     void Dispatch();
     bool Touching(int idA, int idB) const;

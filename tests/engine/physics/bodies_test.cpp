@@ -214,6 +214,22 @@ TEST_F(PlatformTest, PassesFromBelowHoldsFromAboveAndDropsThroughOnRequest) {
     EXPECT_LT(Y(), below);  // and keeps falling
 }
 
+// Passing switches Box2D's contact off without ending it; turning the
+// platform solid again switches it back on.
+TEST_F(PlatformTest, DroppingThroughEndsTheContactAndASolidPlatformBeginsItAgain) {
+    auto* rec = hero->AddComponent<ContactRecorder>();
+    hero->transform()->SetPosition({0, 0.4f, 0});
+    Step(20);
+    EXPECT_EQ(rec->log.front(), "CE:platform");
+    effector->colliderMask &= ~(1u << kHeroLayer);
+    Step(2);
+    EXPECT_EQ(rec->log.back(), "CX:platform");
+    effector->SetEnabled(false);
+    Step();
+    EXPECT_EQ(rec->log.back(), "CE:platform");
+    EXPECT_EQ(rec->Count("CE:platform"), 2);
+}
+
 TEST_F(PlatformTest, WithoutOneWayItIsSolidFromBelow) {
     effector->useOneWay = false;
     body->SetVelocity({0, 8});

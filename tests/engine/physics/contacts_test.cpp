@@ -349,3 +349,57 @@ TEST_F(PhysicsTest, StaticTriggerMovedOntoAStaticWallEntersAndLeaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The touching pairs are kept from Box2D's begin and end callbacks; these are
+// the ways a pair changes without one of them, or with one that must not end it.
+TEST_F(PhysicsTest, AListenerAddedMidContactHearsStaysThenTheExit) {
+    Wall("ground", {0, -1}, {20, 2});
+    SceneObject* crate = Object("crate", {0, 0.5f});
+    Body(crate, BodyType::Dynamic);
+    Box(crate, {1, 1});
+    Step(3);
+    auto* rec = crate->AddComponent<ContactRecorder>();
+    Step(2);
+    EXPECT_EQ(rec->log, (Log{"CS:ground", "CS:ground"}));
+    ASSERT_EQ(rec->collisions.size(), 0u);
+    ContactPoint2D contacts[8];
+    EXPECT_EQ(crate->GetComponent<Collider2D>()->GetContacts(contacts), 2);  // points kept once someone listens
+    crate->transform()->SetPosition({0, 10, 0});
+    Step();
+    EXPECT_EQ(rec->log.back(), "CX:ground");
+}
+
+TEST_F(PhysicsTest, ATriggerBodyTurnedKinematicInsideAZoneStaysInside) {
+    SceneObject* zone = Object("zone", {0, 0});
+    Box(zone, {4, 4}, true);
+    auto* rec = zone->AddComponent<ContactRecorder>();
+    SceneObject* o = Object("o", {0, 0});
+    RigidBody2D* rb = Body(o, BodyType::Dynamic, 0);
+    Circle(o, 0.4f, true);
+    Step();
+    rb->SetBodyType(BodyType::Kinematic);  // Box2D ends its contact; our own pass takes the pair over
+    Step(2);
+    EXPECT_EQ(rec->log, (Log{"TE:o", "TS:o", "TS:o"}));
+}
+
+TEST_F(PhysicsTest, ACrateAcrossThreeGroundEdgesIsOnePairWithThePointsOfAllOfThem) {
+    auto* ground = Object("ground", {0, 0})->AddComponent<EdgeCollider2D>();
+    ground->SetPoints({{-10, 0}, {-1, 0}, {1, 0}, {10, 0}});
+    SceneObject* crate = Object("crate", {0, 0.5f});
+    Body(crate, BodyType::Dynamic)->SetFreezeRotation(true);
+    auto* box = Box(crate, {4, 1});
+    auto* rec = crate->AddComponent<ContactRecorder>();
+    Step(10);
+    EXPECT_EQ(rec->Count("CE:ground"), 1);
+    ContactPoint2D contacts[8];
+    const int n = box->GetContacts(contacts);
+    EXPECT_EQ(n, Collision2D::kMaxContacts);  // as many of the three edges' points as one pair holds
+    for (int i = 0; i < n; ++i) EXPECT_NEAR(contacts[i].normal.y, 1, 1e-3f);
+    crate->transform()->SetPosition({0, 10, 0});
+    Step();
+    EXPECT_EQ(rec->Count("CX:ground"), 1);
+}
+
+}  // namespace
