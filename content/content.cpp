@@ -36,6 +36,7 @@
 #include "content/scenes/robin_fx_gallery.h"
 #include "content/scenes/robin_music_room.h"
 #include "content/scenes/robin_birds_stage.h"
+#include "content/scenes/robin_curtain_wings.h"
 #include "content/scenes/robin_domain_stage.h"
 #include "content/scenes/robin_projectile_range.h"
 #include "content/scenes/ronova_arena.h"
@@ -104,6 +105,7 @@ void RegisterAll() {
     RegisterRobinProjectileRange();
     RegisterRobinBirdsStage();
     RegisterRobinDomainStage();
+    RegisterRobinCurtainWingsScene();
     RegisterTravelerContent();
     RegisterPhainonContent();
     RegisterDuzContent();

@@ -96,6 +96,11 @@ Vec3 Camera::ViewportToScreenPoint(const Vec3& v) const {
 Vec3 Camera::ScreenToWorldPoint(const Vec3& s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
 Vec3 Camera::WorldToScreenPoint(const Vec3& w) const { return ViewportToScreenPoint(WorldToViewportPoint(w)); }
 
+float Camera::ViewHeightAt(float distance) const {
+    (void)distance;  // every camera draws orthographically today
+    return ViewHeight();
+}
+
 Bounds Camera::ViewBounds() const {
     const Vec3 cam = transform() ? transform()->position() : Vec3{};
     float hw = ViewWidth() * 0.5f, hh = ViewHeight() * 0.5f;

@@ -57,6 +57,12 @@ public:
     // World size of the view (independent of distance for orthographic cameras).
     float ViewHeight() const { return EffectiveSize() * 2.0f; }
     float ViewWidth() const { return ViewHeight() * aspect(); }
+    // World size of the view at `distance` in front of the camera, as the
+    // renderer draws it: an orthographic camera's at every distance, and a
+    // perspective camera's too while it draws as orthographic (its frustum,
+    // 2 d tan(fov / 2) high, once perspective drawing exists).
+    float ViewHeightAt(float distance) const;
+    float ViewWidthAt(float distance) const { return ViewHeightAt(distance) * aspect(); }
     // World rectangle seen (axis-aligned, rotation ignored).
     Bounds ViewBounds() const;
 

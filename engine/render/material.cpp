@@ -103,6 +103,15 @@ void Shader::Register(ShaderProgram program) {
     for (const auto& a : shader->program().aliases) r.byName[a] = shader;
 }
 
+bool Shader::Unregister(std::string_view name) {
+    auto& r = Registry();
+    auto it = r.byName.find(name);
+    if (it == r.byName.end()) return false;
+    const std::shared_ptr<Shader> shader = it->second;
+    std::erase_if(r.byName, [&](const auto& entry) { return entry.second == shader; });
+    return true;
+}
+
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     RegisterBuiltinShaders();
     auto& r = Registry();

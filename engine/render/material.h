@@ -112,6 +112,9 @@ class Shader {
 public:
     // Registers (or replaces) a program by name.
     static void Register(ShaderProgram program);
+    // Forgets a program under its name and aliases (a game's own program that a
+    // run must do without); false when no program answers to the name.
+    static bool Unregister(std::string_view name);
     // By name or alias; null when unknown (callers test and fall back).
     static std::shared_ptr<Shader> Find(std::string_view name);
     static int PropertyToID(std::string_view name);

@@ -53,6 +53,27 @@ TEST_F(CameraTest, PerspectiveCameraReadsItsFieldOfViewAsSize) {
     EXPECT_NEAR(camera->ViewportToWorldPoint({1, 1, 0}).y, 4, 1e-5f);
 }
 
+// What is drawn at a distance: both kinds draw orthographically, so the size
+// seen is the same at every distance and follows the drawn size.
+TEST_F(CameraTest, ViewSizeAtADistanceIsWhatTheRendererDraws) {
+    Rendering().SetScreenSize(480, 270);
+    struct Case {
+        bool orthographic;
+        float size, fov, expectedHeight;
+    } cases[] = {{true, 5, 60, 10}, {false, 5, 30, 12}};
+    for (const Case& c : cases) {
+        camera->orthographic = c.orthographic;
+        camera->orthographicSize = c.size;
+        camera->fieldOfView = c.fov;
+        for (float d : {0.3f, 1.0f, 50.0f}) {
+            EXPECT_FLOAT_EQ(camera->ViewHeightAt(d), c.expectedHeight) << c.orthographic << " at " << d;
+            EXPECT_FLOAT_EQ(camera->ViewWidthAt(d), c.expectedHeight * 480.0f / 270.0f);
+            const Vec3 top = camera->ViewportToWorldPoint({0.5f, 1, d});
+            EXPECT_NEAR(top.y - camera->transform()->position().y, c.expectedHeight / 2, 1e-4f);
+        }
+    }
+}
+
 TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), camera);
     camera->SetEnabled(false);

@@ -29,6 +29,16 @@ TEST(MaterialTest, UnknownShaderNameIsNullAndAMaterialFallsBackToTheDefault) {
     EXPECT_TRUE(log.Contains("No/Such/Shader"));
 }
 
+TEST(MaterialTest, UnregisteringAProgramForgetsItUnderEveryNameItAnswersTo) {
+    Shader::Register({"Test/Forgotten", {"Forgotten"}, {}, BlendMode::Alpha, false, {}});
+    ASSERT_NE(Shader::Find("Forgotten"), nullptr);
+    EXPECT_TRUE(Shader::Unregister("Forgotten"));
+    EXPECT_EQ(Shader::Find("Test/Forgotten"), nullptr);
+    EXPECT_EQ(Shader::Find("Forgotten"), nullptr);
+    EXPECT_FALSE(Shader::Unregister("Test/Forgotten"));
+    EXPECT_NE(Shader::Find(shaders::kDefaultSprite), nullptr);
+}
+
 TEST(MaterialTest, BlendFactorsComeFromValuesWhenSetElseFromTheProgram) {
     auto m = Material::Create(shaders::kUnlitParticle);
     EXPECT_EQ(m->blend(), BlendState::From(BlendMode::Alpha));
