@@ -1,6 +1,7 @@
 // The curtain and wings showcase played headless through the game's own
-// host: the curtain comes down over the walls and behind the characters, and
-// fades out again; the summary line reports it.
+// host: the curtain comes down over the walls and behind the characters and
+// fades out again, the wings launch their feathers twice, the concerto's
+// staves flow over the screen during its bloom; the summary line reports it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,6 +35,7 @@ int CurtainShowCount(const png_golden::Picture& p, const std::function<bool(cons
 // The stand-in's pink dress, and the curtain's dark purple-to-black body.
 bool StandInPink(const unsigned char* c) { return c[0] > 220 && c[1] > 130 && c[1] < 170 && c[2] > 180 && c[2] < 220; }
 bool CurtainDark(const unsigned char* c) { return c[2] >= c[1] && c[0] < 140 && c[1] < 120; }
+bool StaveGold(const unsigned char* c) { return c[0] > 120 && c[0] > c[2] + 40 && c[1] > c[2] + 10; }
 
 TEST(RobinCurtainWingsScene, TheCurtainCoversTheWallsBehindTheCharactersAndFadesOut) {
     HeadlessSceneRun run = PlayHeadlessScene(content::kRobinCurtainWingsSceneName, "robin-curtain", 600,
@@ -61,7 +63,15 @@ TEST(RobinCurtainWingsScene, TheCurtainCoversTheWallsBehindTheCharactersAndFades
     EXPECT_NEAR(CurtainShowCount(down, StandInPink), pink, pink / 5) << "the stand-in stays in front";
     EXPECT_LT(png_golden::Compare(after, before, 8).pixels, pixels / 20) << "the curtain is gone again";
 
-    const nlohmann::json& curtain = run.summary["robinCurtainWings"]["curtain"];
+    const png_golden::Picture bloom = CurtainShowFrame(run, 240);  // 4 s: the concerto's stage
+    EXPECT_GT(CurtainShowCount(bloom, StaveGold), CurtainShowCount(down, StaveGold) + 300) << "the staves and the ring";
+
+    const nlohmann::json& show = run.summary["robinCurtainWings"];
+    EXPECT_EQ(show["wings"]["feathersEmitted"], 56) << "14 a side, from the play and from the hover";
+    EXPECT_EQ(show["concerto"]["active"], false) << "ended at 4.7 s";
+    EXPECT_EQ(show["concerto"]["blooming"], true);
+    EXPECT_EQ(show["concerto"]["halos"], 1) << "the hero of the team had one";
+    const nlohmann::json& curtain = show["curtain"];
     EXPECT_NEAR(curtain["progress"].get<float>(), 1.2f, 1e-4f);
     EXPECT_FLOAT_EQ(curtain["alpha"].get<float>(), 0) << "closed at 8.5 s, faded by 9.4 s";
     EXPECT_EQ(run.summary["robinCurtainWings"]["lockHeld"], false);
