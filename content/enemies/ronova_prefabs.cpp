@@ -7,6 +7,7 @@
 #include "content/audio/placeholder_sounds.h"
 #include "content/effects/ronova_fx_library.h"
 #include "content/enemies/ronova_art.h"
+#include "content/enemies/ronova_defeat_art.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
@@ -94,6 +95,8 @@ void BuildBrain(sky::SceneObject& root, sky::Transform* castPoint, sky::Transfor
     brain->featherMistTexture = RonovaFeatherMistTexture();
     brain->featherTrailTexture = RonovaFeatherStreakTexture();
     brain->hoverHeight = 2.2f;  // the gown's hem floats clear of the floor
+    brain->defeatLance = RonovaDefeatLance();
+    brain->defeatImpactFrames = RonovaDefeatImpactSpikes();
 }
 
 void BuildRonova(sky::SceneObject& root) {
@@ -136,6 +139,7 @@ void BuildRonova(sky::SceneObject& root) {
 
 void RegisterRonovaPrefabs() {
     RegisterRonovaFx();
+    RegisterRonovaDefeatArt();
     if (sky::Layers::NameToLayer("Enemy") < 0) sky::Layers::SetName(kEnemyLayer, "Enemy");
     sky::Templates::Register(kRonovaTemplate, BuildRonova);
 }

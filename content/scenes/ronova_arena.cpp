@@ -94,6 +94,13 @@ void GlobalLight() {
     light->lightType = sky::Light2DType::Global;
 }
 
+// Where the phase-two circle hangs: high over the arena's middle.
+sky::Transform* PhaseCircleBackdrop() {
+    sky::SceneObject* o = sky::SceneObject::Create("PhaseCircleBackdrop");
+    o->transform()->SetPosition({0, kRonovaFloorY + 6, 0});
+    return o->transform();
+}
+
 sky::SpriteRenderer* Backdrop() {
     sky::SceneObject* o = sky::SceneObject::Create("ArenaBackdrop");
     auto* sr = o->AddComponent<sky::SpriteRenderer>();
@@ -132,6 +139,7 @@ RonovaBoss* BuildArena(sky::Scene& scene, const char* name) {
     CameraBounds();
     GlobalLight();
     RonovaBoss* boss = PlaceBoss(name);
+    if (boss) boss->phaseCircleBackdrop = PhaseCircleBackdrop();
     auto* stage = sky::SceneObject::Create("RonovaArenaStage")->AddComponent<RonovaArenaStage>();
     stage->boss = boss;
     stage->virtualCamera = sky::FindObjectOfType<sky::VirtualCamera>();

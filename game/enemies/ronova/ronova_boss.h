@@ -20,6 +20,7 @@
 namespace sky {
 class AnimationClip;
 class AudioClip;
+class AudioSource;
 class Animator;
 class AnimatorController;
 class Camera;
@@ -318,11 +319,12 @@ public:
     // (ronova_boss_presentation.cpp).
     void UpdatePhaseMusic();
     void StopPhaseMusic();
-    RonovaPhaseCircle* GetPhaseCircle();
+    std::shared_ptr<RonovaPhaseCircle> GetPhaseCircle();
     void DrawPhaseCircle();
     void TickLancePickup();
     void DestroyPresentation();
     bool PlayDefeatStage(sky::Camera* camera);
+    void FreezeForDefeat();
 
     // Runtime state, public for the fight's other objects and the tests.
     Move current;
@@ -389,10 +391,12 @@ public:
     // Music, pickups, the defeat.
     Clip activePhaseMusic;
     float previousBgmVolume = 1;
+    sky::Ref<sky::AudioSource> fadingPhaseMusic;
+    float phaseMusicFadeElapsed = 0, phaseMusicFadeVolume = 0;
     float nextLancePickup = 0;
     sky::Ref<RonovaLancePickup> lancePickup;
     sky::Ref<RonovaDefeatStage> defeatStage;
-    sky::Ref<RonovaPhaseCircle> phaseCircle;
+    std::shared_ptr<RonovaPhaseCircle> phaseCircle;
 
     // Whether a handle's object still lives, for handles to classes this
     // file only names.

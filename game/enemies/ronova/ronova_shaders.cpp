@@ -75,6 +75,7 @@ void Register() {
     sky::Shader::Register({kMask, {}, maskProperties, sky::BlendMode::Alpha, false, BindMask});
     sky::Shader::Register({kMaskAdditive, {}, maskProperties, sky::BlendMode::Additive, false, BindMask});
     sky::Shader::Register({kOrbTrail, {}, {}, sky::BlendMode::Alpha, false, BindOrbTrail});
+    RegisterGroundClip();
 }
 
 }  // namespace ronova_shaders

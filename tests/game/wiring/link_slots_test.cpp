@@ -31,9 +31,7 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
 // filled for the classes that exist, and the rest of its answer waits.
 const std::map<std::string_view, std::string_view>& PartlyAwaiting() {
     static const std::map<std::string_view, std::string_view> partly = {
-        {"CombatHooks.DefeatPlaying", "RonovaDefeatStage (the defeat cinematic)"},
         {"RobinSwitchDodge.StartKitDodge", "知更鸟原 (its switch dodge beside 知更鸟's)"},
-        {"CombatHooks.TryPlayDefeat", "RonovaDefeatStage (the defeat cinematic)"},
     };
     return partly;
 }

@@ -1,7 +1,7 @@
 // The short Ronova fight's scripted minute, played headless through the
 // game's own host: the boss opens with her domain, casts her whole phase-one
 // rotation, enters phase two at half health, casts her phase-two moves, and
-// dies the ordinary way with the battle summary shown.
+// dies in her defeat cinematic, which ends in the battle summary.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -61,9 +61,9 @@ TEST(RonovaArenaMinute, TheBossCastsBothPhasesAndFallsBeforeTheMinuteIsOut) {
     ASSERT_EQ(r.exitCode, 0);
     ASSERT_TRUE(r.summary.is_object()) << "the run prints its one-line JSON summary";
     EXPECT_EQ(r.summary["errors"], 0);
-    // The one warning is the death falling back to the ordinary removal: she has no lance yet.
-    EXPECT_EQ(r.summary["warnings"], 1);
-    EXPECT_NE(r.log.find(RonovaBoss::kDefeatFallbackWarning), std::string::npos);
+    EXPECT_EQ(r.summary["warnings"], 0);
+    EXPECT_EQ(r.log.find(RonovaBoss::kDefeatFallbackWarning), std::string::npos) << "her lance and the camera are there";
+    EXPECT_NE(r.log.find("Ronova's defeat cinematic begins"), std::string::npos);
     for (const char* skill : {"R05Domain", "R01Crystal", "R02Feathers", "R03Cross", "R11SwordStorm", "R10Teleport"})
         EXPECT_NE(r.log.find(std::string("Ronova casts ") + skill), std::string::npos) << skill;
     const size_t phaseTwo = r.log.find("Ronova enters phase two");
