@@ -20,10 +20,12 @@ protected:
         ArmDefeat();
         Steps(2);
     }
-    // Real time runs on at time scale 0: frames of 1/60 s until the cinematic has gone.
+    // Real time runs on at time scale 0: frames of 1/60 s until the cinematic has gone
+    // (the boss goes with it, so she is held by a handle).
     int FramesUntilCinematicEnds(int limit = 600) {
+        const sky::Ref<RonovaBoss> boss(brain);
         for (int i = 0; i < limit; ++i) {
-            if (!brain || !brain->DefeatPlaying()) return i;
+            if (!boss.Get() || !boss->DefeatPlaying()) return i;
             Steps(1);
         }
         return limit;
@@ -129,8 +131,9 @@ TEST_F(RonovaDefeatHookTest, OneLongFrameCrossingSeveralMarksPlaysEachSoundOnceA
     EXPECT_EQ(CountNamed("战斗全屏黑白闪"), 1);
     engine.Tick(0.2f);
     EXPECT_LE(CountNamed("战斗全屏黑白闪"), 1);
+    const sky::Ref<RonovaBoss> boss(brain);
     engine.Tick(1.0f);
-    EXPECT_FALSE(brain && brain->DefeatPlaying());
+    EXPECT_FALSE(boss.Get() && boss->DefeatPlaying());
     EXPECT_EQ(CountNamed("战斗全屏黑白闪"), 0) << "the finish takes the flash with it";
 }
 
