@@ -88,4 +88,14 @@ sky::AudioClipPtr DozeziTheme() {
     return DroneLoop("dozezi_theme", {98.0f, 110.0f, 130.8f, 146.8f, 130.8f, 110.0f}, 1.8f, 2, 0.17f);
 }
 
+// The Ronova boss's two phases: a slow dirge in D minor, two thumps a bar,
+// then a quicker, higher line in E minor with four.
+sky::AudioClipPtr RonovaPhaseOneTheme() {
+    return DroneLoop("ronova_phase_one", {146.8f, 174.6f, 130.8f, 110.0f}, 2.2f, 2, 0.16f);
+}
+
+sky::AudioClipPtr RonovaPhaseTwoTheme() {
+    return DroneLoop("ronova_phase_two", {164.8f, 196.0f, 246.9f, 220.0f, 196.0f, 185.0f}, 1.2f, 4, 0.17f);
+}
+
 }  // namespace content

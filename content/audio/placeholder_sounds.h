@@ -17,6 +17,9 @@ sky::AudioClipPtr MusicLoop();
 sky::AudioClipPtr FlameReaverTheme();
 // The wind dragon's theme: a slow rising line over two thumps a bar.
 sky::AudioClipPtr DozeziTheme();
+// The Ronova boss's phase themes: a slow dirge, then a quicker line in another key.
+sky::AudioClipPtr RonovaPhaseOneTheme();
+sky::AudioClipPtr RonovaPhaseTwoTheme();
 
 // One synthesized note: the waveform sweeping from one pitch to another over
 // `seconds`, fading by `decay` per second.

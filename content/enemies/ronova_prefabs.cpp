@@ -97,6 +97,9 @@ void BuildBrain(sky::SceneObject& root, sky::Transform* castPoint, sky::Transfor
     brain->hoverHeight = 2.2f;  // the gown's hem floats clear of the floor
     brain->defeatLance = RonovaDefeatLance();
     brain->defeatImpactFrames = RonovaDefeatImpactSpikes();
+    static const sky::AudioClipPtr phaseOne = RonovaPhaseOneTheme(), phaseTwo = RonovaPhaseTwoTheme();
+    brain->phaseOneMusic = phaseOne;
+    brain->phaseTwoMusic = phaseTwo;
 }
 
 void BuildRonova(sky::SceneObject& root) {

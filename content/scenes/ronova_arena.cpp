@@ -22,6 +22,7 @@
 #include "game/combat/enemy.h"
 #include "game/enemies/ronova/ronova_arena_stage.h"
 #include "game/enemies/ronova/ronova_boss.h"
+#include "game/enemies/ronova/ronova_lance_pickup.h"
 
 namespace content {
 namespace {
@@ -62,19 +63,42 @@ public:
         const Enemy* body = b ? b->Enemy() : nullptr;
         if (!body) return;
         m_phaseTwoSeen = m_phaseTwoSeen || b->PhaseTwo();
+        CountLanceOrbs(*b);
         const std::string stage = EnumName(b->CurrentStage());
-        if (stage == m_stage && b->ReleasedCount() == m_released && m_phaseTwoSeen == m_reportedPhaseTwo) return;
+        if (stage == m_stage && b->ReleasedCount() == m_released && m_phaseTwoSeen == m_reportedPhaseTwo &&
+            m_orbs == m_reportedOrbs && m_strikes == m_reportedStrikes)
+            return;
         m_stage = stage;
         m_released = b->ReleasedCount();
         m_reportedPhaseTwo = m_phaseTwoSeen;
+        m_reportedOrbs = m_orbs;
+        m_reportedStrikes = m_strikes;
         sky::RunReport::Set("ronova", {{"phaseTwoReached", m_phaseTwoSeen}, {"stage", m_stage},
-                                       {"releasedCount", m_released}});
+                                       {"releasedCount", m_released}, {"lanceOrbs", m_orbs},
+                                       {"lanceStrikes", m_strikes}});
     }
 
 private:
+    // The orbs she has offered and the lances that landed on her.
+    void CountLanceOrbs(const RonovaBoss& b) {
+        const RonovaLancePickup* orb = b.lancePickup.Get();
+        if (orb && b.lancePickup.Id() != m_orb.Id()) {
+            m_orb = b.lancePickup;
+            ++m_orbs;
+            m_orbLanded = false;
+        }
+        if (orb && orb->landed && !m_orbLanded) {
+            m_orbLanded = true;
+            ++m_strikes;
+        }
+    }
+
     std::string m_stage;
     int m_released = -1;
     bool m_phaseTwoSeen = false, m_reportedPhaseTwo = false;
+    sky::Ref<RonovaLancePickup> m_orb;
+    bool m_orbLanded = false;
+    int m_orbs = 0, m_strikes = 0, m_reportedOrbs = 0, m_reportedStrikes = 0;
 };
 
 // The rectangle the camera keeps to: a collider that touches nothing, off the

@@ -28,7 +28,7 @@ constexpr int kRonovaMinuteFrames = 3600;
 
 struct RonovaMinuteRun {
     int exitCode = -1;
-    nlohmann::json summary;
+    nlohmann::json summary, save;
     std::string log;
 };
 
@@ -50,6 +50,7 @@ RonovaMinuteRun PlayTheRonovaMinute() {
     r.exitCode = app::RunHeadless(o);
     r.summary = nlohmann::json::parse(testing::internal::GetCapturedStdout(), nullptr, false);
     r.log = test_files::ReadAll(o.logFile);
+    r.save = nlohmann::json::parse(test_files::ReadAll(folder / "data" / "playerdata.json"), nullptr, false);
     sky::UserFolders::Override({});
     fs::remove_all(folder);
     return r;
@@ -80,6 +81,10 @@ TEST(RonovaArenaMinute, TheBossCastsBothPhasesAndFallsBeforeTheMinuteIsOut) {
     EXPECT_EQ(ronova["stage"], "Dead");
     EXPECT_GE(ronova["releasedCount"].get<int>(), 10);
     EXPECT_EQ(r.summary["summaryShown"], true);
+    EXPECT_EQ(r.summary["enemiesAlive"], 0);
+    ASSERT_TRUE(r.save.is_object()) << "the summary saved the stage";
+    ASSERT_FALSE(r.save["clearedScenes"].empty());
+    EXPECT_EQ(r.save["clearedScenes"][0]["sceneName"], content::kRonovaArenaShortScene);
     EXPECT_EQ(r.summary["heroesFallen"], 0);
     EXPECT_EQ(r.summary["enemiesFallen"], 1) << "the boss: the judgment's broken spikes are obstacles, no foes";
 }
