@@ -139,6 +139,8 @@ void 角色基础代码::onreset() {
     oncontrol = true;
     SetSimulated(true);
     if (!CanUpdateCombatUI()) return;
+    // The first head unless the kit shows its own: never the previous hero's.
+    if (SetPortrait) SetPortrait(0);
     if (SetEbar) SetEbar(0);
     body->ChangeEnergy(0, kSkillEnergyMaximum);
     ChangeText(CurrentUltEnergyForUI());

@@ -1,6 +1,8 @@
 // 知更鸟's animation check, named effects at the pivot and energy sources.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/anim/animator.h"
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
@@ -107,6 +109,20 @@ TEST_F(RobinLooksTest, AlliesAbilitiesAndHerHitsFillTheUltimateUpToAThousand) {
     EXPECT_FLOAT_EQ(kit->ult_energy, 1000);
     kit->GrantEnergy(-10);
     EXPECT_FLOAT_EQ(kit->ult_energy, 1000);
+}
+
+// Her own head on the HUD while she is on the field, and not after her:
+// a kit that shows no head of its own shows the first.
+TEST_F(RobinLooksTest, TheHudShowsHerPortraitOnlyWhileSheIsOnTheField) {
+    std::vector<int> shown;
+    角色基础代码::SetPortrait = [&shown](int index) { shown.push_back(index); };
+    kit->onreset();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 4);
+    manager->adjustplayer(2);
+    Frames(2);
+    EXPECT_EQ(shown.back(), 0) << "旅行者 shows the first head";
+    角色基础代码::SetPortrait = nullptr;
 }
 
 }  // namespace
