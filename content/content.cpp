@@ -11,6 +11,7 @@
 #include "content/heroes/sandrone_content.h"
 #include "content/heroes/sample_kit.h"
 #include "content/heroes/robin_content.h"
+#include "content/heroes/robin_original_content.h"
 #include "content/heroes/sirin_content.h"
 #include "content/heroes/traveler_content.h"
 #include "content/prefabs/camera_rig.h"
@@ -26,6 +27,7 @@
 #include "content/scenes/trial_diluc_scene.h"
 #include "content/scenes/trial_duz_scene.h"
 #include "content/scenes/trial_himeko_scene.h"
+#include "content/scenes/robin_concerto_arena.h"
 #include "content/scenes/robin_stage_arena.h"
 #include "content/scenes/trial_sirin_scene.h"
 #include "content/scenes/trial_sirin_ult_scene.h"
@@ -114,6 +116,7 @@ void RegisterAll() {
     RegisterSandroneContent();
     RegisterSirinContent();
     RegisterRobinHeroContent();
+    RegisterRobinOriginalHeroContent();
     RegisterMiyabiContent();
     RegisterOlderHeroContent();
     RegisterArenaScene();
@@ -124,6 +127,7 @@ void RegisterAll() {
     RegisterTrialSirinScenes();
     RegisterTrialSirinUltScene();
     RegisterRobinStageArena();
+    RegisterRobinConcertoArena();
     RegisterMiyabiArenaScene();
     RegisterAgentArena();
     RegisterOlderArenaScene();

@@ -8,6 +8,7 @@
 #include "content/heroes/older_heroes.h"
 #include "content/heroes/phainon_content.h"
 #include "content/heroes/robin_content.h"
+#include "content/heroes/robin_original_content.h"
 #include "content/heroes/sirin_content.h"
 #include "content/heroes/sandrone_content.h"
 #include "content/heroes/traveler_content.h"
@@ -93,7 +94,8 @@ std::vector<HeroInfoPtr> PlayableHeroInfos() {
     std::vector<HeroInfoPtr> infos;
     for (const char* path : {kTravelerInfoPath, kPhainonInfoPath, kDilucInfoPath, kMiyabiInfoPath, kDehyaInfoPath,
                              kZhuJueInfoPath, kAmberInfoPath, kKeQingInfoPath, kVentiInfoPath, kOlderTravelerInfoPath,
-                             kFireSwordInfoPath, kHimekoInfoPath, kSandroneInfoPath, kSirinInfoPath, kRobinHeroInfoPath})
+                             kFireSwordInfoPath, kHimekoInfoPath, kSandroneInfoPath, kSirinInfoPath, kRobinHeroInfoPath,
+                             kRobinOriginalInfoPath})
         infos.push_back(sky::Resources::Load<HeroInfo>(path));
     return infos;
 }

@@ -2,6 +2,7 @@
 
 #include "game/combat/combat_hooks.h"
 #include "game/robin/robin_kit.h"
+#include "game/robin/robin_original_kit.h"
 #include "game/robin/robin_summoned_bird.h"
 #include "game/team/controlable.h"
 #include "game/team/robin_switch_dodge.h"
@@ -11,6 +12,10 @@ namespace {
 // Every Robin kit turns a parry into its switch dodge; each kit answers for itself.
 bool StartRobinKitDodge(sky::SceneObject& actor) {
     if (auto* kit = actor.GetComponent<知更鸟>()) {
+        kit->StartSwitchDodge();
+        return true;
+    }
+    if (auto* kit = actor.GetComponent<知更鸟原>()) {
         kit->StartSwitchDodge();
         return true;
     }

@@ -31,7 +31,6 @@ const std::map<std::string_view, std::string_view>& Awaiting() {
 // filled for the classes that exist, and the rest of its answer waits.
 const std::map<std::string_view, std::string_view>& PartlyAwaiting() {
     static const std::map<std::string_view, std::string_view> partly = {
-        {"RobinSwitchDodge.StartKitDodge", "知更鸟原 (its switch dodge beside 知更鸟's)"},
     };
     return partly;
 }

@@ -1,0 +1,312 @@
+// 知更鸟原: creation and the lifecycle, the frame step, the switch in and out,
+// energy, the off-field parking and the queries.
+#include "game/robin/robin_original_kit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/rigid_body_2d.h"
+#include "game/robin/robin_recorded_audio.h"
+#include "game/robin/robin_skill_kit.h"
+#include "game/robin/robin_stage_domain.h"
+#include "game/robin/robin_stage_effects.h"
+#include "game/team/character_action_exit.h"
+#include "game/team/controlable.h"
+#include "game/team/gamemanager.h"
+#include "game/team/gameplay_panel_input_lock.h"
+#include "game/team/player_input.h"
+#include "game/team/player_key_bindings.h"
+
+namespace {
+using Action = PlayerKeyBindings::Action;
+constexpr int kRobinPortraitIndex = 4;  // the HUD's dark-blue head, shared with the other Robin kit
+}  // namespace
+
+SKY_DEFINE_METHODS(知更鸟原, 角色基础代码, SKY_METHOD(知更鸟原, FireSoundWave), SKY_METHOD(知更鸟原, FireSecondSoundWave),
+                   SKY_METHOD(知更鸟原, PlayEffectAtEpivot), SKY_METHOD(知更鸟原, OnAnimationEnd),
+                   SKY_METHOD(知更鸟原, PlayConfetti), SKY_METHOD(知更鸟原, StartPerformance),
+                   SKY_METHOD(知更鸟原, StopPerformance), SKY_METHOD(知更鸟原, GrantEnergy),
+                   SKY_METHOD(知更鸟原, SetAnimation), SKY_METHOD(知更鸟原, UseBirdSkill));
+
+知更鸟原::知更鸟原() = default;
+
+void 知更鸟原::RemapRefs(sky::RefRemap& remap) {
+    角色基础代码::RemapRefs(remap);
+    remap(soundWaveTemplate, doveBulletTemplate, stageEffects, stageDomain, skillKit, effectPivot, recordedAudio);
+    for (auto& e : effectDictionary) remap(e.effectTemplate);
+    for (auto& c : bodyColliders) remap(c);
+}
+
+// --- small reads ---
+
+sky::RigidBody2D* 知更鸟原::Rigidbody() const { return gameObject()->GetComponent<sky::RigidBody2D>(); }
+Controlable* 知更鸟原::Character() const { return maincode.Get(); }
+
+bool 知更鸟原::IsSelectedCharacter() const {
+    const gamemanager* gm = gamemanager::instance.Get();
+    return gm && gm->player.Get() == gameObject();
+}
+bool 知更鸟原::IsSelected() const { return maincode.Get() && IsSelectedCharacter(); }
+
+bool 知更鸟原::PausedOrLocked() const { return gamemanager::IsGameplayPaused() || GameplayPanelInputLock::IsLocked(); }
+
+bool 知更鸟原::InputAllowed() const {
+    const Controlable* body = maincode.Get();
+    return IsSelected() && body->isControlable && !PausedOrLocked() && sky::Time::TimeScale() > 0 &&
+           !body->DisControlable && body->stiffness <= 0 && body->health > 0;
+}
+
+bool 知更鸟原::CanResolveDeferredAction() const {
+    return InputAllowed() || CharacterActionExit::IsFinishing(gameObject());
+}
+
+bool 知更鸟原::IsSkillIntroActive() const {
+    const Controlable* body = maincode.Get();
+    return stateInitialized && currentState == State::Skill && playingSkillIntro && body && body->health > 0;
+}
+
+bool 知更鸟原::IsUltimateSkillLocked() const {
+    return (stateInitialized && currentState == State::ULT) || IsAirbornePerformance();
+}
+
+bool 知更鸟原::HasMoveInput() const {
+    const Controlable* body = maincode.Get();
+    return body && body->walkable && std::fabs(body->HM2) > 0.01f;
+}
+
+float 知更鸟原::Facing() const {
+    const Controlable* body = maincode.Get();
+    return body && body->direction < 0 ? -1.0f : 1.0f;
+}
+
+// The ultimate performance is the only performance; until it plays she never performs.
+bool 知更鸟原::IsPerforming() const {
+    const Controlable* body = maincode.Get();
+    return stateInitialized && currentState == State::ULT && body && body->health > 0;
+}
+
+sky::Vec3 知更鸟原::StageGroundPosition() const { return transform()->position(); }
+
+// --- lifecycle ---
+
+void 知更鸟原::CreationStep() {
+    角色基础代码::CreationStep();
+    sky::SceneObject* self = gameObject();
+    if (Controlable* body = maincode.Get()) {
+        body->canParry = false;
+        body->OnHit.Connect(this, [this](const Attackdata& data) { OnCombatHit(data); });
+    }
+    if (!stageEffects) stageEffects = self->GetComponent<RobinStageEffects>();
+    if (!skillKit) skillKit = self->GetComponent<知更鸟技能机制>();
+    sky::RigidBody2D* rb = Rigidbody();
+    startingGravity = rb ? rb->gravityScale() : kGravityScale;
+    bodyColliders.clear();
+    for (sky::Collider2D* c : self->GetComponents<sky::Collider2D>()) bodyColliders.emplace_back(c);
+    effectLookupDirty = true;
+}
+
+void 知更鸟原::DisabledStep() {
+    RestoreSkillGravity();
+    ExitHover(false);
+    StopPerformance();
+    if (stateInitialized && maincode.Get() && Rigidbody()) WhileExitState(currentState);
+    if (RobinStageEffects* stage = stageEffects.Get()) stage->StopStageEffects();
+    stateInitialized = false;
+    skillHeldLastFrame = ultimateHeldLastFrame = jumpHeldLastFrame = false;
+    skillPressed = ultimatePressed = attackPressed = false;
+    oncontrol = false;
+    desiredAnimation.clear();
+}
+
+void 知更鸟原::FirstFrameStep() {
+    if (RobinStageEffects* stage = stageEffects.Get()) stage->StopStageEffects();
+    if (IsSelected()) onreset();
+}
+
+void 知更鸟原::DestroyedStep() {
+    RestoreSkillGravity();
+    ExitHover(false);
+    EndDomainUnlessAura();
+    if (Controlable* body = maincode.Get()) body->OnHit.DisconnectOwner(this);
+    角色基础代码::DestroyedStep();
+}
+
+void 知更鸟原::OnDeferredSwitchOut() { queuedAttack = attackPressed = skillPressed = ultimatePressed = false; }
+
+// --- the frame ---
+
+void 知更鸟原::FrameStep() {
+    Controlable* body = maincode.Get();
+    if (!body || !Rigidbody()) return;
+    SyncDomain();
+    if (!PausedOrLocked()) TickSkillIntro(sky::Time::DeltaTime());
+    RefreshGroundContact();
+    if (CharacterActionExit::IsFinishing(gameObject())) {
+        if (PausedOrLocked()) return;
+        角色基础代码::FrameStep();
+        if (stateInitialized) EnsureAnimation(false);
+        return;
+    }
+    bool jumpPressed = false;
+    SampleInput(jumpPressed);
+    if (IsSelected()) RefreshButtons();
+    if (!IsSelected()) return TickOffField();
+    if (!oncontrol) onreset();
+    if (IsAirbornePerformance()) return;
+    if (InputAllowed())
+        TickAllowed(jumpPressed);
+    else
+        TickNotAllowed();
+}
+
+void 知更鸟原::SampleInput(bool& jumpPressed) {
+    const Controlable* body = maincode.Get();
+    if (PlayerInput* buttons = PlayerInput::instance.Get(); buttons && buttons->MobileDown(Action::Attack))
+        attackPressed = PlayerKeyBindings::GameplayInputAllowed();
+    else if (body->IsAttacking())
+        attackPressed = true;
+    else
+        attackPressed = sky::Input::CursorLock() == sky::CursorLockMode::Locked &&
+                        PlayerKeyBindings::GetKeyDown(Action::Attack);
+    // The jump's edge: the stick's push counts once, not every frame it stays up.
+    const bool jumpHeld = body->IsPressingJumping();
+    jumpPressed = (jumpHeld && !jumpHeldLastFrame) || (body->isControlable && PlayerKeyBindings::GetKeyDown(Action::Jump));
+    jumpHeldLastFrame = jumpHeld;
+    if (!JoystickHeldUp() || body->OnGround) joystickHoverConsumed = false;
+    const bool skillHeld = body->IsAbility(), ultimateHeld = body->IsULT();
+    skillPressed = skillHeld && !skillHeldLastFrame;
+    ultimatePressed = ultimateHeld && !ultimateHeldLastFrame;
+    skillHeldLastFrame = skillHeld;
+    ultimateHeldLastFrame = ultimateHeld;
+}
+
+void 知更鸟原::TickOffField() {
+    ExitHover(false);
+    if (oncontrol) setactivefalse();
+    if ((IsPerforming() || IsSkillIntroActive()) && !PausedOrLocked()) EnsureAnimation(false);
+    MoveOffStageIfNeeded();
+}
+
+void 知更鸟原::TickAllowed(bool jumpPressed) {
+    const Controlable* body = maincode.Get();
+    if (jumpPressed && (!body->OnGround || hovering))
+        TryToggleHover();
+    else
+        TryStartJoystickHover();
+    TickHover();
+    角色基础代码::FrameStep();
+    MoveHovering();
+}
+
+void 知更鸟原::TickNotAllowed() {
+    if (Controlable* body = maincode.Get()) body->WalkForce = 0;
+    if (PausedOrLocked()) return;
+    ExitHover(true);
+    if (stateInitialized && (currentState == State::Dash || currentState == State::Skill)) ChangeState(State::Idle);
+}
+
+void 知更鸟原::AfterFrameStep() {
+    角色基础代码::AfterFrameStep();
+    RefreshButtons();
+    if (InputAllowed() && stateInitialized) EnsureAnimation(false);
+}
+
+void 知更鸟原::PhysicsStep() { MoveOffStageIfNeeded(); }
+
+void 知更鸟原::MoveOffStageIfNeeded() {
+    if (oncontrol || IsPerforming() || IsSkillIntroActive()) return;
+    ParkAboveFieldHero();
+}
+
+// --- the switch ---
+
+void 知更鸟原::ForgetState() {
+    if (stateInitialized) WhileExitState(currentState);
+    stateInitialized = false;
+}
+
+void 知更鸟原::onreset() {
+    Controlable* body = maincode.Get();
+    if (!IsSelected() || !Rigidbody()) return;
+    ExitHover(false);
+    const bool performing = IsPerforming(), intro = IsSkillIntroActive();
+    if (!performing && !intro) ForgetState();
+    oncontrol = true;
+    SetSimulated(!IsAirbornePerformance());
+    if (performing) {
+        ResetGravity();
+    } else {
+        if (知更鸟技能机制* kit = skillKit.Get()) kit->EndConcerto();
+        if (!intro) {
+            EndDomainUnlessAura();
+            ResetGravity();
+        }
+    }
+    if (intro)
+        if (sky::RigidBody2D* rb = Rigidbody()) rb->SetGravityScale(0);
+    ResetBodyForSwitchIn(*body);
+    if (CanUpdateCombatUI()) {
+        EnsureResourceUI();
+        body->Resource = Resource;
+        if (sky::SceneObject* widget = Resource.Get()) widget->SetActive(true);
+        if (SetPortrait) SetPortrait(kRobinPortraitIndex);
+        body->ChangeEnergy(0, kSkillEnergyMaximum);
+        ChangeText(ult_energy);
+        RefreshButtons();
+    }
+    if (intro)
+        Play(skillAnimation);
+    else if (performing)
+        Play(ultimateAnimation);
+    else
+        ChangeState(State::Idle);
+}
+
+void 知更鸟原::ResetBodyForSwitchIn(Controlable& body) {
+    if (sky::RigidBody2D* rb = Rigidbody()) rb->SetVelocity({0, 0});
+    body.Dashing = body.Falling = body.jumping = body.attacking = false;
+    body.jumpable = body.walkable = body.attackable = body.abilityable = true;
+    body.isInvincible = skillCastInvulnerable;
+    body.turnaroundable = !IsAirbornePerformance();
+    body.isParrying = body.canParry = body.parrying = false;
+    dashtimer = 0;
+    queuedAttack = false;
+    nextAttackIndex = 0;
+    lastAttackEndTime = -std::numeric_limits<float>::infinity();
+}
+
+void 知更鸟原::setactivefalse() {
+    if (CharacterActionExit::IsFinishing(gameObject())) return;
+    if (!IsPerforming() && !IsSkillIntroActive()) {
+        ForgetState();
+        if (RobinStageEffects* stage = stageEffects.Get()) stage->StopStageEffects();
+    }
+    StopHorizontalMotion();
+    if (sky::SceneObject* widget = Resource.Get(); widget && CanUpdateCombatUI()) widget->SetActive(false);
+    角色基础代码::setactivefalse();
+}
+
+// --- energy ---
+
+void 知更鸟原::OnCombatHit(const Attackdata& data) {
+    const float damage = std::max(data.selfdamage, 0.0f);
+    tally.damageDealt += damage;
+    ChangeUltEnergy(damage * kHitEnergyShare);
+}
+
+void 知更鸟原::GrantEnergy(float amount) {
+    if (amount > 0) ChangeUltEnergy(amount);
+}
+
+void 知更鸟原::RefreshButtons() {
+    if (!CanUpdateCombatUI()) return;
+    Controlable* body = maincode.Get();
+    const bool inSkill = stateInitialized && currentState == State::Skill;
+    body->SetAbilityButtonReady(!IsUltimateSkillLocked() && (inSkill || body->energy >= skillEnergyCost));
+    body->SetUltimateButtonReady(ult_energy >= kUltEnergyFull);
+}

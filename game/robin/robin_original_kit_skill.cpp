@@ -1,0 +1,266 @@
+// 知更鸟原: the skill with its intro (on or off the field), the camera zoom,
+// the stage domain kept in step with the skill kit, the animation check, the
+// ground contact and the named effects at the pivot.
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigid_body_2d.h"
+#include "engine/cameras/virtual_camera.h"
+#include "game/render/cameramain.h"
+#include "game/robin/robin_kit_common.h"
+#include "game/robin/robin_original_kit.h"
+#include "game/robin/robin_recorded_audio.h"
+#include "game/robin/robin_skill_kit.h"
+#include "game/robin/robin_stage_domain.h"
+#include "game/robin/robin_stage_effects.h"
+#include "game/team/controlable.h"
+#include "game/team/gamemanager.h"
+#include "game/team/team_combat_context.h"
+
+namespace {
+constexpr float kZoomTolerance = 1e-4f;
+constexpr float kShortestIntro = 0.05f;
+constexpr float kZoomTransition = 0.12f;
+}  // namespace
+
+// --- the skill ---
+
+void 知更鸟原::UseBirdSkill() {
+    if (IsUltimateSkillLocked() || !InputAllowed()) return;
+    Controlable* body = maincode.Get();
+    if (body->energy < skillEnergyCost) return;
+    ChangeEnergy(-skillEnergyCost);
+    PlaySkillCamera(skillCameraZoom);
+    ChangeState(State::Skill);
+    ++tally.skills;
+    TeamCombatContext::ReportAbilityUsed(body, TeamCombatContext::AbilityKind::Skill);
+}
+
+void 知更鸟原::StartPerformance() {
+    const Controlable* body = maincode.Get();
+    if (!sky::Time::IsPlaying() || !body || !InputAllowed() || !body->OnGround) return;
+    ChangeState(State::Skill);
+}
+
+void 知更鸟原::StopPerformance() {
+    if (stateInitialized && currentState == State::ULT && Rigidbody()) ReturnToIdle();
+}
+
+void 知更鸟原::EnterSkill() {
+    StopHorizontalMotion();
+    SetSkillCastInvulnerability(true);
+    if (!recordedAudio) recordedAudio = gameObject()->GetComponent<RobinRecordedAudio>();
+    if (!recordedAudio) recordedAudio = RobinRecordedAudio::CreateDetached();
+    if (RobinRecordedAudio* cue = recordedAudio.Get()) cue->Play(RobinRecordedAudio::Cue::SkillCast, kCueIntro);
+    SuspendGravityForSkill();
+    playingSkillIntro = true;
+    skillIntroTime = 0;
+    skillWingsPlayed = false;
+    Play(skillAnimation);
+    if (知更鸟技能机制* kit = skillKit.Get(); kit && skillGrantsTeamAura) kit->BeginSkillAura(1);
+    if (知更鸟舞台领域* domain = ResolveDomain()) domain->Begin(this, -1);
+    if (skillRequested) skillRequested();
+}
+
+void 知更鸟原::UpdateSkill() {
+    Controlable* body = maincode.Get();
+    body->WalkForce = 0;
+    if (playingSkillIntro) {
+        StopHorizontalMotion();
+        if (sky::RigidBody2D* rb = Rigidbody()) rb->SetVelocity({0, 0});
+    }
+    if (CheckDash()) return;
+    CheckJumping();
+}
+
+void 知更鸟原::ExitSkill() {
+    SetSkillCastInvulnerability(false);
+    if (RobinRecordedAudio* cue = recordedAudio.Get(); cue && playingSkillIntro) cue->Stop();
+    playingSkillIntro = false;
+    RestoreSkillGravity();
+}
+
+void 知更鸟原::SuspendGravityForSkill() {
+    sky::RigidBody2D* rb = Rigidbody();
+    if (!rb || skillGravitySuspended) return;
+    gravityBeforeSkill = rb->gravityScale();
+    rb->SetGravityScale(0);
+    rb->SetVelocityY(0);
+    skillGravitySuspended = true;
+}
+
+void 知更鸟原::RestoreSkillGravity() {
+    if (!skillGravitySuspended) return;
+    skillGravitySuspended = false;
+    if (sky::RigidBody2D* rb = Rigidbody()) rb->SetGravityScale(gravityBeforeSkill);
+}
+
+void 知更鸟原::TickSkillIntro(float dt) {
+    if (!playingSkillIntro || !stateInitialized || currentState != State::Skill) return;
+    const Controlable* body = maincode.Get();
+    if (body->health <= 0) {
+        ReturnToIdle();
+        return;
+    }
+    skillIntroTime += dt;
+    if (!skillWingsPlayed && skillIntroTime >= skillEffectDelay) {
+        skillWingsPlayed = true;  // the wings unfold here once their component is built
+    }
+    const sky::Animator* a = animator.Get();
+    bool finished = skillIntroTime >= skillAnimationDuration;
+    if (a && a->HasController() && a->HasState(0, sky::StringToHash("Base Layer." + skillAnimation))) {
+        const sky::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+        finished = info.IsName(skillAnimation) && info.normalizedTime >= 1 && !a->IsInTransition(0);
+    }
+    if (finished) FinishSkillIntro();
+}
+
+void 知更鸟原::FinishSkillIntro() {
+    SetSkillCastInvulnerability(false);
+    playingSkillIntro = false;
+    ReturnToIdle();
+    if (IsSelected()) return;
+    setactivefalse();
+    MoveOffStageIfNeeded();
+}
+
+// --- the stage domain ---
+
+知更鸟舞台领域* 知更鸟原::ResolveDomain() {
+    if (!stageDomain) stageDomain = gameObject()->GetComponent<知更鸟舞台领域>();
+    if (!stageDomain) {
+        sky::Log::Warning(kMissingDomainMessage, gameObject());
+        stageDomain = gameObject()->AddComponent<知更鸟舞台领域>();
+    }
+    return stageDomain.Get();
+}
+
+void 知更鸟原::SyncDomain() {
+    const 知更鸟技能机制* kit = skillKit.Get();
+    if (kit && kit->StageActive()) {
+        if (知更鸟舞台领域* domain = ResolveDomain(); domain && !domain->IsActive()) domain->Begin(this, -1);
+        return;
+    }
+    if (知更鸟舞台领域* domain = stageDomain.Get(); domain && domain->IsActive()) domain->End();
+}
+
+void 知更鸟原::EndDomainUnlessAura() {
+    const 知更鸟技能机制* kit = skillKit.Get();
+    if (kit && kit->SkillAuraActive()) return;
+    if (知更鸟舞台领域* domain = stageDomain.Get(); domain && domain->IsActive()) domain->End();
+}
+
+// --- the camera ---
+
+float 知更鸟原::ResolveUltimateIntroLength() const {
+    if (ultimateAnimationDuration > 0) return ultimateAnimationDuration;
+    const sky::Animator* a = animator.Get();
+    const float clip = a ? a->ClipLength(ultimateAnimation) : 0.0f;
+    if (clip > 0) return std::max(clip / std::max(std::fabs(a->speed), 1e-4f), kShortestIntro);
+    return takeoffDuration;
+}
+
+void 知更鸟原::PlaySkillCamera(float zoom) {
+    Cameramain* camera = Cameramain::instance.Get();
+    if (!IsSelected() || !camera || !camera->cm || camera->Flist.empty()) return;
+    const bool ultimate = std::fabs(zoom - ultimateCameraZoom) <= kZoomTolerance;
+    const float hold =
+        ultimate ? std::max(ultimateCameraHoldDuration, ResolveUltimateIntroLength()) : skillCameraHoldDuration;
+    camera->HoldSize(std::max(camera->Flist[0] / std::max(zoom, 1.0f), 0.01f), hold, kZoomTransition);
+}
+
+// --- animation ---
+
+void 知更鸟原::EnsureAnimation(bool restart) {
+    sky::Animator* a = animator.Get();
+    if (!a || !a->enabled() || !a->gameObject()->activeInHierarchy() || !a->HasController() ||
+        desiredAnimation.empty())
+        return;
+    const std::string full =
+        desiredAnimation.find('.') != std::string::npos ? desiredAnimation : "Base Layer." + desiredAnimation;
+    const int id = sky::StringToHash(full);
+    if (!a->HasState(0, id)) {
+        if (full != lastMissingAnimation) {
+            sky::Log::Warning("知更鸟 Animator 中找不到状态：" + full, gameObject());
+            lastMissingAnimation = full;
+        }
+        return;
+    }
+    lastMissingAnimation.clear();
+    const sky::AnimatorStateInfo current = a->GetCurrentAnimatorStateInfo(0);
+    const bool isCurrent = current.fullPathHash == id || current.shortNameHash == id;
+    const bool transitioning = a->IsInTransition(0);
+    const bool showing = isCurrent || (transitioning && a->GetNextAnimatorStateInfo(0).fullPathHash == id);
+    const auto isWing = [this](const std::string& n) { return n == hoverOpenAnimation || n == hoverLoopAnimation; };
+    if (isWing(desiredAnimation) || isWing(a->GetCurrentStateName(0))) {
+        if (isCurrent && !transitioning) return;
+        a->Play(id, 0, 0);
+        return;
+    }
+    const bool airborne = desiredAnimation == jumpAnimation || desiredAnimation == airborneIdleAnimation ||
+                          desiredAnimation == airborneMoveAnimation;
+    if (airborne) {
+        if (showing) return;
+        if (currentState != State::Dash && airAnimationTransitionDuration > 0 && current.fullPathHash != 0) {
+            a->CrossFadeInFixedTime(id, airAnimationTransitionDuration, 0);
+            return;
+        }
+    }
+    if (!restart && showing) return;
+    a->Play(id, 0, 0);
+}
+
+// --- ground ---
+
+void 知更鸟原::RefreshGroundContact() {
+    maincode.Get()->OnGround =
+        RobinKitCommon::TouchesGround(bodyColliders, std::span<sky::ContactPoint2D>(groundContacts), *Rigidbody());
+}
+
+// --- named effects ---
+
+sky::SceneObject* 知更鸟原::ResolveImpactEffect() const {
+    for (const EffectEntry& e : effectDictionary)
+        if (RobinKitCommon::TrimmedKey(e.key) == kImpactKey && e.effectTemplate) return e.effectTemplate.Get();
+    for (const EffectEntry& e : effectDictionary)
+        if (e.effectTemplate) return e.effectTemplate.Get();
+    return nullptr;
+}
+
+void 知更鸟原::PlayEffectAtEpivot(std::string key) { SpawnEffectAtEpivot(key); }
+
+sky::SceneObject* 知更鸟原::SpawnEffectAtEpivot(const std::string& key) {
+    const std::string trimmed = RobinKitCommon::TrimmedKey(key);
+    if (!sky::Time::IsPlaying() || gamemanager::IsGameplayPaused() || trimmed.empty()) return nullptr;
+    if (effectLookupDirty) {
+        std::vector<std::string> keys;
+        for (const EffectEntry& e : effectDictionary) keys.push_back(e.key);
+        RobinKitCommon::RebuildLookup(effectLookup, keys, gameObject());
+        effectLookupDirty = false;
+    }
+    const auto found = effectLookup.find(trimmed);
+    const EffectEntry* entry = found != effectLookup.end() ? &effectDictionary[found->second] : nullptr;
+    if (!entry || !entry->effectTemplate) {
+        sky::Log::Warning("知更鸟特效未配置预制体：" + key, gameObject());
+        return nullptr;
+    }
+    if (!effectPivot) effectPivot = transform()->FindDeep(kPivotName);
+    sky::Transform* pivot = effectPivot.Get();
+    if (!pivot) {
+        sky::Log::Warning("知更鸟缺少 Epivot，请在 Inspector 绑定 Effect Pivot。", gameObject());
+        return nullptr;
+    }
+    return RobinKitCommon::SpawnAtPivot(*entry->effectTemplate.Get(), *pivot, entry->followPivot,
+                                        entry->overrideParticleColor, entry->particleColor, entry->lifetime);
+}
+
+void 知更鸟原::PlayConfetti() {
+    if (RobinStageEffects* stage = stageEffects.Get(); stage && useLegacyStageEffects && InputAllowed())
+        stage->PlayConfetti();
+}

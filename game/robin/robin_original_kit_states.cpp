@@ -1,0 +1,270 @@
+// 知更鸟原: the state machine (changes, the entry, per-frame and exit action of
+// every state), the checks between states, the dash and the switch dodge.
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/physics/rigid_body_2d.h"
+#include "game/robin/robin_original_kit.h"
+#include "game/team/controlable.h"
+#include "game/team/dodge_settings.h"
+#include "game/team/robin_switch_dodge.h"
+#include "game/team/shared_dodge_charges.h"
+
+namespace {
+float SignOfInput(float v) { return v < 0 ? -1.0f : 1.0f; }
+}  // namespace
+
+void 知更鸟原::ChangeState(State newState) {
+    if (stateInitialized && newState == currentState) return;
+    角色基础代码::ChangeState(newState);
+    stateInitialized = true;
+}
+
+void 知更鸟原::WhileEnterState(State state) {
+    if (!maincode.Get()) return;
+    switch (state) {
+    case State::Idle: EnterIdle(); break;
+    case State::Walk: EnterWalk(); break;
+    case State::Attack: EnterAttack(); break;
+    case State::Skill: EnterSkill(); break;
+    case State::Parry: Play(idleAnimation); break;
+    case State::Jump: EnterJumpOrFall(true); break;
+    case State::Fall: EnterJumpOrFall(false); break;
+    case State::Dash: EnterDashState(); break;
+    case State::ULT: Play(ultimateAnimation); break;
+    case State::Hover: EnterHover(); break;
+    default: break;
+    }
+}
+
+// A forgotten state has no exit left to run.
+void 知更鸟原::WhileExitState(State state) {
+    if (!stateInitialized || !maincode.Get()) return;
+    switch (state) {
+    case State::Skill: ExitSkill(); break;
+    case State::Jump:
+    case State::Fall: ExitJumpOrFall(); break;
+    case State::Dash: ExitDashState(); break;
+    default: break;
+    }
+}
+
+void 知更鸟原::WhileUpdate(State state) {
+    timer += sky::Time::DeltaTime();
+    if (!maincode.Get()) return;
+    switch (state) {
+    case State::Idle:
+    case State::Walk: UpdateGrounded(); break;
+    case State::Attack: UpdateAttack(); break;
+    case State::Skill: UpdateSkill(); break;
+    case State::Parry: StartSwitchDodge(); break;
+    case State::Jump:
+    case State::Fall: UpdateAirborne(); break;
+    case State::Dash: UpdateDashState(); break;
+    case State::Hover: UpdateHover(); break;
+    default: break;  // ULT: the performance drives it
+    }
+}
+
+// --- shorthands ---
+
+void 知更鸟原::StopHorizontalMotion() {
+    Controlable* body = maincode.Get();
+    if (!body) return;
+    body->Force = body->WalkForce = 0;
+    if (sky::RigidBody2D* rb = Rigidbody()) rb->SetVelocityX(0);
+}
+
+void 知更鸟原::Play(const std::string& state) {
+    desiredAnimation = state;
+    EnsureAnimation(true);
+}
+
+void 知更鸟原::SetAnimation(std::string stateName) { Play(stateName); }
+
+void 知更鸟原::SetSkillCastInvulnerability(bool on) {
+    Controlable* body = maincode.Get();
+    if (on) {
+        skillCastInvulnerable = true;
+        if (body) body->isInvincible = true;
+    } else if (skillCastInvulnerable) {
+        skillCastInvulnerable = false;
+        if (body) body->isInvincible = false;
+    }
+}
+
+void 知更鸟原::ResetGravity() {
+    if (sky::RigidBody2D* rb = Rigidbody()) rb->SetGravityScale(hovering ? 0 : startingGravity);
+}
+
+void 知更鸟原::ReturnToIdle() {
+    Controlable* body = maincode.Get();
+    if (!body) return;
+    if (hovering && !body->OnGround)
+        ChangeState(State::Hover);
+    else if (!body->OnGround)
+        ChangeState(State::Fall);
+    else
+        ChangeState(HasMoveInput() ? State::Walk : State::Idle);
+}
+
+// --- Idle and Walk ---
+
+void 知更鸟原::EnterIdle() {
+    StopHorizontalMotion();
+    Play(idleAnimation);
+}
+
+void 知更鸟原::EnterWalk() {
+    角色基础代码::Walk();
+    Play(walkAnimation);
+}
+
+void 知更鸟原::UpdateGrounded() {
+    if (CheckDash() || CheckJumping() || CheckAtacking()) return;
+    if (!maincode.Get()->OnGround) {
+        ChangeState(State::Fall);
+        return;
+    }
+    角色基础代码::Walk();
+    ChangeState(HasMoveInput() ? State::Walk : State::Idle);
+}
+
+// --- Jump, Fall and Hover ---
+
+void 知更鸟原::EnterJumpOrFall(bool jump) {
+    Controlable* body = maincode.Get();
+    if (jump) {
+        body->jumping = true;
+        body->Falling = false;
+        if (sky::RigidBody2D* rb = Rigidbody()) rb->SetVelocityY(jumpSpeed);
+    } else {
+        body->Falling = body->jumping = true;
+    }
+    Play(jumpAnimation);
+}
+
+void 知更鸟原::UpdateAirborne() {
+    if (CheckDash() || CheckAtacking()) return;
+    角色基础代码::Walk();
+    const Controlable* body = maincode.Get();
+    const sky::RigidBody2D* rb = Rigidbody();
+    const float vy = rb ? rb->velocity().y : 0.0f;
+    if (body->OnGround && vy <= 0.1f) {
+        ReturnToIdle();
+        return;
+    }
+    if (currentState == State::Jump && vy < 0) ChangeState(State::Fall);
+}
+
+void 知更鸟原::ExitJumpOrFall() {
+    Controlable* body = maincode.Get();
+    body->Falling = body->jumping = false;
+}
+
+void 知更鸟原::EnterHover() {
+    Controlable* body = maincode.Get();
+    body->Falling = body->jumping = false;
+    if (sky::RigidBody2D* rb = Rigidbody()) rb->SetGravityScale(0);
+    Play(hoverElapsed < hoverOpenDuration ? hoverOpenAnimation : hoverLoopAnimation);
+}
+
+void 知更鸟原::UpdateHover() {
+    if (CheckDash()) return;
+    CheckAtacking();
+}
+
+// --- the dash and the switch dodge ---
+
+void 知更鸟原::EnterDashState() {
+    Controlable* body = maincode.Get();
+    ExitHover(false);
+    const bool directional = std::fabs(body->HM2) > 0.01f;
+    dashDirection = directional ? SignOfInput(body->HM2) : -Facing();
+    if (directional) body->FacetoDirection(dashDirection);
+    dashSpeed = DodgeSettings::RobinSpeed;
+    dashElapsed = 0;
+    dashTurnaroundWasAllowed = body->turnaroundable;
+    body->turnaroundable = false;
+    dashtimer = 0;
+    body->isInvincible = body->Dashing = true;
+    if (sky::RigidBody2D* rb = Rigidbody()) {
+        rb->SetGravityScale(0);
+        rb->SetVelocity({dashDirection * dashSpeed, 0});
+    }
+    body->WalkForce = dashDirection * dashSpeed;
+    ++tally.dashes;
+    Play(directional ? airborneMoveAnimation : jumpAnimation);
+    if (RobinSwitchDodge::CheckPerfectDodge(body)) ChangeEnergy(kPerfectDodgeEnergy);
+}
+
+void 知更鸟原::UpdateDashState() {
+    Controlable* body = maincode.Get();
+    body->WalkForce = dashDirection * dashSpeed;
+    if (DodgeSettings::Advance(dashElapsed, sky::Time::UnscaledDeltaTime(), DodgeSettings::RobinDuration))
+        ReturnToIdle();
+}
+
+void 知更鸟原::ExitDashState() {
+    Controlable* body = maincode.Get();
+    body->isInvincible = skillCastInvulnerable;
+    body->Dashing = false;
+    body->turnaroundable = dashTurnaroundWasAllowed;
+    ResetGravity();
+    StopHorizontalMotion();
+}
+
+void 知更鸟原::ParryAttack(const Attackdata&) { StartSwitchDodge(); }
+
+void 知更鸟原::StartSwitchDodge() {
+    Controlable* body = maincode.Get();
+    if (!IsSelected() || !body || !Rigidbody() || body->health <= 0) return;
+    RobinSwitchDodge::ReleaseLegacyParryLock(body);
+    if (body->Dashing) return;
+    if (SharedDodgeCharges::TryConsume(gameObject()))
+        ChangeState(State::Dash);
+    else
+        ReturnToIdle();
+}
+
+// --- checks ---
+
+bool 知更鸟原::CheckAtacking() {
+    if (CheckUlting() || CheckAbility()) return true;
+    const Controlable* body = maincode.Get();
+    if (!body || !body->attackable || !attackPressed) return false;
+    BeginNormalAttack();
+    return currentState == State::Attack;
+}
+
+bool 知更鸟原::CheckAbility() {
+    const Controlable* body = maincode.Get();
+    if (IsUltimateSkillLocked() || !skillPressed || !body || !body->abilityable) return false;
+    UseBirdSkill();
+    return currentState == State::Skill;
+}
+
+// The ultimate performance is not built yet: the full counter waits.
+bool 知更鸟原::CheckUlting() { return false; }
+
+bool 知更鸟原::CheckJumping() {
+    const Controlable* body = maincode.Get();
+    if (!body || !body->jumpable || !body->OnGround || body->jumping || !body->IsJumping()) return false;
+    ChangeState(State::Jump);
+    return true;
+}
+
+bool 知更鸟原::CheckDash() {
+    const Controlable* body = maincode.Get();
+    if (!body || body->Dashing || !body->IsDashing() || !SharedDodgeCharges::TryConsume(gameObject())) return false;
+    ChangeState(State::Dash);
+    return true;
+}
+
+void 知更鸟原::OnAnimationEnd() {
+    if (!IsSelected()) return;
+    if (currentState == State::Attack || currentState == State::Skill || currentState == State::ULT ||
+        currentState == State::SpecialAttack)
+        return;
+    ReturnToIdle();
+}
