@@ -173,8 +173,8 @@ void 知更鸟原::SampleInput(bool& jumpPressed) {
     else
         attackPressed = sky::Input::CursorLock() == sky::CursorLockMode::Locked &&
                         PlayerKeyBindings::GetKeyDown(Action::Attack);
-    // The jump's edge: the stick's push counts once, not every frame it stays up.
-    const bool jumpHeld = body->IsPressingJumping();
+    // The Jump key's edge; the stick's push up has its own hover below.
+    const bool jumpHeld = body->isControlable && PlayerKeyBindings::GetKey(Action::Jump);
     jumpPressed = (jumpHeld && !jumpHeldLastFrame) || (body->isControlable && PlayerKeyBindings::GetKeyDown(Action::Jump));
     jumpHeldLastFrame = jumpHeld;
     if (!JoystickHeldUp() || body->OnGround) joystickHoverConsumed = false;
