@@ -1,7 +1,8 @@
 // The short Ronova fight's scripted minute, played headless through the
 // game's own host: the boss opens with her domain, casts her whole phase-one
-// rotation, enters phase two at half health, casts her phase-two moves, and
-// dies in her defeat cinematic, which ends in the battle summary.
+// rotation, enters phase two at half health, casts her phase-two moves, offers a
+// lance orb that the hero collects, and dies in her defeat cinematic, which
+// ends in the battle summary.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -80,6 +81,8 @@ TEST(RonovaArenaMinute, TheBossCastsBothPhasesAndFallsBeforeTheMinuteIsOut) {
     EXPECT_EQ(ronova["phaseTwoReached"], true);
     EXPECT_EQ(ronova["stage"], "Dead");
     EXPECT_GE(ronova["releasedCount"].get<int>(), 10);
+    EXPECT_EQ(ronova["lanceOrbs"], 1);
+    EXPECT_EQ(ronova["lanceStrikes"], 1) << "the hero walks to the orb and its lance strikes her";
     EXPECT_EQ(r.summary["summaryShown"], true);
     EXPECT_EQ(r.summary["enemiesAlive"], 0);
     ASSERT_TRUE(r.save.is_object()) << "the summary saved the stage";
