@@ -23,6 +23,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/physics_types.h"
+#include "game/robin/robin_kit_common.h"
 #include "game/robin/robin_performer.h"
 #include "game/team/kit_base.h"
 #include "game/team/team_combat_context.h"
@@ -42,15 +43,8 @@ class 知更鸟 : public 角色基础代码, public IBackgroundPerformer, public
     SKY_METHODS();
 
 public:
-    // A named effect the clips spawn at the pivot.
-    struct EffectEntry {
-        std::string key;
-        sky::Ref<sky::SceneObject> effectTemplate;  // the effect's object template (`template` is a C++ keyword)
-        bool overrideParticleColor = false;
-        sky::Color particleColor{1, 1, 1, 1};
-        bool followPivot = false;
-        float lifetime = 5;  // 0 or less: the effect cleans up after itself
-    };
+    // A named effect the clips spawn at the pivot (the same record in both Robin kits).
+    using EffectEntry = RobinKitCommon::EffectEntry;
 
     static constexpr int kBirdSlots = 3;
     static constexpr int kContactCapacity = 16;
@@ -59,7 +53,7 @@ public:
     static constexpr float kAllyAbilityEnergy = 60;
     static constexpr float kHitEnergyShare = 0.25f;
     static constexpr float kPassiveSkillEnergy = 1.5f;
-    static constexpr const char* kPivotName = "Epivot";
+    static constexpr const char* kPivotName = RobinKitCommon::kPivotName;
     // Animator state names of the defaults below.
     static constexpr const char* kIdleState = "知更鸟待机";
     static constexpr const char* kWalkState = "知更鸟走路";
@@ -322,8 +316,6 @@ private:
     void EnsureAnimation(bool restart);
     bool IsAirAnimation(const std::string& name) const;
     void RefreshGroundContact();
-    void RebuildEffectLookup();
-    sky::Transform* FindEffectPivot();
 
     // Performance.
     void TickPerformance(float dt);

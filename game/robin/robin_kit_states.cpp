@@ -7,7 +7,6 @@
 #include "game/robin/robin_kit.h"
 #include "game/robin/robin_stage_effects.h"
 #include "game/team/controlable.h"
-#include "game/team/robin_switch_dodge.h"
 #include "game/team/shared_dodge_charges.h"
 
 void 知更鸟::ChangeState(State newState) {
@@ -174,14 +173,8 @@ void 知更鸟::EnterParryState() {
 void 知更鸟::ParryAttack(const Attackdata&) { StartSwitchDodge(); }
 
 void 知更鸟::StartSwitchDodge() {
-    Controlable* body = maincode.Get();
-    if (!IsSelected() || !body || !Rigidbody() || body->health <= 0) return;
-    RobinSwitchDodge::ReleaseLegacyParryLock(body);
-    if (stateInitialized && currentState == State::Dash) return;
-    if (SharedDodgeCharges::TryConsume(gameObject()))
-        ChangeState(State::Dash);
-    else
-        ReturnToIdle();
+    RobinKitCommon::StartSwitchDodge(*this, IsSelected(), Rigidbody() != nullptr,
+                                     stateInitialized && currentState == State::Dash);
 }
 
 // --- SpecialAttack: the summon and the charged attack ---

@@ -24,6 +24,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/physics_types.h"
 #include "game/robin/robin_origin_kit.h"
+#include "game/robin/robin_kit_common.h"
 #include "game/team/kit_base.h"
 #include "game/team/team_interfaces.h"
 
@@ -42,15 +43,8 @@ class 知更鸟原 : public 角色基础代码, public IBackgroundPerformer, pub
     SKY_METHODS();
 
 public:
-    // A named effect the clips spawn at the pivot.
-    struct EffectEntry {
-        std::string key;
-        sky::Ref<sky::SceneObject> effectTemplate;  // the effect's object template (`template` is a C++ keyword)
-        bool overrideParticleColor = false;
-        sky::Color particleColor{1, 1, 1, 1};
-        bool followPivot = false;
-        float lifetime = 5;  // 0 or less: the effect cleans up after itself
-    };
+    // A named effect the clips spawn at the pivot (the same record in both Robin kits).
+    using EffectEntry = RobinKitCommon::EffectEntry;
 
     static constexpr int kContactCapacity = 16;
     static constexpr float kUltEnergyFull = 1000;
@@ -58,7 +52,7 @@ public:
     static constexpr float kPassiveSkillEnergy = 1.5f;
     static constexpr float kCueIntro = 2.05f;
     static constexpr float kDoveStack = 0.12f;
-    static constexpr const char* kPivotName = "Epivot";
+    static constexpr const char* kPivotName = RobinKitCommon::kPivotName;
     static constexpr const char* kImpactKey = "冲击2";
     static constexpr const char* kMissingDomainMessage = "知更鸟本体：未找到舞台领域组件，已自动创建。";
     // Animator state names of the defaults below.

@@ -11,8 +11,6 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigid_body_2d.h"
-#include "engine/cameras/virtual_camera.h"
-#include "game/render/cameramain.h"
 #include "game/robin/robin_kit_common.h"
 #include "game/robin/robin_original_kit.h"
 #include "game/robin/robin_recorded_audio.h"
@@ -20,13 +18,10 @@
 #include "game/robin/robin_stage_domain.h"
 #include "game/robin/robin_stage_effects.h"
 #include "game/team/controlable.h"
-#include "game/team/gamemanager.h"
 #include "game/team/team_combat_context.h"
 
 namespace {
-constexpr float kZoomTolerance = 1e-4f;
 constexpr float kShortestIntro = 0.05f;
-constexpr float kZoomTransition = 0.12f;
 }  // namespace
 
 // --- the skill ---
@@ -167,53 +162,31 @@ float 知更鸟原::ResolveUltimateIntroLength() const {
 }
 
 void 知更鸟原::PlaySkillCamera(float zoom) {
-    Cameramain* camera = Cameramain::instance.Get();
-    if (!IsSelected() || !camera || !camera->cm || camera->Flist.empty()) return;
-    const bool ultimate = std::fabs(zoom - ultimateCameraZoom) <= kZoomTolerance;
-    const float hold =
-        ultimate ? std::max(ultimateCameraHoldDuration, ResolveUltimateIntroLength()) : skillCameraHoldDuration;
-    camera->HoldSize(std::max(camera->Flist[0] / std::max(zoom, 1.0f), 0.01f), hold, kZoomTransition);
+    const bool ultimate = RobinKitCommon::SameZoom(zoom, ultimateCameraZoom);
+    RobinKitCommon::HoldCastZoom(IsSelected(), zoom,
+                                 ultimate ? std::max(ultimateCameraHoldDuration, ResolveUltimateIntroLength())
+                                          : skillCameraHoldDuration);
 }
 
 // --- animation ---
 
 void 知更鸟原::EnsureAnimation(bool restart) {
-    sky::Animator* a = animator.Get();
-    if (!a || !a->enabled() || !a->gameObject()->activeInHierarchy() || !a->HasController() ||
-        desiredAnimation.empty())
+    int id = 0;
+    if (!RobinKitCommon::ResolveAnimatorState(animator.Get(), desiredAnimation, lastMissingAnimation, gameObject(), id))
         return;
-    const std::string full =
-        desiredAnimation.find('.') != std::string::npos ? desiredAnimation : "Base Layer." + desiredAnimation;
-    const int id = sky::StringToHash(full);
-    if (!a->HasState(0, id)) {
-        if (full != lastMissingAnimation) {
-            sky::Log::Warning("知更鸟 Animator 中找不到状态：" + full, gameObject());
-            lastMissingAnimation = full;
-        }
-        return;
-    }
-    lastMissingAnimation.clear();
-    const sky::AnimatorStateInfo current = a->GetCurrentAnimatorStateInfo(0);
-    const bool isCurrent = current.fullPathHash == id || current.shortNameHash == id;
-    const bool transitioning = a->IsInTransition(0);
-    const bool showing = isCurrent || (transitioning && a->GetNextAnimatorStateInfo(0).fullPathHash == id);
+    sky::Animator& a = *animator.Get();
+    // The wings play from their start unless already current with no transition running.
     const auto isWing = [this](const std::string& n) { return n == hoverOpenAnimation || n == hoverLoopAnimation; };
-    if (isWing(desiredAnimation) || isWing(a->GetCurrentStateName(0))) {
-        if (isCurrent && !transitioning) return;
-        a->Play(id, 0, 0);
+    if (isWing(desiredAnimation) || isWing(a.GetCurrentStateName(0))) {
+        const sky::AnimatorStateInfo current = a.GetCurrentAnimatorStateInfo(0);
+        if ((current.fullPathHash == id || current.shortNameHash == id) && !a.IsInTransition(0)) return;
+        a.Play(id, 0, 0);
         return;
     }
     const bool airborne = desiredAnimation == jumpAnimation || desiredAnimation == airborneIdleAnimation ||
                           desiredAnimation == airborneMoveAnimation;
-    if (airborne) {
-        if (showing) return;
-        if (currentState != State::Dash && airAnimationTransitionDuration > 0 && current.fullPathHash != 0) {
-            a->CrossFadeInFixedTime(id, airAnimationTransitionDuration, 0);
-            return;
-        }
-    }
-    if (!restart && showing) return;
-    a->Play(id, 0, 0);
+    const float crossFade = currentState != State::Dash ? airAnimationTransitionDuration : 0.0f;
+    RobinKitCommon::ShowAnimatorState(a, id, airborne, crossFade, restart);
 }
 
 // --- ground ---
@@ -236,28 +209,8 @@ sky::SceneObject* 知更鸟原::ResolveImpactEffect() const {
 void 知更鸟原::PlayEffectAtEpivot(std::string key) { SpawnEffectAtEpivot(key); }
 
 sky::SceneObject* 知更鸟原::SpawnEffectAtEpivot(const std::string& key) {
-    const std::string trimmed = RobinKitCommon::TrimmedKey(key);
-    if (!sky::Time::IsPlaying() || gamemanager::IsGameplayPaused() || trimmed.empty()) return nullptr;
-    if (effectLookupDirty) {
-        std::vector<std::string> keys;
-        for (const EffectEntry& e : effectDictionary) keys.push_back(e.key);
-        RobinKitCommon::RebuildLookup(effectLookup, keys, gameObject());
-        effectLookupDirty = false;
-    }
-    const auto found = effectLookup.find(trimmed);
-    const EffectEntry* entry = found != effectLookup.end() ? &effectDictionary[found->second] : nullptr;
-    if (!entry || !entry->effectTemplate) {
-        sky::Log::Warning("知更鸟特效未配置预制体：" + key, gameObject());
-        return nullptr;
-    }
-    if (!effectPivot) effectPivot = transform()->FindDeep(kPivotName);
-    sky::Transform* pivot = effectPivot.Get();
-    if (!pivot) {
-        sky::Log::Warning("知更鸟缺少 Epivot，请在 Inspector 绑定 Effect Pivot。", gameObject());
-        return nullptr;
-    }
-    return RobinKitCommon::SpawnAtPivot(*entry->effectTemplate.Get(), *pivot, entry->followPivot,
-                                        entry->overrideParticleColor, entry->particleColor, entry->lifetime);
+    return RobinKitCommon::SpawnNamedEffect(key, {effectDictionary, effectLookup, effectLookupDirty, effectPivot},
+                                            *gameObject());
 }
 
 void 知更鸟原::PlayConfetti() {

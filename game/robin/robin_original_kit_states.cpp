@@ -217,14 +217,8 @@ void 知更鸟原::ExitDashState() {
 void 知更鸟原::ParryAttack(const Attackdata&) { StartSwitchDodge(); }
 
 void 知更鸟原::StartSwitchDodge() {
-    Controlable* body = maincode.Get();
-    if (!IsSelected() || !body || !Rigidbody() || body->health <= 0) return;
-    RobinSwitchDodge::ReleaseLegacyParryLock(body);
-    if (body->Dashing) return;
-    if (SharedDodgeCharges::TryConsume(gameObject()))
-        ChangeState(State::Dash);
-    else
-        ReturnToIdle();
+    const Controlable* body = maincode.Get();
+    RobinKitCommon::StartSwitchDodge(*this, IsSelected(), Rigidbody() != nullptr, body && body->Dashing);
 }
 
 // --- checks ---
