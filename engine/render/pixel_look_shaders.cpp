@@ -40,8 +40,12 @@ private:
     int m_h = 0;
 };
 
-// From the capture over black B and over white W: alpha = 1 - mean(W - B),
-// colour = B / alpha. "_EntityTextureFlipY" 1 reads the captures upside down.
+// From the capture over black B and over white W: coverage alpha = 1 - mean(W - B),
+// and B is already the entities' own light, premultiplied by that coverage. The
+// display blends premultiplied (B + (1 - alpha) x behind), so a glow drawn
+// additively, which covers nothing and only adds light, comes through as drawn,
+// and a multiplied shadow darkens what lies behind it.
+// "_EntityTextureFlipY" 1 reads the captures upside down.
 FragmentFn BindEntityDisplay(const ShaderBinding& b) {
     static const int black = Shader::PropertyToID("_EntityRenderTexture");
     static const int white = Shader::PropertyToID("_EntityWhiteRenderTexture");
@@ -53,8 +57,10 @@ FragmentFn BindEntityDisplay(const ShaderBinding& b) {
         const float v = flip ? 1.0f - f.uv.y : f.uv.y;
         const Color cb = br.AtUv(f.uv.x, v), cw = wr.AtUv(f.uv.x, v);
         const float alpha = std::clamp(1.0f - ((cw.r - cb.r) + (cw.g - cb.g) + (cw.b - cb.b)) / 3.0f, 0.0f, 1.0f);
-        if (alpha <= 1.0f / 512.0f) return false;
-        out = {cb.r / alpha * f.color.r, cb.g / alpha * f.color.g, cb.b / alpha * f.color.b, alpha * f.color.a};
+        const float light = std::max({cb.r, cb.g, cb.b, 0.0f});
+        if (alpha <= 1.0f / 512.0f && light <= 1.0f / 512.0f) return false;
+        const float a = f.color.a;
+        out = {cb.r * f.color.r * a, cb.g * f.color.g * a, cb.b * f.color.b * a, alpha * a};
         return true;
     };
 }
@@ -228,7 +234,7 @@ void BlitPixelBlur(const ShaderBinding& b, RenderTexture& dst) {
 void RegisterPixelLookShaders() {
     // The display carries its own pass tag so the entity mask never draws the quad that shows the capture.
     Shader::Register({shaders::kEntityDisplay, {}, {"_EntityRenderTexture", "_EntityWhiteRenderTexture", "_EntityTextureFlipY"},
-                      BlendMode::Alpha, false, BindEntityDisplay, {"EntityDisplay"}});
+                      BlendMode::Premultiplied, false, BindEntityDisplay, {"EntityDisplay"}});
     Shader::Register({shaders::kEntityMask, {}, {"_MainTex"}, BlendMode::Opaque, false, BindEntityMask, {"EntityPixelation"}});
     Shader::Register({shaders::kEntityComposite, {},
                       {"_MainTex", "_EntityMaskTexture", "_PixelBlockSize", "_Intensity", "_PixelateOutline", "_AnchorGridToEntity"},

@@ -171,7 +171,8 @@ void EntityRenderTexturePixelator::UpdateOutputPlane(int w, int h) {
     t->SetLocalScale({(static_cast<float>(w) / h) * view / std::max(size.x, 0.0001f), view / std::max(size.y, 0.0001f), 1});
 }
 
-// Texels left black over black and white over white hold nothing.
+// Texels left black over black and white over white hold nothing; one lit over
+// black holds light even where it covers nothing (an additive glow).
 void EntityRenderTexturePixelator::FitDisplayToContent() {
     if (!m_displaySprite || !m_quadSprite || !entityTexture || !entityWhiteTexture) return;
     const int w = entityTexture->width(), h = entityTexture->height();
@@ -183,7 +184,8 @@ void EntityRenderTexturePixelator::FitDisplayToContent() {
         for (int x = 0; x < w; ++x) {
             const sky::Color& cb = b[static_cast<size_t>(y) * w + x];
             const sky::Color& cw = wt[static_cast<size_t>(y) * w + x];
-            if ((cw.r - cb.r) + (cw.g - cb.g) + (cw.b - cb.b) >= 3.0f - 3.0f / 512.0f) continue;
+            const bool uncovered = (cw.r - cb.r) + (cw.g - cb.g) + (cw.b - cb.b) >= 3.0f - 3.0f / 512.0f;
+            if (uncovered && std::max({cb.r, cb.g, cb.b}) <= 1.0f / 512.0f) continue;
             x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
         }
     if (x1 < 0) return m_displaySprite->OverrideGeometry({}, {}, {});

@@ -31,9 +31,12 @@ struct PixelLookShaders : ::testing::Test {
 
 TEST_F(PixelLookShaders, DisplayRecoversColourAndAlphaFromTheBlackAndWhiteCaptures) {
     auto black = Target(2, 2, {0, 0, 0, 1}), white = Target(2, 2, {1, 1, 1, 1});
-    // Top row: half-covered red; bottom row: nothing captured.
+    // Top row: half-covered red, then a red glow added over both (it covers
+    // nothing); bottom row: nothing captured.
     black->SetPixel(0, 1, {0.5f, 0, 0, 1});
     white->SetPixel(0, 1, {1, 0.5f, 0.5f, 1});
+    black->SetPixel(1, 1, {0.4f, 0, 0, 1});
+    white->SetPixel(1, 1, {1.4f, 1, 1, 1});
     auto mat = Material::Create(shaders::kEntityDisplay);
     mat->SetTexture("_EntityRenderTexture", black);
     mat->SetTexture("_EntityWhiteRenderTexture", white);
@@ -42,6 +45,9 @@ TEST_F(PixelLookShaders, DisplayRecoversColourAndAlphaFromTheBlackAndWhiteCaptur
     const Color c = out->GetPixel(0, 1);
     EXPECT_NEAR(c.r, 0.5f, 1e-4f);  // red at alpha 0.5 over blue
     EXPECT_NEAR(c.b, 0.5f, 1e-4f);
+    const Color glow = out->GetPixel(1, 1);
+    EXPECT_NEAR(glow.r, 0.4f, 1e-4f);  // the glow's light added to the blue behind it
+    EXPECT_NEAR(glow.b, 1, 1e-4f);
     EXPECT_EQ(out->GetPixel(0, 0), (Color{0, 0, 1, 1}));
     mat->SetFloat("_EntityTextureFlipY", 1);
     out->Clear({0, 0, 1, 1});

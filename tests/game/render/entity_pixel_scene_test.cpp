@@ -140,6 +140,33 @@ TEST_F(EntityPixelScene, EntitiesShowInTexelBlocksOnlyWhilePixelationIsOn) {
     EXPECT_EQ(at(on, 31, 17), at(off, 31, 17));
 }
 
+// A glow drawn additively (the kind a hand or an aura wears) adds its light to
+// what lies behind it, with the pixelation on as with it off.
+TEST_F(EntityPixelScene, AnAdditiveGlowAddsItsLightWithPixelationOnAndOff) {
+    sky::SpriteRenderer* glow = Sprite("glow", {0, 0, 255, 255}, 6, 6, {0.5f, 0.5f}, {-6, 0, 0}, "Entity");
+    auto additive = sky::Material::Create(sky::shaders::kDefaultSprite, "glow");
+    additive->SetFloat("_SrcBlend", static_cast<float>(sky::BlendFactor::SrcAlpha));
+    additive->SetFloat("_DstBlend", static_cast<float>(sky::BlendFactor::One));
+    glow->SetSharedMaterial(additive);
+    glow->color = {1, 1, 1, 0.5f};
+    glow->sortingOrder = 5;  // over the red fighter
+    auto at = [](const std::vector<sky::Color>& px, int x, int y) { return px[static_cast<size_t>(y) * 32 + x]; };
+    Frames(8);
+    ASSERT_TRUE(pixelator->runtimePixelationActive);
+    const std::vector<sky::Color> on = sky::Rendering().screen().pixels();
+    EntityRenderTexturePixelator::SetPixelationEnabled(false);
+    Frames(1);
+    const std::vector<sky::Color> off = sky::Rendering().screen().pixels();
+    // Over the fighter (x -5.5, y -1.5): red with half a blue added; over the black sky above it: half a blue.
+    for (const std::vector<sky::Color>* px : {&on, &off}) {
+        const sky::Color overFighter = at(*px, 10, 7), overSky = at(*px, 10, 10);
+        EXPECT_NEAR(overFighter.r, 1, 0.02f) << (px == &on ? "on" : "off");
+        EXPECT_NEAR(overFighter.b, 0.5f, 0.02f) << (px == &on ? "on" : "off");
+        EXPECT_NEAR(overSky.b, 0.5f, 0.02f) << (px == &on ? "on" : "off");
+        EXPECT_NEAR(overSky.r, 0, 0.02f) << (px == &on ? "on" : "off");
+    }
+}
+
 TEST(EntityPixelSceneTower, TheTowerSceneDrawsEntitiesNormally) {
     sky::UserFolders::Override(std::filesystem::path(::testing::TempDir()) / "pixel_tower_settings");
     content::RegisterRenderPipeline();  // the launch names the spare layer and sets the renderers
