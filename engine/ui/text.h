@@ -35,6 +35,10 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override;
     // Preferred size at the current settings without auto-size, in a width (<= 0: unlimited).
     Vec2 Preferred(std::string_view s, float width) const;
+    // Screen pixels per unit of this text's rectangle: glyphs are rasterised at
+    // the size they are seen at, so a scaled canvas shows whole glyphs instead
+    // of a large raster sampled down (which drops rows and strokes). 1 when unknown.
+    float RasterScale() const;
 
 private:
     // The inputs of the last layout: the same inputs reuse it (texts rebuild every frame).
@@ -43,6 +47,7 @@ private:
         const Font* font = nullptr;
         TextLayoutSettings settings;
         Rect rect;
+        float rasterScale = 1;
         int atlasWidth = 0, atlasHeight = 0;
         bool Same(const LayoutKey& o) const;
     };

@@ -260,3 +260,34 @@ TEST_F(LabelTest, AGrownAtlasMovesTheTextureCoordinatesOfAnUnchangedLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A canvas drawn smaller than its own units (a scaler fitting a tall reference
+// layout to a small screen) shows its text rasterised at the size it is seen
+// at: a 32-unit label at half scale draws 16-pixel glyphs, not 32-pixel ones
+// sampled down, and its layout in canvas units stays what it was.
+TEST_F(LabelTest, AScaledCanvasRasterisesItsTextAtTheSizeItIsSeen) {
+    struct Case {
+        float scale;
+        int rasterSize;
+    };
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    for (const Case c : {Case{1, 32}, Case{0.5f, 16}, Case{0.25f, 8}}) {
+        scaler->scaleFactor = c.scale;
+        canvas->UpdateRoot({800, 600});
+        auto* text = MakeRect("Scaled", static_cast<RectTransform*>(nullptr), {400, 64})->gameObject()->AddComponent<Text>();
+        text->font = Fonts::Test();
+        text->fontSize = 32;
+        text->text = "ab";
+        text->Rebuild();
+        EXPECT_EQ(text->mainTexture(), Fonts::Test()->Atlas(c.rasterSize).get()) << c.scale;
+        EXPECT_EQ(text->fontSizeUsed(), 32) << c.scale;
+        EXPECT_FLOAT_EQ(text->preferredWidth(), 32) << c.scale;  // two glyphs of 16 units either way
+        ASSERT_EQ(text->layoutResult().glyphs.size(), 2u);
+        EXPECT_FLOAT_EQ(text->layoutResult().glyphs[0].quad.height, 24) << c.scale;
+        sky::DestroyImmediate(text->gameObject());
+    }
+}
+
+}  // namespace
