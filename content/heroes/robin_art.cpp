@@ -15,6 +15,7 @@ constexpr sky::Color32 kHair{58, 66, 128, 255}, kHairLight{92, 104, 170, 255}, k
     kDress{244, 242, 250, 255}, kTrim{176, 150, 220, 255}, kStocking{70, 72, 104, 255}, kWing{236, 240, 255, 255},
     kWingTip{190, 176, 236, 255}, kHalo{255, 214, 110, 255}, kEye{40, 40, 72, 255}, kMouth{220, 120, 140, 255},
     kRing{140, 230, 255, 220}, kNote{255, 196, 236, 255}, kBird{255, 250, 235, 255};
+constexpr RobinPalette kLook{kHair, kHairLight, kSkin, kDress, kEye, kMouth, kHalo};
 
 // One drawn pose, facing right. Hands are offsets from the shoulder.
 struct RobinPose {
@@ -69,38 +70,12 @@ void Dress(sky::Texture& t, int cx, int bob, int swirl) {
     FillTexels(t, cx - 3, 22 + bob, cx + 4, 23 + bob, kTrim);  // the sash
 }
 
-void Head(sky::Texture& t, int cx, int cy, bool mouthOpen) {
-    PaintDisc(t, cx - 1, cy + 1, 5.5f, kHair);
-    PaintDisc(t, cx + 1, cy, 4, kSkin);
-    FillTexels(t, cx - 4, cy + 2, cx + 4, cy + 5, kHair);  // the fringe
-    FillTexels(t, cx - 1, cy + 3, cx + 3, cy + 4, kHairLight);
-    FillTexels(t, cx - 6, cy - 6, cx - 3, cy + 1, kHair);  // hair down the back
-    FillTexels(t, cx + 2, cy, cx + 3, cy + 2, kEye);
-    FillTexels(t, cx + 2, cy - 3, cx + 4, mouthOpen ? cy - 1 : cy - 2, kMouth);
-    // The small halo floating over her head.
-    for (int dx = -4; dx <= 4; ++dx) {
-        const int edge = std::abs(dx) >= 3 ? 0 : 1;
-        FillTexels(t, cx + dx, cy + 7 + edge, cx + dx + 1, cy + 8 + edge, kHalo);
-    }
-}
-
-void Arm(sky::Texture& t, sky::Vec2 shoulder, sky::Vec2 offset) {
-    const sky::Vec2 hand{shoulder.x + offset.x, shoulder.y + offset.y};
-    PaintLine(t, shoulder.x, shoulder.y, hand.x, hand.y, 2, kDress);
-    PaintDisc(t, hand.x, hand.y, 1.2f, kSkin);
-}
-
-void Note(sky::Texture& t, float x, float y) {
-    PaintDisc(t, x, y, 1.3f, kNote);
-    FillTexels(t, static_cast<int>(x) + 1, static_cast<int>(y), static_cast<int>(x) + 2, static_cast<int>(y) + 5, kNote);
-}
-
 void Extras(sky::Texture& t, sky::Vec2 shoulder, const RobinPose& p) {
     const sky::Vec2 hand{shoulder.x + p.front.x, shoulder.y + p.front.y};
     if (p.ring > 0) PaintArc(t, hand.x + 2, hand.y, static_cast<float>(p.ring), -70, 70, 2, kRing);
     if (p.notes) {
-        Note(t, hand.x + 2, hand.y + 2);
-        Note(t, shoulder.x + p.back.x - 1, shoulder.y + p.back.y + 3);
+        PaintRobinNote(t, hand.x + 2, hand.y + 2, kNote);
+        PaintRobinNote(t, shoulder.x + p.back.x - 1, shoulder.y + p.back.y + 3, kNote);
     }
     if (p.point) PaintLine(t, hand.x + 1, hand.y, hand.x + 8, hand.y, 1, kRing);
     if (p.bird) {
@@ -109,9 +84,9 @@ void Extras(sky::Texture& t, sky::Vec2 shoulder, const RobinPose& p) {
         PaintDisc(t, hand.x, hand.y + 3, 1, kBird);
     }
     if (p.aura) {
-        Note(t, 5, 30);
-        Note(t, 33, 34);
-        Note(t, 31, 12);
+        PaintRobinNote(t, 5, 30, kNote);
+        PaintRobinNote(t, 33, 34, kNote);
+        PaintRobinNote(t, 31, 12, kNote);
     }
 }
 
@@ -124,9 +99,9 @@ sky::SpritePtr DrawPose(const std::string& name, const RobinPose& p) {
             Legs(t, cx, bob, p);
             Dress(t, cx, bob, p.swirl);
             const sky::Vec2 shoulder{static_cast<float>(cx + 1), static_cast<float>(26 + bob)};
-            Arm(t, {shoulder.x - 2, shoulder.y}, p.back);
-            Head(t, cx + 1, 31 + bob, p.mouthOpen);
-            Arm(t, shoulder, p.front);
+            PaintRobinArm(t, {shoulder.x - 2, shoulder.y}, p.back, kLook);
+            PaintRobinHead(t, cx + 1, 31 + bob, p.mouthOpen, kLook);
+            PaintRobinArm(t, shoulder, p.front, kLook);
             Extras(t, shoulder, p);
         },
         kPivot, 16);
@@ -137,23 +112,13 @@ sky::SpritePtr DrawPortrait() {
     return PaintedSprite(
         "知更鸟.Portrait", 32, 32,
         [](sky::Texture& t) {
-            PaintDisc(t, 15, 15, 12, kHair);
-            PaintDisc(t, 17, 13, 9, kSkin);
-            FillTexels(t, 6, 17, 26, 24, kHair);
-            FillTexels(t, 12, 20, 22, 22, kHairLight);
-            FillTexels(t, 19, 13, 21, 17, kEye);
-            FillTexels(t, 12, 13, 14, 17, kEye);
-            FillTexels(t, 15, 7, 19, 9, kMouth);
-            for (int dx = -9; dx <= 9; ++dx) {
-                const int edge = std::abs(dx) >= 6 ? 0 : 1;
-                FillTexels(t, 15 + dx, 27 + edge, 16 + dx, 29 + edge, kHalo);
-            }
+            PaintRobinPortraitFace(t, kLook);
             FillTexels(t, 2, 4, 6, 18, kWing);
         },
         {0.5f, 0.5f}, 16);
 }
 
-void AddStates(RobinHeroArt& art) {
+void AddStates(RobinArt& art) {
     auto add = [&art](const std::string& state, std::initializer_list<RobinPose> poses) {
         int i = 0;
         for (const RobinPose& p : poses) art.frames[state].push_back(DrawPose(state + "." + std::to_string(i++), p));
@@ -181,9 +146,9 @@ void AddStates(RobinHeroArt& art) {
 
 }  // namespace
 
-const RobinHeroArt& DrawRobinHeroArt() {
-    static const RobinHeroArt art = [] {
-        RobinHeroArt a;
+const RobinArt& DrawRobinHeroArt() {
+    static const RobinArt art = [] {
+        RobinArt a;
         AddStates(a);
         a.portrait = DrawPortrait();
         return a;

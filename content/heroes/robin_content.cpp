@@ -6,19 +6,15 @@
 
 #include "content/heroes/hero_body.h"
 #include "content/heroes/robin_art.h"
+#include "content/heroes/robin_shared_content.h"
 #include "content/prefabs/robin_bird_prefabs.h"
 #include "content/prefabs/robin_projectile_prefabs.h"
-#include "content/prefabs/robin_stage_prefabs.h"
-#include "content/ui/skill_icons.h"
-#include "engine/anim/sprite_library.h"
 #include "engine/assets/resources.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
 #include "game/robin/robin_kit.h"
 #include "game/robin/robin_skill_kit.h"
 #include "game/robin/robin_stage_effects.h"
-#include "game/team/controlable.h"
 #include "game/ui/hero_info.h"
 
 namespace content {
@@ -56,11 +52,7 @@ std::vector<HeroStateDesc> RobinKitStates() {
     };
 }
 
-sky::SpriteLibraryAssetPtr RobinSkin(const RobinHeroArt& art) {
-    auto skin = std::make_shared<sky::SpriteLibraryAsset>();
-    skin->name = "知更鸟.Normal";
-    for (const auto& [state, frames] : art.frames)
-        for (size_t i = 0; i < frames.size(); ++i) skin->Add(kHeroSkinCategory, RobinFrameLabel(state, i), frames[i]);
+sky::SpriteLibraryAssetPtr RobinSkin(const RobinArt& art) {
     using K = 知更鸟;
     const std::pair<HeroPose, const char*> poses[] = {
         {HeroPose::Stand, K::kIdleState},   {HeroPose::Walk, K::kWalkState},
@@ -68,89 +60,42 @@ sky::SpriteLibraryAssetPtr RobinSkin(const RobinHeroArt& art) {
         {HeroPose::Jump, K::kJumpState},     {HeroPose::Fall, K::kJumpState},
         {HeroPose::Dash, K::kAirborneMoveState}, {HeroPose::Parry, K::kIdleState},
         {HeroPose::Ultimate, K::kAirborneIdleState}};
-    for (const auto& [pose, state] : poses) skin->Add(kHeroSkinCategory, HeroPoseLabel(pose), art.frames.at(state).front());
-    return skin;
+    return MakeRobinSkin("知更鸟.Normal", art, RobinFrameLabel, poses);
 }
 
 std::vector<知更鸟::EffectEntry> RobinEffects() {
-    知更鸟::EffectEntry notes;
-    notes.key = kNoteBurstKey;
-    notes.effectTemplate = sky::Templates::Get(kRobinBirdPuffTemplate);
-    notes.followPivot = true;
-    notes.overrideParticleColor = true;
-    notes.particleColor = {1, 0.72f, 0.9f, 1};
-    notes.lifetime = 1;
-    知更鸟::EffectEntry colour;
-    colour.key = kColourBurstKey;
-    colour.effectTemplate = sky::Templates::Get(kRobinBirdPuffTemplate);
-    colour.overrideParticleColor = true;
-    colour.particleColor = {0.55f, 0.9f, 1, 1};
-    colour.lifetime = 1;
-    知更鸟::EffectEntry impact;
-    impact.key = kImpactKey;
-    impact.effectTemplate = sky::Templates::Get("Fx冲击2");
-    impact.lifetime = 0.6f;
-    return {notes, colour, impact};
-}
-
-void AddRobinStage(sky::SceneObject& hero) {
-    auto* stage = hero.AddComponent<RobinStageEffects>();
-    stage->noteSprites = RobinStageNoteSprites();
-    stage->confettiTemplate = sky::Templates::Get(kRobinConfettiTemplate);
-    stage->playOnEnable = false;
-    stage->waveWidth = 12;
-    stage->barCount = 28;
+    return {RobinNoteBurst(kNoteBurstKey, {1, 0.72f, 0.9f, 1}, true),
+            RobinNoteBurst(kColourBurstKey, {0.55f, 0.9f, 1, 1}, false), RobinImpactBurst(kImpactKey)};
 }
 
 void AddRobinKit(sky::SceneObject& hero) {
-    if (auto* body = hero.GetComponent<Controlable>()) body->Info = sky::Resources::Load<HeroInfo>(kRobinHeroInfoPath);
-    sky::SceneObject::Create(知更鸟::kPivotName, hero.transform())->transform()->SetLocalPosition({0.2f, 0.4f, 0});
+    AddRobinInfoAndPivot(hero, kRobinHeroInfoPath, {0.2f, 0.4f, 0});
     hero.AddComponent<知更鸟技能机制>();
-    AddRobinStage(hero);
+    RobinStageEffects& stage = AddRobinStageEffects(hero);
+    stage.waveWidth = 12;
+    stage.barCount = 28;
     auto* kit = hero.AddComponent<知更鸟>();
     kit->soundWaveTemplate = sky::Templates::Get(kRobinSoundWaveTemplate);
     kit->noteTemplate = sky::Templates::Get(kRobinNoteTemplate);
     kit->laserTemplate = sky::Templates::Get(kRobinNoteLaserTemplate);
     for (int i = 0; i < 知更鸟::kBirdSlots; ++i) kit->birdTemplates[static_cast<size_t>(i)] = sky::Templates::Get(kRobinBirdTemplates[i]);
     kit->effectDictionary = RobinEffects();
-    auto skin = RobinSkin(DrawRobinHeroArt());
-    kit->Normal = skin;
-    if (auto* library = hero.GetComponent<sky::SpriteLibrary>()) library->SetSpriteLibraryAsset(skin);
+    WearRobinSkin(hero, *kit, RobinSkin(DrawRobinHeroArt()));
 }
 
 HeroBodyDesc RobinBody() {
-    HeroBodyDesc desc;
-    desc.name = kRobinHeroTemplate;
-    desc.element = Mainbehavier::Element::水;
-    desc.maxHealth = 900;
-    desc.look = {{244, 242, 250, 255}, {176, 150, 220, 255}, {140, 230, 255, 255}, {58, 66, 128, 255}};
-    desc.states = RobinKitStates();
-    const RobinHeroArt& art = DrawRobinHeroArt();
-    for (HeroStateDesc& state : desc.states)
-        if (auto drawn = art.frames.find(state.name); drawn != art.frames.end())
-            for (size_t i = 0; i < drawn->second.size(); ++i) state.frames.push_back(RobinFrameLabel(state.name, i));
-    desc.hitVolumes.clear();  // she fights at range
-    desc.addKit = AddRobinKit;
-    return desc;
+    const HeroLook look{{244, 242, 250, 255}, {176, 150, 220, 255}, {140, 230, 255, 255}, {58, 66, 128, 255}};
+    return MakeRobinBody(kRobinHeroTemplate, look, RobinKitStates(), DrawRobinHeroArt(), RobinFrameLabel, AddRobinKit);
 }
 
 std::shared_ptr<HeroInfo> RobinInfo() {
-    auto info = std::make_shared<HeroInfo>();
-    info->name = kRobinHeroTemplate;
-    info->Id = kRobinHeroTemplate;
-    info->hero = kRobinHeroTemplate;
-    info->energyBarSpriteIndex = kRobinEnergyBar;
-    info->sprite = DrawRobinHeroArt().portrait;
     constexpr sky::Color32 kSong{150, 220, 255, 255};
-    info->skills = {
-        {"普攻", "歌声与音符", SkillIcon(SkillIconKind::Attack, kSong),
-         "三段连击：贴地音浪、两轮追踪音符、音符光束。按住普攻 0.45 秒放出向两侧扩散的三轮音浪。"},
-        {"技能", "群鸟和鸣", SkillIcon(SkillIconKind::Skill, kSong),
-         "消耗 20 点技能能量召唤一只鸟，按住持续召唤，最多三只；三只齐聚时协同出击。"},
-        {"大招", "空中协奏", SkillIcon(SkillIconKind::Ultimate, kSong),
-         "消耗 1000 点能量补齐群鸟，升空后把场地交给下一位队友，在其上方继续演出，直到气氛耗尽。队友每次施放技能为她充能 60 点。"},
-    };
-    return info;
+    return MakeRobinInfo(
+        kRobinHeroTemplate, kRobinEnergyBar, DrawRobinHeroArt().portrait, kSong,
+        {{{"歌声与音符", "三段连击：贴地音浪、两轮追踪音符、音符光束。按住普攻 0.45 秒放出向两侧扩散的三轮音浪。"},
+          {"群鸟和鸣", "消耗 20 点技能能量召唤一只鸟，按住持续召唤，最多三只；三只齐聚时协同出击。"},
+          {"空中协奏",
+           "消耗 1000 点能量补齐群鸟，升空后把场地交给下一位队友，在其上方继续演出，直到气氛耗尽。队友每次施放技能为她充能 60 点。"}}});
 }
 
 }  // namespace
@@ -159,9 +104,7 @@ void RegisterRobinHeroContent() {
     static bool done = false;  // the asset is registered once
     if (done) return;
     done = true;
-    RegisterRobinProjectileContent();
-    RegisterRobinBirdContent();
-    RegisterRobinStageProps();
+    RegisterRobinSharedContent();
     sky::Resources::Register<HeroInfo>(kRobinHeroInfoPath, RobinInfo, kRobinHeroTemplate);
     RegisterHeroTemplate(RobinBody());
 }

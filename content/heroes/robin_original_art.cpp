@@ -16,6 +16,7 @@ constexpr sky::Color32 kHairBlue{52, 60, 124, 255}, kHairShine{96, 110, 178, 255
     kFeather{240, 244, 255, 255}, kFeatherEdge{172, 162, 232, 255}, kHaloGold{255, 212, 104, 255},
     kEyeDark{36, 38, 70, 255}, kLips{224, 118, 142, 255}, kDove{255, 252, 240, 255}, kDoveWing{150, 210, 255, 255},
     kSong{255, 190, 232, 255};
+constexpr RobinPalette kOriginalLook{kHairBlue, kHairShine, kFace, kGown, kEyeDark, kLips, kHaloGold, 9};
 
 // Wings: 0 folded at her back, 1 half open, 2 spread and raised, 3 spread and lowered.
 struct OriginalPose {
@@ -57,36 +58,12 @@ void Gown(sky::Texture& t, int cx, int bob, int sway) {
     FillTexels(t, cx - 3, 23 + bob, cx + 4, 24 + bob, kGownTrim);  // the sash
 }
 
-void Head(sky::Texture& t, int cx, int cy, bool mouthOpen) {
-    PaintDisc(t, cx - 1, cy + 1, 5.5f, kHairBlue);
-    PaintDisc(t, cx + 1, cy, 4, kFace);
-    FillTexels(t, cx - 4, cy + 2, cx + 4, cy + 5, kHairBlue);
-    FillTexels(t, cx - 1, cy + 3, cx + 3, cy + 4, kHairShine);
-    FillTexels(t, cx - 6, cy - 9, cx - 3, cy + 1, kHairBlue);  // long hair down her back
-    FillTexels(t, cx + 2, cy, cx + 3, cy + 2, kEyeDark);
-    FillTexels(t, cx + 2, cy - 3, cx + 4, mouthOpen ? cy - 1 : cy - 2, kLips);
-    for (int dx = -4; dx <= 4; ++dx) {
-        const int edge = std::abs(dx) >= 3 ? 0 : 1;
-        FillTexels(t, cx + dx, cy + 7 + edge, cx + dx + 1, cy + 8 + edge, kHaloGold);
-    }
-}
-
-void Arm(sky::Texture& t, sky::Vec2 shoulder, sky::Vec2 offset) {
-    PaintLine(t, shoulder.x, shoulder.y, shoulder.x + offset.x, shoulder.y + offset.y, 2, kGown);
-    PaintDisc(t, shoulder.x + offset.x, shoulder.y + offset.y, 1.2f, kFace);
-}
-
 void Dove(sky::Texture& t, float x, float y) {
     PaintDisc(t, x, y, 1.4f, kDove);
     PaintLine(t, x - 3, y + 2, x, y, 1, kDoveWing);
     PaintLine(t, x, y, x + 1, y + 3, 1, kDoveWing);
     FillTexels(t, static_cast<int>(x) + 1, static_cast<int>(y), static_cast<int>(x) + 3, static_cast<int>(y) + 1,
                kHaloGold);
-}
-
-void Song(sky::Texture& t, float x, float y) {
-    PaintDisc(t, x, y, 1.3f, kSong);
-    FillTexels(t, static_cast<int>(x) + 1, static_cast<int>(y), static_cast<int>(x) + 2, static_cast<int>(y) + 5, kSong);
 }
 
 sky::SpritePtr DrawOriginalPose(const std::string& name, const OriginalPose& p) {
@@ -97,16 +74,16 @@ sky::SpritePtr DrawOriginalPose(const std::string& name, const OriginalPose& p) 
             Wing(t, cx - 2, 26 + bob, p.wings);
             Gown(t, cx, bob, p.sway);
             const sky::Vec2 shoulder{static_cast<float>(cx + 1), static_cast<float>(27 + bob)};
-            Arm(t, {shoulder.x - 2, shoulder.y}, p.back);
-            Head(t, cx + 1, 32 + bob, p.mouthOpen);
-            Arm(t, shoulder, p.front);
+            PaintRobinArm(t, {shoulder.x - 2, shoulder.y}, p.back, kOriginalLook);
+            PaintRobinHead(t, cx + 1, 32 + bob, p.mouthOpen, kOriginalLook);
+            PaintRobinArm(t, shoulder, p.front, kOriginalLook);
             const sky::Vec2 hand{shoulder.x + p.front.x, shoulder.y + p.front.y};
             for (int d = 0; d < p.doves; ++d)
                 Dove(t, hand.x + 4 + 5 * static_cast<float>(d), hand.y + 3 * static_cast<float>(d - 1));
             if (p.notes) {
-                Song(t, 8, 36);
-                Song(t, 44, 38);
-                Song(t, 42, 16);
+                PaintRobinNote(t, 8, 36, kSong);
+                PaintRobinNote(t, 44, 38, kSong);
+                PaintRobinNote(t, 42, 16, kSong);
             }
         },
         kArtPivot, 16);
@@ -118,22 +95,12 @@ sky::SpritePtr DrawOriginalPortrait() {
         [](sky::Texture& t) {
             PaintLine(t, 4, 6, 0, 26, 3, kFeather);
             PaintLine(t, 28, 6, 31, 26, 3, kFeather);
-            PaintDisc(t, 15, 15, 12, kHairBlue);
-            PaintDisc(t, 17, 13, 9, kFace);
-            FillTexels(t, 6, 17, 26, 24, kHairBlue);
-            FillTexels(t, 12, 20, 22, 22, kHairShine);
-            FillTexels(t, 19, 13, 21, 17, kEyeDark);
-            FillTexels(t, 12, 13, 14, 17, kEyeDark);
-            FillTexels(t, 15, 7, 19, 9, kLips);
-            for (int dx = -9; dx <= 9; ++dx) {
-                const int edge = std::abs(dx) >= 6 ? 0 : 1;
-                FillTexels(t, 15 + dx, 27 + edge, 16 + dx, 29 + edge, kHaloGold);
-            }
+            PaintRobinPortraitFace(t, kOriginalLook);
         },
         {0.5f, 0.5f}, 16);
 }
 
-void AddOriginalStates(RobinOriginalArt& art) {
+void AddOriginalStates(RobinArt& art) {
     auto add = [&art](const std::string& state, std::initializer_list<OriginalPose> poses) {
         int i = 0;
         for (const OriginalPose& p : poses)
@@ -170,9 +137,9 @@ void AddOriginalStates(RobinOriginalArt& art) {
 
 }  // namespace
 
-const RobinOriginalArt& DrawRobinOriginalArt() {
-    static const RobinOriginalArt art = [] {
-        RobinOriginalArt a;
+const RobinArt& DrawRobinOriginalArt() {
+    static const RobinArt art = [] {
+        RobinArt a;
         AddOriginalStates(a);
         a.portrait = DrawOriginalPortrait();
         return a;

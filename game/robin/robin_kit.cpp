@@ -26,7 +26,6 @@
 
 namespace {
 using Action = PlayerKeyBindings::Action;
-constexpr float kRobinPortraitIndex = 4;
 }  // namespace
 
 SKY_DEFINE_METHODS(知更鸟, 角色基础代码, SKY_METHOD(知更鸟, FireSoundWave), SKY_METHOD(知更鸟, FireSecondSoundWave),
@@ -52,47 +51,24 @@ void 知更鸟::RemapRefs(sky::RefRemap& remap) {
 sky::RigidBody2D* 知更鸟::Rigidbody() const { return gameObject()->GetComponent<sky::RigidBody2D>(); }
 Controlable* 知更鸟::Character() const { return maincode.Get(); }
 
-bool 知更鸟::IsSelected() const {
-    const gamemanager* gm = gamemanager::instance.Get();
-    return maincode.Get() && gm && gm->player.Get() == gameObject();
-}
+bool 知更鸟::IsSelected() const { return RobinKitCommon::IsSelected(*this); }
 bool 知更鸟::IsSelectedCharacter() const { return IsSelected(); }
 
-bool 知更鸟::PausedOrLocked() const { return gamemanager::IsGameplayPaused() || GameplayPanelInputLock::IsLocked(); }
-
-bool 知更鸟::InputAllowed() const {
-    const Controlable* body = maincode.Get();
-    return IsSelected() && body->isControlable && !PausedOrLocked() && sky::Time::TimeScale() > 0 &&
-           !body->DisControlable && body->stiffness <= 0 && body->health > 0;
-}
+bool 知更鸟::InputAllowed() const { return RobinKitCommon::InputAllowed(*this, IsSelected()); }
 
 bool 知更鸟::CanResolveDeferredAction() const {
     return InputAllowed() || CharacterActionExit::IsFinishing(gameObject());
 }
 
-bool 知更鸟::HasAttackInput() const {
-    if (PlayerInput* buttons = PlayerInput::instance.Get(); buttons && buttons->MobileDown(Action::Attack))
-        return PlayerKeyBindings::GameplayInputAllowed();
-    if (const Controlable* body = maincode.Get(); body && body->IsAttacking()) return true;
-    if (sky::Input::CursorLock() == sky::CursorLockMode::Locked) return PlayerKeyBindings::GetKeyDown(Action::Attack);
-    return false;
-}
+bool 知更鸟::HasAttackInput() const { return RobinKitCommon::AttackPressed(maincode.Get()); }
 
 // --- lifecycle ---
 
 void 知更鸟::CreationStep() {
     角色基础代码::CreationStep();
-    sky::SceneObject* self = gameObject();
-    if (Controlable* body = maincode.Get()) {
-        body->canParry = false;
+    if (Controlable* body = maincode.Get())
         body->OnHit.Connect(this, [this](const Attackdata& data) { OnCombatHit(data); });
-    }
-    if (!stageEffects) stageEffects = self->GetComponent<RobinStageEffects>();
-    if (!skillKit) skillKit = self->GetComponent<知更鸟技能机制>();
-    sky::RigidBody2D* rb = Rigidbody();
-    savedGravity = rb ? rb->gravityScale() : kGravityScale;
-    bodyColliders.clear();
-    for (sky::Collider2D* c : self->GetComponents<sky::Collider2D>()) bodyColliders.emplace_back(c);
+    savedGravity = TakeBodyParts(*this, stageEffects, skillKit, bodyColliders);
 }
 
 void 知更鸟::EnabledStep() {
@@ -159,11 +135,9 @@ void 知更鸟::FrameStep() {
 void 知更鸟::SampleInput() {
     const Controlable* body = maincode.Get();
     attackPressed = HasAttackInput();
-    const bool skillHeld = body->IsAbility(), ultimateHeld = body->IsULT();
-    skillPressed = skillHeld && !skillHeldLastFrame;
-    ultimatePressed = ultimateHeld && !ultimateHeldLastFrame;
-    skillHeldLastFrame = skillHeld;
-    ultimateHeldLastFrame = ultimateHeld;
+    const bool skillHeld = body->IsAbility();
+    skillPressed = Pressed(skillHeld, skillHeldLastFrame);
+    ultimatePressed = Pressed(body->IsULT(), ultimateHeldLastFrame);
     if (!skillHeld) {
         summonHeld = false;
         summonRepeatRemaining = 0;
@@ -217,10 +191,7 @@ void 知更鸟::MoveOffStageIfNeeded() {
 
 // --- the switch ---
 
-void 知更鸟::ForgetState() {
-    if (stateInitialized) WhileExitState(currentState);
-    stateInitialized = false;
-}
+void 知更鸟::ForgetState() { RobinKitCommon::ForgetState(*this, stateInitialized); }
 
 void 知更鸟::onreset() {
     Controlable* body = maincode.Get();
@@ -236,15 +207,9 @@ void 知更鸟::onreset() {
             kit->EndConcerto();
         }
     }
-    ResetBodyForSwitchIn(*body);
+    ResetBodyForSwitchIn();
     if (CanUpdateCombatUI()) {
-        EnsureResourceUI();
-        body->Resource = Resource;
-        if (sky::SceneObject* widget = Resource.Get()) widget->SetActive(true);
-        if (SetPortrait) SetPortrait(static_cast<int>(kRobinPortraitIndex));
-        if (SetEbar) SetEbar(0);
-        body->ChangeEnergy(0, kSkillEnergyMaximum);
-        ChangeText(ult_energy);
+        ShowHud(*this, *body, true);
         RefreshSkillReadiness();
     }
     if (!performing)
@@ -253,15 +218,9 @@ void 知更鸟::onreset() {
         ResumePerformanceLook();
 }
 
-void 知更鸟::ResetBodyForSwitchIn(Controlable& body) {
+void 知更鸟::ResetBodyForSwitchIn() {
     ResetGravity();
-    if (sky::RigidBody2D* rb = Rigidbody()) rb->SetVelocity({0, 0});
-    body.Dashing = body.Falling = body.jumping = body.attacking = false;
-    body.jumpable = body.walkable = body.attackable = body.abilityable = true;
-    body.isInvincible = skillCastInvulnerable;
-    body.turnaroundable = !IsAirbornePerformance();
-    body.isParrying = body.canParry = body.parrying = false;
-    dashtimer = 0;
+    RobinKitCommon::ResetBodyForSwitchIn(*this, Rigidbody(), skillCastInvulnerable, !IsAirbornePerformance());
     queuedAttack = false;
     lastAttackEndTime = -std::numeric_limits<float>::infinity();
     nextAttackIndex = 0;
@@ -275,9 +234,7 @@ void 知更鸟::setactivefalse() {
         ForgetState();
         if (RobinStageEffects* stage = stageEffects.Get()) stage->StopStageEffects();
     }
-    StopHorizontalMotion();
-    if (sky::SceneObject* widget = Resource.Get(); widget && CanUpdateCombatUI()) widget->SetActive(false);
-    角色基础代码::setactivefalse();
+    LeaveField(*this, Rigidbody());
 }
 
 // --- energy ---

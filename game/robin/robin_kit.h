@@ -38,14 +38,11 @@ class RobinStageEffects;
 class RobinSummonedBird;
 class 知更鸟技能机制;
 
-class 知更鸟 : public 角色基础代码, public IBackgroundPerformer, public IRobinPerformer {
+class 知更鸟 : public 角色基础代码, public IBackgroundPerformer, public IRobinPerformer, public RobinKitCommon {
     SKY_COMPONENT(知更鸟)
     SKY_METHODS();
 
 public:
-    // A named effect the clips spawn at the pivot (the same record in both Robin kits).
-    using EffectEntry = RobinKitCommon::EffectEntry;
-
     static constexpr int kBirdSlots = 3;
     static constexpr int kContactCapacity = 16;
     static constexpr int kGroundHitCapacity = 64;
@@ -53,21 +50,11 @@ public:
     static constexpr float kAllyAbilityEnergy = 60;
     static constexpr float kHitEnergyShare = 0.25f;
     static constexpr float kPassiveSkillEnergy = 1.5f;
-    static constexpr const char* kPivotName = RobinKitCommon::kPivotName;
-    // Animator state names of the defaults below.
-    static constexpr const char* kIdleState = "知更鸟待机";
-    static constexpr const char* kWalkState = "知更鸟走路";
-    static constexpr const char* kJumpState = "知更鸟跳跃";
+    // Animator state names of the defaults below (beside the shared ones).
     static constexpr const char* kDanceState = "知更鸟跳舞";
-    static constexpr const char* kAirborneIdleState = "知更鸟空中待机";
-    static constexpr const char* kAirborneMoveState = "知更鸟空中移动";
-    static constexpr const char* kSkillState = "知更鸟战技";
     static constexpr const char* kSummonState = "知更鸟战技2";
-    static constexpr const char* kAttackState = "知更鸟普攻";
-    static constexpr const char* kSecondAttackState = "知更鸟普攻2";
     static constexpr const char* kThirdAttackState = "知更鸟普攻3";
-    static constexpr float kAttackSeconds = 7.0f / 15, kSecondAttackSeconds = 1, kThirdAttackSeconds = 17.0f / 15;
-    static constexpr float kSkillSeconds = 17.0f / 15;
+    static constexpr float kThirdAttackSeconds = 17.0f / 15;
 
     知更鸟();
 
@@ -251,7 +238,6 @@ private:
     bool IsSelected() const;
     bool InputAllowed() const;
     bool CanResolveDeferredAction() const;
-    bool PausedOrLocked() const;
     sky::RigidBody2D* Rigidbody() const;
     void OnCombatHit(const Attackdata& data);
     void OnAllyAbilityUsed(Mainbehavier* source, TeamCombatContext::AbilityKind kind);
@@ -266,7 +252,7 @@ private:
     void RefreshSkillReadiness();
     void MoveOffStageIfNeeded();
     void ForgetState();
-    void ResetBodyForSwitchIn(Controlable& body);
+    void ResetBodyForSwitchIn();
 
     // States.
     void StopHorizontalMotion();

@@ -23,7 +23,6 @@
 #include "game/team/controlable.h"
 #include "game/team/dodge_settings.h"
 #include "game/team/player_key_bindings.h"
-#include "game/team/robin_switch_dodge.h"
 
 namespace {
 constexpr float kChargePreviewShare = 0.4f;
@@ -36,10 +35,7 @@ sky::SpriteRenderer* LookOf(const sky::SceneObject& o) { return o.GetComponentIn
 float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
 }  // namespace
 
-float 知更鸟::Facing() const {
-    const Controlable* body = maincode.Get();
-    return body && body->direction < 0 ? -1.0f : 1.0f;
-}
+float 知更鸟::Facing() const { return RobinKitCommon::Facing(maincode.Get()); }
 
 // --- the combo ---
 
@@ -241,27 +237,15 @@ void 知更鸟::EndChargedCamera() {
 
 void 知更鸟::EnterDashState() {
     Controlable* body = maincode.Get();
-    sky::RigidBody2D* rb = Rigidbody();
-    dashSpeed = DodgeSettings::RobinSpeed;
-    dashWasDirectional = std::fabs(body->HM2) > 0.01f;
-    dashDirection = dashWasDirectional ? SignOf(body->HM2) : -Facing();
-    if (dashWasDirectional) body->FacetoDirection(dashDirection);
-    dashTurnaroundWasAllowed = body->turnaroundable;
-    body->turnaroundable = false;
-    dashtimer = dashElapsed = 0;
-    body->isInvincible = body->Dashing = true;
     const bool fromGround = body->OnGround;
-    if (rb) {
-        rb->SetGravityScale(0);
-        rb->SetVelocity({dashDirection * dashSpeed, 0});
-    }
+    dashWasDirectional = BeginDash(*this, Rigidbody(), Facing(), dashSpeed, dashDirection, dashTurnaroundWasAllowed);
+    // A dash along the stick from the ground lifts her into it.
     if (dashWasDirectional && fromGround) {
         body->OnGround = false;
         body->moveupword(jumpSpeed * kDashHopShare);
     }
-    body->WalkForce = dashSpeed * dashDirection;
     Play(dashWasDirectional ? airborneMoveAnimation : jumpAnimation);
-    if (RobinSwitchDodge::CheckPerfectDodge(body)) ChangeEnergy(kPerfectDodgeEnergy);
+    RewardPerfectDodge(*this);
 }
 
 void 知更鸟::UpdateDashState() {
@@ -283,9 +267,7 @@ void 知更鸟::UpdateDashState() {
 }
 
 void 知更鸟::ExitDashState() {
-    Controlable* body = maincode.Get();
-    body->isInvincible = body->Dashing = false;
-    body->turnaroundable = dashTurnaroundWasAllowed;
+    EndDash(*maincode.Get(), false, dashTurnaroundWasAllowed);
     ResetGravity();
     StopHorizontalMotion();
 }

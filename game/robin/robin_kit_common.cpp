@@ -14,14 +14,23 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
+#include "engine/input/input.h"
 #include "game/render/cameramain.h"
+#include "game/robin/robin_skill_kit.h"
+#include "game/robin/robin_stage_effects.h"
 #include "game/team/controlable.h"
+#include "game/team/dodge_settings.h"
 #include "game/team/gamemanager.h"
+#include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/kit_base.h"
+#include "game/team/player_input.h"
+#include "game/team/player_key_bindings.h"
 #include "game/team/robin_switch_dodge.h"
 #include "game/team/shared_dodge_charges.h"
 
 namespace {
+using Action = PlayerKeyBindings::Action;
+using State = 角色基础代码::State;
 constexpr float kZoomTolerance = 1e-4f;
 constexpr float kZoomTransition = 0.12f;
 constexpr float kSmallestZoomedSize = 0.01f;
@@ -164,3 +173,183 @@ void RobinKitCommon::HoldCastZoom(bool selected, float zoom, float hold) {
 }
 
 bool RobinKitCommon::SameZoom(float a, float b) { return std::fabs(a - b) <= kZoomTolerance; }
+
+// --- the field, the input and the state machine's shared steps ---
+
+float RobinKitCommon::TakeBodyParts(角色基础代码& kit, sky::Ref<RobinStageEffects>& stageEffects,
+                                    sky::Ref<知更鸟技能机制>& skillKit,
+                                    std::vector<sky::Ref<sky::Collider2D>>& colliders) {
+    sky::SceneObject* self = kit.gameObject();
+    if (Controlable* body = kit.maincode.Get()) body->canParry = false;
+    if (!stageEffects) stageEffects = self->GetComponent<RobinStageEffects>();
+    if (!skillKit) skillKit = self->GetComponent<知更鸟技能机制>();
+    colliders.clear();
+    for (sky::Collider2D* c : self->GetComponents<sky::Collider2D>()) colliders.emplace_back(c);
+    const sky::RigidBody2D* rb = self->GetComponent<sky::RigidBody2D>();
+    return rb ? rb->gravityScale() : 角色基础代码::kGravityScale;
+}
+
+bool RobinKitCommon::IsSelected(const 角色基础代码& kit) {
+    const gamemanager* gm = gamemanager::instance.Get();
+    return kit.maincode.Get() && gm && gm->player.Get() == kit.gameObject();
+}
+
+bool RobinKitCommon::PausedOrLocked() { return gamemanager::IsGameplayPaused() || GameplayPanelInputLock::IsLocked(); }
+
+bool RobinKitCommon::InputAllowed(const 角色基础代码& kit, bool selected) {
+    const Controlable* body = kit.maincode.Get();
+    return selected && body->isControlable && !PausedOrLocked() && sky::Time::TimeScale() > 0 &&
+           !body->DisControlable && body->stiffness <= 0 && body->health > 0;
+}
+
+bool RobinKitCommon::AttackPressed(const Controlable* body) {
+    if (PlayerInput* buttons = PlayerInput::instance.Get(); buttons && buttons->MobileDown(Action::Attack))
+        return PlayerKeyBindings::GameplayInputAllowed();
+    if (body && body->IsAttacking()) return true;
+    return sky::Input::CursorLock() == sky::CursorLockMode::Locked && PlayerKeyBindings::GetKeyDown(Action::Attack);
+}
+
+bool RobinKitCommon::Pressed(bool held, bool& heldLastFrame) {
+    const bool pressed = held && !heldLastFrame;
+    heldLastFrame = held;
+    return pressed;
+}
+
+bool RobinKitCommon::HasMoveInput(const Controlable* body) {
+    return body && body->walkable && std::fabs(body->HM2) > kMoveDeadZone;
+}
+
+float RobinKitCommon::Facing(const Controlable* body) { return body && body->direction < 0 ? -1.0f : 1.0f; }
+
+void RobinKitCommon::StopHorizontalMotion(角色基础代码& kit, sky::RigidBody2D* rb) {
+    Controlable* body = kit.maincode.Get();
+    if (!body) return;
+    body->Force = body->WalkForce = 0;
+    if (rb) rb->SetVelocityX(0);
+}
+
+void RobinKitCommon::SetCastInvulnerability(Controlable* body, bool& castInvulnerable, bool on) {
+    if (on) {
+        castInvulnerable = true;
+        if (body) body->isInvincible = true;
+    } else if (castInvulnerable) {
+        castInvulnerable = false;
+        if (body) body->isInvincible = false;
+    }
+}
+
+void RobinKitCommon::UpdateGrounded(角色基础代码& kit) {
+    if (kit.CheckDash() || kit.CheckJumping() || kit.CheckAtacking()) return;
+    if (!kit.maincode.Get()->OnGround) {
+        kit.ChangeState(State::Fall);
+        return;
+    }
+    kit.角色基础代码::Walk();
+    kit.ChangeState(HasMoveInput(kit.maincode.Get()) ? State::Walk : State::Idle);
+}
+
+void RobinKitCommon::EnterJumpOrFall(Controlable& body, sky::RigidBody2D* rb, bool jump, float jumpSpeed) {
+    if (jump) {
+        body.jumping = true;
+        body.Falling = false;
+        if (rb) rb->SetVelocityY(jumpSpeed);
+    } else {
+        body.Falling = body.jumping = true;
+    }
+}
+
+void RobinKitCommon::UpdateAirborne(角色基础代码& kit, const sky::RigidBody2D* rb) {
+    if (kit.CheckDash() || kit.CheckAtacking()) return;
+    kit.角色基础代码::Walk();
+    const float vy = rb ? rb->velocity().y : 0.0f;
+    if (kit.maincode.Get()->OnGround && vy <= kLandedRise) {
+        kit.ReturnToIdle();
+        return;
+    }
+    if (kit.currentState == State::Jump && vy < 0) kit.ChangeState(State::Fall);
+}
+
+void RobinKitCommon::ExitJumpOrFall(Controlable& body) { body.Falling = body.jumping = false; }
+
+bool RobinKitCommon::CheckJumping(角色基础代码& kit) {
+    const Controlable* body = kit.maincode.Get();
+    if (!body || !body->jumpable || !body->OnGround || body->jumping || !body->IsJumping()) return false;
+    kit.ChangeState(State::Jump);
+    return true;
+}
+
+bool RobinKitCommon::CheckDash(角色基础代码& kit) {
+    const Controlable* body = kit.maincode.Get();
+    if (!body || body->Dashing || !body->IsDashing() || !SharedDodgeCharges::TryConsume(kit.gameObject()))
+        return false;
+    kit.ChangeState(State::Dash);
+    return true;
+}
+
+bool RobinKitCommon::BeginDash(角色基础代码& kit, sky::RigidBody2D* rb, float facing, float& speed, float& direction,
+                               bool& turnaroundWasAllowed) {
+    Controlable* body = kit.maincode.Get();
+    const bool directional = std::fabs(body->HM2) > kMoveDeadZone;
+    direction = directional ? (body->HM2 < 0 ? -1.0f : 1.0f) : -facing;
+    if (directional) body->FacetoDirection(direction);
+    speed = DodgeSettings::RobinSpeed;
+    turnaroundWasAllowed = body->turnaroundable;
+    body->turnaroundable = false;
+    kit.dashtimer = kit.dashElapsed = 0;
+    body->isInvincible = body->Dashing = true;
+    if (rb) {
+        rb->SetGravityScale(0);
+        rb->SetVelocity({direction * speed, 0});
+    }
+    body->WalkForce = direction * speed;
+    return directional;
+}
+
+void RobinKitCommon::RewardPerfectDodge(角色基础代码& kit) {
+    if (RobinSwitchDodge::CheckPerfectDodge(kit.maincode.Get())) kit.ChangeEnergy(角色基础代码::kPerfectDodgeEnergy);
+}
+
+void RobinKitCommon::EndDash(Controlable& body, bool invincible, bool turnaroundWasAllowed) {
+    body.isInvincible = invincible;
+    body.Dashing = false;
+    body.turnaroundable = turnaroundWasAllowed;
+}
+
+void RobinKitCommon::OnAnimationEnd(角色基础代码& kit, bool selected) {
+    if (!selected) return;
+    const State s = kit.currentState;
+    if (s == State::Attack || s == State::Skill || s == State::ULT || s == State::SpecialAttack) return;
+    kit.ReturnToIdle();
+}
+
+void RobinKitCommon::ForgetState(角色基础代码& kit, bool& stateInitialized) {
+    if (stateInitialized) kit.WhileExitState(kit.currentState);
+    stateInitialized = false;
+}
+
+void RobinKitCommon::ResetBodyForSwitchIn(角色基础代码& kit, sky::RigidBody2D* rb, bool invincible, bool mayTurn) {
+    Controlable& body = *kit.maincode.Get();
+    if (rb) rb->SetVelocity({0, 0});
+    body.Dashing = body.Falling = body.jumping = body.attacking = false;
+    body.jumpable = body.walkable = body.attackable = body.abilityable = true;
+    body.isInvincible = invincible;
+    body.turnaroundable = mayTurn;
+    body.isParrying = body.canParry = body.parrying = false;
+    kit.dashtimer = 0;
+}
+
+void RobinKitCommon::ShowHud(角色基础代码& kit, Controlable& body, bool setEnergyBarSprite) {
+    kit.EnsureResourceUI();
+    body.Resource = kit.Resource;
+    if (sky::SceneObject* widget = kit.Resource.Get()) widget->SetActive(true);
+    if (角色基础代码::SetPortrait) 角色基础代码::SetPortrait(kPortraitIndex);
+    if (setEnergyBarSprite && 角色基础代码::SetEbar) 角色基础代码::SetEbar(0);
+    body.ChangeEnergy(0, 角色基础代码::kSkillEnergyMaximum);
+    kit.ChangeText(kit.ult_energy);
+}
+
+void RobinKitCommon::LeaveField(角色基础代码& kit, sky::RigidBody2D* rb) {
+    StopHorizontalMotion(kit, rb);
+    if (sky::SceneObject* widget = kit.Resource.Get(); widget && kit.CanUpdateCombatUI()) widget->SetActive(false);
+    kit.角色基础代码::setactivefalse();
+}

@@ -67,33 +67,16 @@ void 知更鸟::WhileUpdate(State state) {
 
 // --- shorthands ---
 
-void 知更鸟::StopHorizontalMotion() {
-    Controlable* body = maincode.Get();
-    if (!body) return;
-    body->Force = body->WalkForce = 0;
-    if (sky::RigidBody2D* rb = Rigidbody()) rb->SetVelocityX(0);
-}
+void 知更鸟::StopHorizontalMotion() { RobinKitCommon::StopHorizontalMotion(*this, Rigidbody()); }
 
-bool 知更鸟::Moving() const {
-    const Controlable* body = maincode.Get();
-    return body && body->walkable && std::fabs(body->HM2) > 0.01f;
-}
+bool 知更鸟::Moving() const { return HasMoveInput(maincode.Get()); }
 
 void 知更鸟::Play(const std::string& state) {
     desiredAnimation = state;
     EnsureAnimation(true);
 }
 
-void 知更鸟::SetSkillCastInvulnerability(bool on) {
-    Controlable* body = maincode.Get();
-    if (on) {
-        skillCastInvulnerable = true;
-        if (body) body->isInvincible = true;
-    } else if (skillCastInvulnerable) {
-        skillCastInvulnerable = false;
-        if (body) body->isInvincible = false;
-    }
-}
+void 知更鸟::SetSkillCastInvulnerability(bool on) { SetCastInvulnerability(maincode.Get(), skillCastInvulnerable, on); }
 
 void 知更鸟::ResetGravity() {
     if (sky::RigidBody2D* rb = Rigidbody()) rb->SetGravityScale(savedGravity);
@@ -120,48 +103,18 @@ void 知更鸟::EnterWalk() {
     Play(walkAnimation);
 }
 
-void 知更鸟::UpdateGrounded() {
-    if (CheckDash() || CheckJumping() || CheckAtacking()) return;
-    Controlable* body = maincode.Get();
-    if (!body->OnGround) {
-        ChangeState(State::Fall);
-        return;
-    }
-    角色基础代码::Walk();
-    ChangeState(Moving() ? State::Walk : State::Idle);
-}
+void 知更鸟::UpdateGrounded() { RobinKitCommon::UpdateGrounded(*this); }
 
 // --- Jump and Fall ---
 
 void 知更鸟::EnterJumpOrFall(bool jump) {
-    Controlable* body = maincode.Get();
-    if (jump) {
-        body->jumping = true;
-        body->Falling = false;
-        if (sky::RigidBody2D* rb = Rigidbody()) rb->SetVelocityY(jumpSpeed);
-    } else {
-        body->Falling = body->jumping = true;
-    }
+    RobinKitCommon::EnterJumpOrFall(*maincode.Get(), Rigidbody(), jump, jumpSpeed);
     Play(jumpAnimation);
 }
 
-void 知更鸟::UpdateAirborne() {
-    if (CheckDash() || CheckAtacking()) return;
-    角色基础代码::Walk();
-    Controlable* body = maincode.Get();
-    sky::RigidBody2D* rb = Rigidbody();
-    const float vy = rb ? rb->velocity().y : 0.0f;
-    if (body->OnGround && vy <= 0.1f) {
-        ReturnToIdle();
-        return;
-    }
-    if (currentState == State::Jump && vy < 0) ChangeState(State::Fall);
-}
+void 知更鸟::UpdateAirborne() { RobinKitCommon::UpdateAirborne(*this, Rigidbody()); }
 
-void 知更鸟::ExitJumpOrFall() {
-    Controlable* body = maincode.Get();
-    body->Falling = body->jumping = false;
-}
+void 知更鸟::ExitJumpOrFall() { RobinKitCommon::ExitJumpOrFall(*maincode.Get()); }
 
 // --- Parry: every parry becomes the switch dodge ---
 
@@ -221,24 +174,8 @@ bool 知更鸟::CheckAbility() {
     return true;
 }
 
-bool 知更鸟::CheckJumping() {
-    const Controlable* body = maincode.Get();
-    if (!body || !body->jumpable || !body->OnGround || body->jumping || !body->IsJumping()) return false;
-    ChangeState(State::Jump);
-    return true;
-}
+bool 知更鸟::CheckJumping() { return RobinKitCommon::CheckJumping(*this); }
 
-bool 知更鸟::CheckDash() {
-    const Controlable* body = maincode.Get();
-    if (!body || body->Dashing || !body->IsDashing() || !SharedDodgeCharges::TryConsume(gameObject())) return false;
-    ChangeState(State::Dash);
-    return true;
-}
+bool 知更鸟::CheckDash() { return RobinKitCommon::CheckDash(*this); }
 
-void 知更鸟::OnAnimationEnd() {
-    if (!IsSelected()) return;
-    if (currentState == State::Attack || currentState == State::Skill || currentState == State::ULT ||
-        currentState == State::SpecialAttack)
-        return;
-    ReturnToIdle();
-}
+void 知更鸟::OnAnimationEnd() { RobinKitCommon::OnAnimationEnd(*this, IsSelected()); }

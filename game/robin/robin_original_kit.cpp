@@ -24,7 +24,6 @@
 
 namespace {
 using Action = PlayerKeyBindings::Action;
-constexpr int kRobinPortraitIndex = 4;  // the HUD's dark-blue head, shared with the other Robin kit
 }  // namespace
 
 SKY_DEFINE_METHODS(知更鸟原, 角色基础代码, SKY_METHOD(知更鸟原, FireSoundWave), SKY_METHOD(知更鸟原, FireSecondSoundWave),
@@ -51,15 +50,9 @@ bool 知更鸟原::IsSelectedCharacter() const {
     const gamemanager* gm = gamemanager::instance.Get();
     return gm && gm->player.Get() == gameObject();
 }
-bool 知更鸟原::IsSelected() const { return maincode.Get() && IsSelectedCharacter(); }
+bool 知更鸟原::IsSelected() const { return RobinKitCommon::IsSelected(*this); }
 
-bool 知更鸟原::PausedOrLocked() const { return gamemanager::IsGameplayPaused() || GameplayPanelInputLock::IsLocked(); }
-
-bool 知更鸟原::InputAllowed() const {
-    const Controlable* body = maincode.Get();
-    return IsSelected() && body->isControlable && !PausedOrLocked() && sky::Time::TimeScale() > 0 &&
-           !body->DisControlable && body->stiffness <= 0 && body->health > 0;
-}
+bool 知更鸟原::InputAllowed() const { return RobinKitCommon::InputAllowed(*this, IsSelected()); }
 
 bool 知更鸟原::CanResolveDeferredAction() const {
     return InputAllowed() || CharacterActionExit::IsFinishing(gameObject());
@@ -74,15 +67,9 @@ bool 知更鸟原::IsUltimateSkillLocked() const {
     return (stateInitialized && currentState == State::ULT) || IsAirbornePerformance();
 }
 
-bool 知更鸟原::HasMoveInput() const {
-    const Controlable* body = maincode.Get();
-    return body && body->walkable && std::fabs(body->HM2) > 0.01f;
-}
+bool 知更鸟原::HasMoveInput() const { return RobinKitCommon::HasMoveInput(maincode.Get()); }
 
-float 知更鸟原::Facing() const {
-    const Controlable* body = maincode.Get();
-    return body && body->direction < 0 ? -1.0f : 1.0f;
-}
+float 知更鸟原::Facing() const { return RobinKitCommon::Facing(maincode.Get()); }
 
 // The ultimate performance is the only performance; until it plays she never performs.
 bool 知更鸟原::IsPerforming() const {
@@ -96,17 +83,9 @@ sky::Vec3 知更鸟原::StageGroundPosition() const { return transform()->positi
 
 void 知更鸟原::CreationStep() {
     角色基础代码::CreationStep();
-    sky::SceneObject* self = gameObject();
-    if (Controlable* body = maincode.Get()) {
-        body->canParry = false;
+    if (Controlable* body = maincode.Get())
         body->OnHit.Connect(this, [this](const Attackdata& data) { OnCombatHit(data); });
-    }
-    if (!stageEffects) stageEffects = self->GetComponent<RobinStageEffects>();
-    if (!skillKit) skillKit = self->GetComponent<知更鸟技能机制>();
-    sky::RigidBody2D* rb = Rigidbody();
-    startingGravity = rb ? rb->gravityScale() : kGravityScale;
-    bodyColliders.clear();
-    for (sky::Collider2D* c : self->GetComponents<sky::Collider2D>()) bodyColliders.emplace_back(c);
+    startingGravity = TakeBodyParts(*this, stageEffects, skillKit, bodyColliders);
     effectLookupDirty = true;
 }
 
@@ -166,23 +145,14 @@ void 知更鸟原::FrameStep() {
 
 void 知更鸟原::SampleInput(bool& jumpPressed) {
     const Controlable* body = maincode.Get();
-    if (PlayerInput* buttons = PlayerInput::instance.Get(); buttons && buttons->MobileDown(Action::Attack))
-        attackPressed = PlayerKeyBindings::GameplayInputAllowed();
-    else if (body->IsAttacking())
-        attackPressed = true;
-    else
-        attackPressed = sky::Input::CursorLock() == sky::CursorLockMode::Locked &&
-                        PlayerKeyBindings::GetKeyDown(Action::Attack);
+    attackPressed = AttackPressed(body);
     // The Jump key's edge; the stick's push up has its own hover below.
     const bool jumpHeld = body->isControlable && PlayerKeyBindings::GetKey(Action::Jump);
     jumpPressed = (jumpHeld && !jumpHeldLastFrame) || (body->isControlable && PlayerKeyBindings::GetKeyDown(Action::Jump));
     jumpHeldLastFrame = jumpHeld;
     if (!JoystickHeldUp() || body->OnGround) joystickHoverConsumed = false;
-    const bool skillHeld = body->IsAbility(), ultimateHeld = body->IsULT();
-    skillPressed = skillHeld && !skillHeldLastFrame;
-    ultimatePressed = ultimateHeld && !ultimateHeldLastFrame;
-    skillHeldLastFrame = skillHeld;
-    ultimateHeldLastFrame = ultimateHeld;
+    skillPressed = Pressed(body->IsAbility(), skillHeldLastFrame);
+    ultimatePressed = Pressed(body->IsULT(), ultimateHeldLastFrame);
 }
 
 void 知更鸟原::TickOffField() {
@@ -225,10 +195,7 @@ void 知更鸟原::MoveOffStageIfNeeded() {
 
 // --- the switch ---
 
-void 知更鸟原::ForgetState() {
-    if (stateInitialized) WhileExitState(currentState);
-    stateInitialized = false;
-}
+void 知更鸟原::ForgetState() { RobinKitCommon::ForgetState(*this, stateInitialized); }
 
 void 知更鸟原::onreset() {
     Controlable* body = maincode.Get();
@@ -249,14 +216,9 @@ void 知更鸟原::onreset() {
     }
     if (intro)
         if (sky::RigidBody2D* rb = Rigidbody()) rb->SetGravityScale(0);
-    ResetBodyForSwitchIn(*body);
+    ResetBodyForSwitchIn();
     if (CanUpdateCombatUI()) {
-        EnsureResourceUI();
-        body->Resource = Resource;
-        if (sky::SceneObject* widget = Resource.Get()) widget->SetActive(true);
-        if (SetPortrait) SetPortrait(kRobinPortraitIndex);
-        body->ChangeEnergy(0, kSkillEnergyMaximum);
-        ChangeText(ult_energy);
+        ShowHud(*this, *body, false);
         RefreshButtons();
     }
     if (intro)
@@ -267,14 +229,8 @@ void 知更鸟原::onreset() {
         ChangeState(State::Idle);
 }
 
-void 知更鸟原::ResetBodyForSwitchIn(Controlable& body) {
-    if (sky::RigidBody2D* rb = Rigidbody()) rb->SetVelocity({0, 0});
-    body.Dashing = body.Falling = body.jumping = body.attacking = false;
-    body.jumpable = body.walkable = body.attackable = body.abilityable = true;
-    body.isInvincible = skillCastInvulnerable;
-    body.turnaroundable = !IsAirbornePerformance();
-    body.isParrying = body.canParry = body.parrying = false;
-    dashtimer = 0;
+void 知更鸟原::ResetBodyForSwitchIn() {
+    RobinKitCommon::ResetBodyForSwitchIn(*this, Rigidbody(), skillCastInvulnerable, !IsAirbornePerformance());
     queuedAttack = false;
     nextAttackIndex = 0;
     lastAttackEndTime = -std::numeric_limits<float>::infinity();
@@ -286,9 +242,7 @@ void 知更鸟原::setactivefalse() {
         ForgetState();
         if (RobinStageEffects* stage = stageEffects.Get()) stage->StopStageEffects();
     }
-    StopHorizontalMotion();
-    if (sky::SceneObject* widget = Resource.Get(); widget && CanUpdateCombatUI()) widget->SetActive(false);
-    角色基础代码::setactivefalse();
+    LeaveField(*this, Rigidbody());
 }
 
 // --- energy ---

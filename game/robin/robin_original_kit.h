@@ -38,36 +38,23 @@ class RobinStageEffects;
 class 知更鸟技能机制;
 class 知更鸟舞台领域;
 
-class 知更鸟原 : public 角色基础代码, public IBackgroundPerformer, public IRobinOriginKit {
+class 知更鸟原 : public 角色基础代码, public IBackgroundPerformer, public IRobinOriginKit, public RobinKitCommon {
     SKY_COMPONENT(知更鸟原)
     SKY_METHODS();
 
 public:
-    // A named effect the clips spawn at the pivot (the same record in both Robin kits).
-    using EffectEntry = RobinKitCommon::EffectEntry;
-
     static constexpr int kContactCapacity = 16;
     static constexpr float kUltEnergyFull = 1000;
     static constexpr float kHitEnergyShare = 0.25f;
     static constexpr float kPassiveSkillEnergy = 1.5f;
     static constexpr float kCueIntro = 2.05f;
     static constexpr float kDoveStack = 0.12f;
-    static constexpr const char* kPivotName = RobinKitCommon::kPivotName;
     static constexpr const char* kImpactKey = "冲击2";
     static constexpr const char* kMissingDomainMessage = "知更鸟本体：未找到舞台领域组件，已自动创建。";
-    // Animator state names of the defaults below.
-    static constexpr const char* kIdleState = "知更鸟待机";
-    static constexpr const char* kWalkState = "知更鸟走路";
-    static constexpr const char* kJumpState = "知更鸟跳跃";
-    static constexpr const char* kAirborneIdleState = "知更鸟空中待机";
-    static constexpr const char* kAirborneMoveState = "知更鸟空中移动";
-    static constexpr const char* kSkillState = "知更鸟战技";
+    // Animator state names of the defaults below (beside the shared ones).
     static constexpr const char* kUltimateState = "原装知更鸟大招";
-    static constexpr const char* kAttackState = "知更鸟普攻";
-    static constexpr const char* kSecondAttackState = "知更鸟普攻2";
     static constexpr const char* kHoverOpenState = "原装知更鸟展开羽翼";
     static constexpr const char* kHoverLoopState = "原装知更鸟扇动羽翼";
-    static constexpr float kAttackSeconds = 7.0f / 15, kSecondAttackSeconds = 1, kSkillSeconds = 17.0f / 15;
     static constexpr float kHoverOpenSeconds = 0.9f;
 
     知更鸟原();
@@ -241,7 +228,6 @@ public:
 
 private:
     sky::RigidBody2D* Rigidbody() const;
-    bool PausedOrLocked() const;
     float Facing() const;
     void OnCombatHit(const Attackdata& data);
 
@@ -253,7 +239,7 @@ private:
     void RefreshButtons();
     void MoveOffStageIfNeeded();
     void ForgetState();
-    void ResetBodyForSwitchIn(Controlable& body);
+    void ResetBodyForSwitchIn();
 
     // States.
     void StopHorizontalMotion();

@@ -10,10 +10,6 @@
 #include "game/team/robin_switch_dodge.h"
 #include "game/team/shared_dodge_charges.h"
 
-namespace {
-float SignOfInput(float v) { return v < 0 ? -1.0f : 1.0f; }
-}  // namespace
-
 void 知更鸟原::ChangeState(State newState) {
     if (stateInitialized && newState == currentState) return;
     角色基础代码::ChangeState(newState);
@@ -68,12 +64,7 @@ void 知更鸟原::WhileUpdate(State state) {
 
 // --- shorthands ---
 
-void 知更鸟原::StopHorizontalMotion() {
-    Controlable* body = maincode.Get();
-    if (!body) return;
-    body->Force = body->WalkForce = 0;
-    if (sky::RigidBody2D* rb = Rigidbody()) rb->SetVelocityX(0);
-}
+void 知更鸟原::StopHorizontalMotion() { RobinKitCommon::StopHorizontalMotion(*this, Rigidbody()); }
 
 void 知更鸟原::Play(const std::string& state) {
     desiredAnimation = state;
@@ -83,14 +74,7 @@ void 知更鸟原::Play(const std::string& state) {
 void 知更鸟原::SetAnimation(std::string stateName) { Play(stateName); }
 
 void 知更鸟原::SetSkillCastInvulnerability(bool on) {
-    Controlable* body = maincode.Get();
-    if (on) {
-        skillCastInvulnerable = true;
-        if (body) body->isInvincible = true;
-    } else if (skillCastInvulnerable) {
-        skillCastInvulnerable = false;
-        if (body) body->isInvincible = false;
-    }
+    SetCastInvulnerability(maincode.Get(), skillCastInvulnerable, on);
 }
 
 void 知更鸟原::ResetGravity() {
@@ -120,47 +104,18 @@ void 知更鸟原::EnterWalk() {
     Play(walkAnimation);
 }
 
-void 知更鸟原::UpdateGrounded() {
-    if (CheckDash() || CheckJumping() || CheckAtacking()) return;
-    if (!maincode.Get()->OnGround) {
-        ChangeState(State::Fall);
-        return;
-    }
-    角色基础代码::Walk();
-    ChangeState(HasMoveInput() ? State::Walk : State::Idle);
-}
+void 知更鸟原::UpdateGrounded() { RobinKitCommon::UpdateGrounded(*this); }
 
 // --- Jump, Fall and Hover ---
 
 void 知更鸟原::EnterJumpOrFall(bool jump) {
-    Controlable* body = maincode.Get();
-    if (jump) {
-        body->jumping = true;
-        body->Falling = false;
-        if (sky::RigidBody2D* rb = Rigidbody()) rb->SetVelocityY(jumpSpeed);
-    } else {
-        body->Falling = body->jumping = true;
-    }
+    RobinKitCommon::EnterJumpOrFall(*maincode.Get(), Rigidbody(), jump, jumpSpeed);
     Play(jumpAnimation);
 }
 
-void 知更鸟原::UpdateAirborne() {
-    if (CheckDash() || CheckAtacking()) return;
-    角色基础代码::Walk();
-    const Controlable* body = maincode.Get();
-    const sky::RigidBody2D* rb = Rigidbody();
-    const float vy = rb ? rb->velocity().y : 0.0f;
-    if (body->OnGround && vy <= 0.1f) {
-        ReturnToIdle();
-        return;
-    }
-    if (currentState == State::Jump && vy < 0) ChangeState(State::Fall);
-}
+void 知更鸟原::UpdateAirborne() { RobinKitCommon::UpdateAirborne(*this, Rigidbody()); }
 
-void 知更鸟原::ExitJumpOrFall() {
-    Controlable* body = maincode.Get();
-    body->Falling = body->jumping = false;
-}
+void 知更鸟原::ExitJumpOrFall() { RobinKitCommon::ExitJumpOrFall(*maincode.Get()); }
 
 void 知更鸟原::EnterHover() {
     Controlable* body = maincode.Get();
@@ -177,25 +132,12 @@ void 知更鸟原::UpdateHover() {
 // --- the dash and the switch dodge ---
 
 void 知更鸟原::EnterDashState() {
-    Controlable* body = maincode.Get();
     ExitHover(false);
-    const bool directional = std::fabs(body->HM2) > 0.01f;
-    dashDirection = directional ? SignOfInput(body->HM2) : -Facing();
-    if (directional) body->FacetoDirection(dashDirection);
-    dashSpeed = DodgeSettings::RobinSpeed;
-    dashElapsed = 0;
-    dashTurnaroundWasAllowed = body->turnaroundable;
-    body->turnaroundable = false;
-    dashtimer = 0;
-    body->isInvincible = body->Dashing = true;
-    if (sky::RigidBody2D* rb = Rigidbody()) {
-        rb->SetGravityScale(0);
-        rb->SetVelocity({dashDirection * dashSpeed, 0});
-    }
-    body->WalkForce = dashDirection * dashSpeed;
+    const bool directional =
+        BeginDash(*this, Rigidbody(), Facing(), dashSpeed, dashDirection, dashTurnaroundWasAllowed);
     ++tally.dashes;
     Play(directional ? airborneMoveAnimation : jumpAnimation);
-    if (RobinSwitchDodge::CheckPerfectDodge(body)) ChangeEnergy(kPerfectDodgeEnergy);
+    RewardPerfectDodge(*this);
 }
 
 void 知更鸟原::UpdateDashState() {
@@ -206,10 +148,7 @@ void 知更鸟原::UpdateDashState() {
 }
 
 void 知更鸟原::ExitDashState() {
-    Controlable* body = maincode.Get();
-    body->isInvincible = skillCastInvulnerable;
-    body->Dashing = false;
-    body->turnaroundable = dashTurnaroundWasAllowed;
+    EndDash(*maincode.Get(), skillCastInvulnerable, dashTurnaroundWasAllowed);
     ResetGravity();
     StopHorizontalMotion();
 }
@@ -241,24 +180,8 @@ bool 知更鸟原::CheckAbility() {
 // The ultimate performance is not built yet: the full counter waits.
 bool 知更鸟原::CheckUlting() { return false; }
 
-bool 知更鸟原::CheckJumping() {
-    const Controlable* body = maincode.Get();
-    if (!body || !body->jumpable || !body->OnGround || body->jumping || !body->IsJumping()) return false;
-    ChangeState(State::Jump);
-    return true;
-}
+bool 知更鸟原::CheckJumping() { return RobinKitCommon::CheckJumping(*this); }
 
-bool 知更鸟原::CheckDash() {
-    const Controlable* body = maincode.Get();
-    if (!body || body->Dashing || !body->IsDashing() || !SharedDodgeCharges::TryConsume(gameObject())) return false;
-    ChangeState(State::Dash);
-    return true;
-}
+bool 知更鸟原::CheckDash() { return RobinKitCommon::CheckDash(*this); }
 
-void 知更鸟原::OnAnimationEnd() {
-    if (!IsSelected()) return;
-    if (currentState == State::Attack || currentState == State::Skill || currentState == State::ULT ||
-        currentState == State::SpecialAttack)
-        return;
-    ReturnToIdle();
-}
+void 知更鸟原::OnAnimationEnd() { RobinKitCommon::OnAnimationEnd(*this, IsSelected()); }
