@@ -104,13 +104,14 @@ void HubGuide() {
 
 // The hub's dressing: a banner by the entrance, a curtain on the back wall,
 // dust in the light, the station crystals by the terminal, and the screen
-// filters along the bottom of the view.
+// filters in a row under the return button, clear of the HUD's bars and
+// buttons along the bottom, their captions large enough to read.
 void HubDressing(sky::Transform* canvas) {
     BuildShowcaseBanner({-27, kGroundTop, 0});
     BuildShowcaseCurtain({19, kGroundTop + 4.2f, 0});
     BuildShowcaseDust({-10, kGroundTop + 2.5f, 0});
     BuildShowcaseCrystals({-24, kGroundTop, 0});
-    BuildFilterPresets(canvas, canvas, {{0.5f, 0}, {-100, 4}, {40, 0}, {36, 14}, 7});
+    BuildFilterPresets(canvas, canvas, {{0.5f, 1}, {-88, -32}, {44, 0}, {40, 16}, 10});
 }
 
 FightSceneDesc TrainingDesc(const char* name, float halfWidth) {

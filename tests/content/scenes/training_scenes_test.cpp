@@ -177,6 +177,38 @@ TEST_F(TrainingScenesTest, TheHubIsDressedAndItsFilterButtonsSwitchThePresets) {
     EXPECT_EQ(log.Count(sky::LogLevel::Warning), 0);
 }
 
+// The filter buttons stand clear of the HUD (the field hero's bar and the
+// team frames, the skill buttons) and their captions are drawn at least ten
+// pixels high, the smallest size the game's font reads at.
+TEST_F(TrainingScenesTest, TheHubFilterButtonsStayClearOfTheHudAndReadable) {
+    ASSERT_TRUE(LaunchHub());
+    auto screenRect = [](const sky::SceneObject* o) {
+        sky::Vec3 c[4];
+        o->GetComponent<sky::RectTransform>()->GetWorldCorners(c);
+        return sky::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    };
+    auto overlap = [](sky::Rect a, sky::Rect b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    std::vector<sky::Rect> hud;
+    for (const char* name : {"HeroHealthBar", "Portraits", "Money", "CharFrameBackground"}) {
+        sky::SceneObject* o = sky::FindObjectByName(name);
+        ASSERT_NE(o, nullptr) << name;
+        hud.push_back(screenRect(o));
+    }
+    for (sky::Button* b : sky::FindObjectsOfType<sky::Button>()) {
+        const std::string& name = b->gameObject()->name();
+        if (name != "黑白" && name != "暖色" && name != "暗角" && name != "回忆" && name != "清除") continue;
+        const sky::Rect r = screenRect(b->gameObject());
+        EXPECT_GE(r.x, 0) << name;
+        EXPECT_LE(r.xMax(), 480) << name;
+        for (const sky::Rect& h : hud) EXPECT_FALSE(overlap(r, h)) << name;
+        const sky::Text* caption = b->gameObject()->GetComponentInChildren<sky::Text>();
+        ASSERT_NE(caption, nullptr) << name;
+        EXPECT_GE(caption->fontSize * caption->transform()->lossyScale().y, 10) << name;
+    }
+}
+
 TEST_F(TrainingScenesTest, ThePracticeRoomHoldsTwoCounterattackingDummiesAndAStillOne) {
     engine->Launch(content::kPracticeSceneName);
     ASSERT_TRUE(StepUntil([] { return Playing(content::kPracticeSceneName); }, 300));
