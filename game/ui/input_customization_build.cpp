@@ -165,12 +165,15 @@ void InputCustomizationUI::BuildComputerEditor() {
 void InputCustomizationUI::BuildMobileEditor() {
     sky::SceneObject* view = EmptyPanel(root->transform(), kLayoutViewName);
     mobilePanel = view;
-    MakeText(view->transform(), "拖动预览中的按钮调整位置，点击按钮后可以修改大小", {0, 205}, {950, 38}, 20);
+    // The hint sits a little higher and the two-line selection hangs from the
+    // bottom of its box: at the readable sizes the two would otherwise touch.
+    MakeText(view->transform(), "拖动预览中的按钮调整位置，点击按钮后可以修改大小", {0, 212}, {950, 38}, 20);
     sky::SceneObject* area = sky::SceneObject::Create(kPreviewAreaName, view->transform());
     mobilePreviewArea = Centred(*area, {0, 0}, {1080, 330});
     area->AddComponent<sky::Image>()->color = {0.025f, 0.03f, 0.045f, 1};
     sky::Text* selection = MakeText(view->transform(), kNoControlText, {0, 168}, {700, 58}, 18);
     selection->fontSize = kSelectionFontSize;
+    selection->alignment = sky::TextAnchor::LowerCenter;
     mobileSelectionText = selection;
     CreateMobilePreviewItems();
     sky::Transform* t = view->transform();

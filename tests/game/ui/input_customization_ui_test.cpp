@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/ui/hud_template.h"
@@ -317,6 +319,36 @@ TEST_F(InputEditorTest, TheSelectionLineNamesTheControlItsPlaceAndItsSize) {
     editor->SelectMobileControl(attack);
     EXPECT_EQ(editor->SelectionLine(), "普通攻击\nX -140  Y 213  大小 1.3");
     EXPECT_EQ(editor->mobileSelectionText->text, editor->SelectionLine());
+}
+
+// The touch layout's hint and the two-line selection under it are drawn
+// apart: no glyph of the one reaches into the other.
+TEST_F(InputEditorTest, TheTouchLayoutHintAndTheSelectionLineDoNotOverlap) {
+    editor->SelectMobileControl(IndexOf(Control("TouchControls/AttackButton")));
+    Frame();
+    sky::Text* hint = nullptr;
+    for (sky::Text* t : editor->mobilePanel->GetComponentsInChildren<sky::Text>(true))
+        if (t->text == "拖动预览中的按钮调整位置，点击按钮后可以修改大小") hint = t;
+    auto* selection = dynamic_cast<sky::Text*>(editor->mobileSelectionText.Get());
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(selection, nullptr);
+    hint->ForceMeshUpdate();
+    selection->ForceMeshUpdate();
+    // Rectangle-local glyph rows, placed on screen (the HUD is a screen overlay).
+    auto span = [](const sky::Text& t) {
+        const float y = t.transform()->position().y, s = t.transform()->lossyScale().y;
+        float lo = 1e9f, hi = -1e9f;
+        for (const sky::LaidGlyph& g : t.layoutResult().glyphs) {
+            lo = std::min(lo, y + g.quad.y * s);
+            hi = std::max(hi, y + g.quad.yMax() * s);
+        }
+        return std::pair{lo, hi};
+    };
+    const auto [hintLow, hintHigh] = span(*hint);
+    const auto [selectionLow, selectionHigh] = span(*selection);
+    ASSERT_LT(hintLow, hintHigh);
+    ASSERT_LT(selectionLow, selectionHigh);
+    EXPECT_LE(selectionHigh, hintLow);
 }
 
 // A scene's own editor tree is bound as it stands: nothing is built beside it.
