@@ -34,12 +34,8 @@ std::vector<HeroStateDesc> RobinKitStates() {
     for (int beat = 0; beat < 4; ++beat)
         dance.push_back(HeroCallText(kBeat * static_cast<float>(beat) + 0.01f, "PlayEffectAtEpivot", kNoteBurstKey));
     dance.push_back(HeroCall(kBeat * 3.5f, "PlayConfetti"));
-    return {
-        {K::kIdleState, 1.0f, true, HeroPose::Stand},
-        {K::kWalkState, 0.6f, true, HeroPose::Walk},
-        {K::kJumpState, 0.5f, true, HeroPose::Jump},
-        {K::kAirborneIdleState, 0.8f, true, HeroPose::Jump},
-        {K::kAirborneMoveState, 0.6f, true, HeroPose::Dash},
+    std::vector<HeroStateDesc> states = RobinMoveStates();
+    states.insert(states.end(), {
         {K::kAttackState, K::kAttackSeconds, false, HeroPose::Attack},  // its wave leaves from code
         {K::kSecondAttackState, K::kSecondAttackSeconds, false, HeroPose::Attack,
          {HeroCall(0.27f, "FireSoundWave"), HeroCall(0.6f, "FireSecondSoundWave")}},
@@ -49,7 +45,8 @@ std::vector<HeroStateDesc> RobinKitStates() {
         {K::kSummonState, 0.4f, false, HeroPose::Skill,
          {HeroCallText(0.05f, "PlayEffectAtEpivot", kColourBurstKey)}},
         {K::kDanceState, kBeat * 4, true, HeroPose::Ultimate, dance},
-    };
+    });
+    return states;
 }
 
 sky::SpriteLibraryAssetPtr RobinSkin(const RobinArt& art) {

@@ -40,12 +40,8 @@ std::vector<HeroStateDesc> RobinOriginalStates() {
     ultimate.clip = K::kUltimateState;
     HeroStateDesc opening{K::kHoverOpenState, K::kHoverOpenSeconds, false, HeroPose::Jump};
     opening.clip = K::kHoverOpenState;
-    return {
-        {K::kIdleState, 1.0f, true, HeroPose::Stand},
-        {K::kWalkState, 0.6f, true, HeroPose::Walk},
-        {K::kJumpState, 0.5f, true, HeroPose::Jump},
-        {K::kAirborneIdleState, 0.8f, true, HeroPose::Jump},
-        {K::kAirborneMoveState, 0.6f, true, HeroPose::Dash},
+    std::vector<HeroStateDesc> states = RobinMoveStates();
+    states.insert(states.end(), {
         {K::kAttackState, K::kAttackSeconds, false, HeroPose::Attack},  // its volley leaves from code
         {K::kSecondAttackState, K::kSecondAttackSeconds, false, HeroPose::Attack,
          {HeroCall(0.3f, "FireSecondSoundWave"), HeroCallText(0.3f, "PlayEffectAtEpivot", kOriginalNoteKey)}},
@@ -54,7 +50,8 @@ std::vector<HeroStateDesc> RobinOriginalStates() {
         ultimate,
         opening,
         {K::kHoverLoopState, 0.5f, true, HeroPose::Jump},
-    };
+    });
+    return states;
 }
 
 sky::SpriteLibraryAssetPtr RobinOriginalSkin(const RobinArt& art) {

@@ -71,6 +71,17 @@ void PaintRobinPortraitFace(sky::Texture& t, const RobinPalette& p) {
 
 // --- skin, body and roster ---
 
+std::vector<HeroStateDesc> RobinMoveStates() {
+    using K = RobinKitCommon;
+    return {
+        {K::kIdleState, 1.0f, true, HeroPose::Stand},
+        {K::kWalkState, 0.6f, true, HeroPose::Walk},
+        {K::kJumpState, 0.5f, true, HeroPose::Jump},
+        {K::kAirborneIdleState, 0.8f, true, HeroPose::Jump},
+        {K::kAirborneMoveState, 0.6f, true, HeroPose::Dash},
+    };
+}
+
 sky::SpriteLibraryAssetPtr MakeRobinSkin(const char* skinName, const RobinArt& art, RobinFrameLabel label,
                                          RobinPoseStates poses) {
     auto skin = std::make_shared<sky::SpriteLibraryAsset>();

@@ -50,6 +50,8 @@ void PaintRobinPortraitFace(sky::Texture& t, const RobinPalette& p);
 using RobinFrameLabel = std::string (*)(const std::string& state, size_t index);
 using RobinPoseStates = std::span<const std::pair<HeroPose, const char*>>;
 
+// The looping states both kits move in: idle, walk, jump, airborne idle and move.
+std::vector<HeroStateDesc> RobinMoveStates();
 // The skin: every drawn frame under its label, then each pose's state's first frame under the pose.
 sky::SpriteLibraryAssetPtr MakeRobinSkin(const char* skinName, const RobinArt& art, RobinFrameLabel label,
                                          RobinPoseStates poses);

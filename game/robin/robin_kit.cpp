@@ -113,10 +113,8 @@ void 知更鸟::FrameStep() {
     if (!body || !Rigidbody()) return;
     TickPerformance(sky::Time::DeltaTime());
     RefreshGroundContact();
-    if (CharacterActionExit::IsFinishing(gameObject())) {
-        if (PausedOrLocked()) return;
-        角色基础代码::FrameStep();
-        if (stateInitialized) EnsureAnimation(false);
+    if (const Finishing f = StepFinishingAction(*this); f != Finishing::No) {
+        if (f == Finishing::Stepped && stateInitialized) EnsureAnimation(false);
         return;
     }
     SampleInput();

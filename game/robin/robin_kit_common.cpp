@@ -18,6 +18,7 @@
 #include "game/render/cameramain.h"
 #include "game/robin/robin_skill_kit.h"
 #include "game/robin/robin_stage_effects.h"
+#include "game/team/character_action_exit.h"
 #include "game/team/controlable.h"
 #include "game/team/dodge_settings.h"
 #include "game/team/gamemanager.h"
@@ -187,6 +188,13 @@ float RobinKitCommon::TakeBodyParts(角色基础代码& kit, sky::Ref<RobinStage
     for (sky::Collider2D* c : self->GetComponents<sky::Collider2D>()) colliders.emplace_back(c);
     const sky::RigidBody2D* rb = self->GetComponent<sky::RigidBody2D>();
     return rb ? rb->gravityScale() : 角色基础代码::kGravityScale;
+}
+
+RobinKitCommon::Finishing RobinKitCommon::StepFinishingAction(角色基础代码& kit) {
+    if (!CharacterActionExit::IsFinishing(kit.gameObject())) return Finishing::No;
+    if (PausedOrLocked()) return Finishing::Held;
+    kit.角色基础代码::FrameStep();
+    return Finishing::Stepped;
 }
 
 bool RobinKitCommon::IsSelected(const 角色基础代码& kit) {

@@ -111,6 +111,10 @@ public:
     static bool SameZoom(float a, float b);
 
     // --- the field, the input and the state machine's shared steps ---
+    // While the body finishes an action begun before a switch-out nothing else of
+    // the frame runs but the base frame step, held while paused or locked.
+    enum class Finishing { No, Held, Stepped };
+    static Finishing StepFinishingAction(角色基础代码& kit);
     // The creation's shared part: the body never parries by itself, the stage show
     // and the skill kit are the object's when unset, and the object's colliders
     // serve the ground test. Answers the rigid body's gravity scale (the base's

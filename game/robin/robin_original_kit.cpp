@@ -125,10 +125,8 @@ void 知更鸟原::FrameStep() {
     SyncDomain();
     if (!PausedOrLocked()) TickSkillIntro(sky::Time::DeltaTime());
     RefreshGroundContact();
-    if (CharacterActionExit::IsFinishing(gameObject())) {
-        if (PausedOrLocked()) return;
-        角色基础代码::FrameStep();
-        if (stateInitialized) EnsureAnimation(false);
+    if (const Finishing f = StepFinishingAction(*this); f != Finishing::No) {
+        if (f == Finishing::Stepped && stateInitialized) EnsureAnimation(false);
         return;
     }
     bool jumpPressed = false;
