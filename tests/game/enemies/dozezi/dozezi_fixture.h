@@ -12,53 +12,31 @@
 
 #include "content/enemies/dozezi_prefabs.h"
 #include "engine/anim/animator.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
-#include "engine/particles/particle_system.h"
-#include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
-#include "engine/physics/rigid_body_2d.h"
 #include "engine/render/line_renderer.h"
-#include "game/combat/combat_hooks.h"
-#include "game/combat/enemy.h"
 #include "game/combat/fx_manager.h"
 #include "game/combat/projectiles/moving_projectile.h"
 #include "game/enemies/dozezi/dozezi.h"
-#include "game/team/gamemanager.h"
-#include "game/team/gameplay_panel_input_lock.h"
+#include "tests/game/enemies/boss_fight_fixture.h"
 
-class DozeziFixture : public ::testing::Test {
+class DozeziFixture : public BossFightFixture {
 protected:
     static constexpr float kGroundTop = 0;
     static constexpr float kSpawnY = 7;
     static constexpr int kGroundLayer = 8;
 
-    sky::Engine engine;
-    sky::LogCapture log;
-    gamemanager* manager = nullptr;
-    Mainbehavier* hero = nullptr;
-    Enemy* body = nullptr;
     Dozezi* brain = nullptr;
-    int hitsTaken = 0;
 
     void SetUp() override {
-        CombatHooks::Reset();
-        GameplayPanelInputLock::ForceResetForPlayMode();
-        sky::Random::Seed(11);
-        if (sky::Layers::NameToLayer("Ground") < 0) sky::Layers::SetName(kGroundLayer, "Ground");
+        ResetFightServices(11);
+        NameLayer(kGroundLayer, "Ground");
         content::RegisterDozeziPrefabs();
-        MakeGround();
+        Solid("Ground", {0, kGroundTop - 0.5f}, {200, 1}, "Ground");
         MakeSpawner();
-        MakeManagerAndHero();
+        MakeGameManager("TestDozeziFx", "TestDozeziSpark", false);
+        MakeFieldHero(40, kGroundTop + 1);
         engine.Tick(0);
-    }
-    void TearDown() override {
-        CombatHooks::Reset();
-        GameplayPanelInputLock::ForceResetForPlayMode();
     }
 
     // The dragon at (x, kSpawnY); its first frame runs here.
@@ -74,10 +52,6 @@ protected:
 
     void Steps(int n) { engine.StepFrames(n, 0.02f); }
     void Seconds(float s) { Steps(static_cast<int>(s / 0.02f + 0.5f)); }
-    void PlaceHero(float x, float y = kGroundTop + 1) {
-        hero->transform()->SetPosition({x, y, 0});
-        if (auto* rb = hero->gameObject()->GetComponent<sky::RigidBody2D>()) rb->SetPosition({x, y});
-    }
     // Wakes the dragon with the hero at x and runs the ambush through.
     void Engage(float heroX = 4) {
         PlaceHero(heroX);
@@ -104,41 +78,10 @@ protected:
     }
 
 private:
-    void MakeGround() {
-        sky::SceneObject* g = sky::SceneObject::Create("Ground");
-        g->SetLayer(sky::Layers::NameToLayer("Ground"));
-        g->transform()->SetPosition({0, kGroundTop - 0.5f, 0});
-        g->AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Static);
-        g->AddComponent<sky::BoxCollider2D>()->SetSize({200, 1});
-    }
-    void MakeManagerAndHero() {
-        sky::SceneObject* gc = sky::SceneObject::Create("GameManager");
-        gc->SetTag("GameController");
-        manager = gc->AddComponent<gamemanager>();
-        manager->colliders = {0, 0, sky::Layers::Mask({"Ground"})};
-        for (int i = 0; i < 3; ++i) manager->ElementReaction.push_back(sky::Templates::Get("TestDozeziFx"));
-        manager->Particle = {sky::Templates::Get("TestDozeziSpark")};
-        sky::SceneObject* h = sky::SceneObject::Create("Hero");
-        h->SetTag("Player");
-        h->transform()->SetPosition({40, kGroundTop + 1, 0});
-        // Kinematic: knockback never carries the target away.
-        h->AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Kinematic);
-        h->AddComponent<sky::BoxCollider2D>()->SetSize({1, 2});
-        hero = h->AddComponent<Mainbehavier>();
-        hero->team = Mainbehavier::Team::Player;
-        hero->MaxHealth = 1e7f;
-        hero->CType = Mainbehavier::CreatureType::NoUI;
-        hero->HealthDamageTaken.Connect([this](float) { ++hitsTaken; });
-        manager->player = h;
-    }
     // Row 2 is the scream; the game manager's tables take the plain effect.
     void MakeSpawner() {
-        for (const char* name : {"TestDozeziFx", "TestDozeziScream"})
-            if (!sky::Templates::Has(name))
-                sky::Templates::Register(name, [name](sky::SceneObject& root) { root.SetName(name); });
-        if (!sky::Templates::Has("TestDozeziSpark"))
-            sky::Templates::Register("TestDozeziSpark",
-                                     [](sky::SceneObject& root) { root.AddComponent<sky::ParticleSystem>(); });
+        for (const char* name : {"TestDozeziFx", "TestDozeziScream"}) RegisterPlainTemplate(name);
+        RegisterSparkTemplate("TestDozeziSpark");
         auto* fx = sky::SceneObject::Create("FX")->AddComponent<FXManager>();
         for (const char* row : {"TestDozeziFx", "TestDozeziFx", "TestDozeziScream", "TestDozeziFx"})
             fx->Fxlist.push_back({row, sky::Templates::Get(row)});

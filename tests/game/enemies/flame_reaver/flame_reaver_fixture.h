@@ -16,9 +16,6 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/cameras/virtual_camera.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_2d.h"
@@ -26,18 +23,15 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/render/camera.h"
-#include "game/combat/combat_hooks.h"
-#include "game/combat/enemy.h"
 #include "game/combat/fx_manager.h"
 #include "game/enemies/flame_reaver/flame_reaver.h"
 #include "game/render/cameramain.h"
-#include "game/team/gamemanager.h"
-#include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/parry_property.h"
+#include "tests/game/enemies/boss_fight_fixture.h"
 
 using ReaverState = 盗火行者::State;
 
-class FlameReaverFixture : public ::testing::Test {
+class FlameReaverFixture : public BossFightFixture {
 protected:
     static constexpr const char* kCloneTemplate = "TestReaverClone";
     static constexpr const char* kEffectTemplate = "TestReaverBurst";
@@ -45,28 +39,21 @@ protected:
     // Clones pass through the boss and each other, as in the game's arena.
     static constexpr int kBossLayer = 9, kCloneLayer = 14;
 
-    sky::Engine engine;
-    sky::LogCapture log;
-    gamemanager* manager = nullptr;
-    Mainbehavier* hero = nullptr;
     Cameramain* camera = nullptr;
     sky::AudioSource* music = nullptr;
-    Enemy* body = nullptr;
     盗火行者* brain = nullptr;
     std::vector<sky::Color> numberColours;
 
     void SetUp() override {
-        CombatHooks::Reset();
-        GameplayPanelInputLock::ForceResetForPlayMode();
+        ResetFightServices(7);
         ParryProperty::ClearParryProperty();
-        sky::Random::Seed(7);
         CombatHooks::ShowNumber = [this](sky::Vec3, const std::string&, sky::Color c, float, float) {
             numberColours.push_back(c);
         };
         RegisterTemplates();
         sky::Physics2D::IgnoreLayerCollision(kCloneLayer, kBossLayer);
         sky::Physics2D::IgnoreLayerCollision(kCloneLayer, kCloneLayer);
-        MakeGround();
+        Solid("Ground", {0, -0.5f}, {400, 1}, 0);
         MakeManagerAndHero();
         MakeCamera();
         MakeSpawner();
@@ -78,8 +65,7 @@ protected:
         manager->player = hero->gameObject();
     }
     void TearDown() override {
-        CombatHooks::Reset();
-        GameplayPanelInputLock::ForceResetForPlayMode();
+        BossFightFixture::TearDown();
         ParryProperty::ClearParryProperty();
     }
 
@@ -190,12 +176,6 @@ private:
         for (const char* name : {kEffectTemplate, "TestFxScream", "TestFxReady", "TestFxShort", "TestFxOther"})
             if (!sky::Templates::Has(name))
                 sky::Templates::Register(name, [name](sky::SceneObject& root) { root.SetName(name); });
-    }
-    void MakeGround() {
-        sky::SceneObject* g = sky::SceneObject::Create("Ground");
-        g->transform()->SetPosition({0, -0.5f, 0});
-        g->AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Static);
-        g->AddComponent<sky::BoxCollider2D>()->SetSize({400, 1});
     }
     void MakeManagerAndHero() {
         sky::SceneObject* gc = sky::SceneObject::Create("GameManager");

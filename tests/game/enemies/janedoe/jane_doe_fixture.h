@@ -17,50 +17,37 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
-#include "game/combat/combat_hooks.h"
-#include "game/combat/enemy.h"
 #include "game/combat/fx_manager.h"
 #include "game/enemies/janedoe/jane_doe.h"
 #include "game/render/sound_manager.h"
-#include "game/team/gamemanager.h"
-#include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/parry_property.h"
 #include "game/team/player_input.h"
+#include "tests/game/enemies/boss_fight_fixture.h"
 
 using JaneState = JaneDoe::State;
 
-class JaneDoeFixture : public ::testing::Test {
+class JaneDoeFixture : public BossFightFixture {
 protected:
     static constexpr float kStep = 0.02f;
     static constexpr const char* kFlashRow = "JaneTestFlash";
     // Projectiles end on the ground's layer only.
     static constexpr int kGroundLayer = 8, kBossLayer = 9, kHeroLayer = 10;
 
-    sky::Engine engine;
-    sky::LogCapture log;
-    gamemanager* manager = nullptr;
-    Mainbehavier* hero = nullptr;
     SoundManager* sounds = nullptr;
     PlayerInput* input = nullptr;
-    Enemy* body = nullptr;
     JaneDoe* brain = nullptr;
     std::vector<sky::AudioClipPtr> voices;
 
     void SetUp() override {
-        CombatHooks::Reset();
-        GameplayPanelInputLock::ForceResetForPlayMode();
+        ResetFightServices(11);
         ParryProperty::ClearParryProperty();
-        sky::Random::Seed(11);
         CombatHooks::ShowNumber = [](sky::Vec3, const std::string&, sky::Color, float, float) {};
         RegisterRows();
-        MakeGround();
+        Solid("Ground", {0, -0.5f}, {400, 1}, kGroundLayer);
         MakeManagerAndHero();
         MakeSpawner();
         sounds = sky::SceneObject::Create("Sounds")->AddComponent<SoundManager>();
@@ -71,8 +58,7 @@ protected:
         manager->player = hero->gameObject();
     }
     void TearDown() override {
-        CombatHooks::Reset();
-        GameplayPanelInputLock::ForceResetForPlayMode();
+        BossFightFixture::TearDown();
         ParryProperty::ClearParryProperty();
     }
 
@@ -173,13 +159,6 @@ private:
                     root.SetName(name);
                     root.SetTag(name);
                 });
-    }
-    void MakeGround() {
-        sky::SceneObject* g = sky::SceneObject::Create("Ground");
-        g->SetLayer(kGroundLayer);
-        g->transform()->SetPosition({0, -0.5f, 0});
-        g->AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Static);
-        g->AddComponent<sky::BoxCollider2D>()->SetSize({400, 1});
     }
     void MakeManagerAndHero() {
         sky::SceneObject* gc = sky::SceneObject::Create("GameManager");

@@ -14,44 +14,24 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
-#include "engine/core/transform.h"
-#include "engine/particles/particle_system.h"
-#include "engine/physics/collider_2d.h"
-#include "engine/physics/rigid_body_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "game/combat/combat_hooks.h"
-#include "game/combat/enemy.h"
 #include "game/enemies/ronova/ronova_boss.h"
 #include "game/enemies/ronova/ronova_hazard.h"
-#include "game/team/gamemanager.h"
-#include "game/team/gameplay_panel_input_lock.h"
+#include "tests/game/enemies/boss_fight_fixture.h"
 
-class RonovaBossFixture : public ::testing::Test {
+class RonovaBossFixture : public BossFightFixture {
 protected:
     using Skill = RonovaBoss::Skill;
     using Stage = RonovaBoss::Stage;
     static constexpr float kStep = 1.0f / 60;
     static constexpr float kWallX = 21;
 
-    sky::Engine engine;
-    sky::LogCapture log;
-    gamemanager* manager = nullptr;
-    Mainbehavier* hero = nullptr;
-    Enemy* body = nullptr;
     RonovaBoss* brain = nullptr;
-    int hitsTaken = 0;
 
     void SetUp() override {
-        CombatHooks::Reset();
-        GameplayPanelInputLock::ForceResetForPlayMode();
-        sky::Random::Seed(7);
+        ResetFightServices(7);
         NameLayer(8, "Ground");
         NameLayer(9, "Enemy");
         NameLayer(10, "Player");
@@ -63,8 +43,7 @@ protected:
         MakeManagerAndHero();
     }
     void TearDown() override {
-        CombatHooks::Reset();
-        GameplayPanelInputLock::ForceResetForPlayMode();
+        BossFightFixture::TearDown();
         RonovaEffect::ResetShared();
         RonovaHazard::ResetShared();
     }
@@ -124,10 +103,6 @@ protected:
         return p();
     }
 
-    void PlaceHero(float x, float y = 1) {
-        hero->transform()->SetPosition({x, y, 0});
-        if (auto* rb = hero->gameObject()->GetComponent<sky::RigidBody2D>()) rb->SetPosition({x, y});
-    }
     sky::Vec2 BossAt() const {
         const sky::Vec3 p = brain->transform()->position();
         return {p.x, p.y};
@@ -154,17 +129,6 @@ protected:
     }
 
 private:
-    static void NameLayer(int layer, const char* name) {
-        if (sky::Layers::NameToLayer(name) < 0) sky::Layers::SetName(layer, name);
-    }
-    static sky::SceneObject* Solid(const char* name, sky::Vec2 at, sky::Vec2 size, const char* layer) {
-        sky::SceneObject* g = sky::SceneObject::Create(name);
-        g->SetLayer(sky::Layers::NameToLayer(layer));
-        g->transform()->SetPosition({at.x, at.y, 0});
-        g->AddComponent<sky::RigidBody2D>()->SetBodyType(sky::BodyType::Static);
-        g->AddComponent<sky::BoxCollider2D>()->SetSize(size);
-        return g;
-    }
     static sky::SpritePtr TestSprite() {
         static const sky::SpritePtr sprite = [] {
             auto tex = sky::Texture::Create(32, 48, "RonovaTestBody");
@@ -189,21 +153,11 @@ private:
         return c;
     }
     void MakeManagerAndHero() {
-        sky::SceneObject* gc = sky::SceneObject::Create("GameManager");
-        gc->SetTag("GameController");
-        manager = gc->AddComponent<gamemanager>();
-        manager->gamestart = true;
-        manager->colliders = {0, 0, sky::Layers::Mask({"Ground"})};
-        if (!sky::Templates::Has("TestRonovaFx"))
-            sky::Templates::Register("TestRonovaFx", [](sky::SceneObject& root) { root.SetName("TestRonovaFx"); });
-        if (!sky::Templates::Has("TestRonovaSpark"))
-            sky::Templates::Register("TestRonovaSpark",
-                                     [](sky::SceneObject& root) { root.AddComponent<sky::ParticleSystem>(); });
-        for (int i = 0; i < 3; ++i) manager->ElementReaction.push_back(sky::Templates::Get("TestRonovaFx"));
-        manager->Particle = {sky::Templates::Get("TestRonovaSpark")};
+        RegisterPlainTemplate("TestRonovaFx");
+        RegisterSparkTemplate("TestRonovaSpark");
+        MakeGameManager("TestRonovaFx", "TestRonovaSpark", true);
         hero = Creature(-6);
         hero->gameObject()->SetName("Hero");
-        hero->HealthDamageTaken.Connect([this](float) { ++hitsTaken; });
-        manager->player = hero->gameObject();
+        CountHitsOnHero();
     }
 };
