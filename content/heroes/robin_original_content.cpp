@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/effects/robin_domain_art.h"
+#include "content/effects/robin_ultimate_art.h"
+#include "content/effects/robin_ultimate_programs.h"
 #include "content/heroes/hero_body.h"
 #include "content/heroes/robin_original_art.h"
 #include "content/heroes/robin_shared_content.h"
@@ -16,6 +18,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/robin/robin_original_kit.h"
 #include "game/robin/robin_skill_kit.h"
+#include "game/robin/robin_skill_wings.h"
 #include "game/robin/robin_stage_domain.h"
 #include "game/robin/robin_stage_effects.h"
 #include "game/team/controlable.h"
@@ -81,6 +84,10 @@ void AddRobinOriginalKit(sky::SceneObject& hero) {
     hero.AddComponent<知更鸟技能机制>();
     ApplyRobinDomainLook(*hero.AddComponent<知更鸟舞台领域>());
     AddRobinStageEffects(hero);
+    auto* wings = hero.AddComponent<RobinSkillWings>();
+    wings->wingsSprite = RobinSkillWingsSprite();
+    wings->featherSprite = RobinSkillFeatherSprite();
+    wings->offset = {0, 1, 0};  // about her shoulders
     WearRobinSkin(hero, *kit, RobinOriginalSkin(DrawRobinOriginalArt()));
 }
 
@@ -108,6 +115,7 @@ void RegisterRobinOriginalHeroContent() {
     done = true;
     RegisterRobinSharedContent();
     RegisterRobinAuraFillProgram();
+    RegisterRobinUltimatePrograms();  // her curtain and the skill's feathers and hand light
     sky::Resources::Register<HeroInfo>(kRobinOriginalInfoPath, RobinOriginalInfo, kRobinOriginalHeroTemplate);
     RegisterHeroTemplate(RobinOriginalBody());
 }

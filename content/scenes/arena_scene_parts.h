@@ -13,5 +13,8 @@ inline constexpr sky::Vec3 kHeroStart{-4, kGroundTop + 1.5f, 0};
 // arena_scene_waves.cpp: the wave keeper and the chronicle of the fight.
 void AddWaves(sky::SceneObject& host);
 void AddChronicle(sky::SceneObject& host);
+// One more enemy in the running wave now, where the wave keeper places them,
+// for a scene that times an entrance; none without a wave keeper or enemy.
+sky::SceneObject* SpawnWaveEnemy();
 
 } // namespace content::arena

@@ -40,6 +40,13 @@ public:
     float pauseBetweenWaves = 1.5f; // seconds after the last fall
 
     void FirstFrameStep() override { StartWave(); }
+    // Joins the running wave: the next one still waits for every enemy to fall.
+    sky::SceneObject* SpawnExtra() {
+        sky::SceneObject* source = sky::Templates::Get(enemyTemplate);
+        sky::SceneObject* enemy = source ? Spawn(*source, SpawnX(0)) : nullptr;
+        if (enemy) sky::Log::Info("Arena: " + DisplayName(*enemy) + " joins wave " + std::to_string(m_wave));
+        return enemy;
+    }
     void FrameStep() override {
         CountFalls();
         if (!m_alive.empty()) return;
@@ -94,13 +101,14 @@ private:
         return std::clamp(x, -kHalfWidth + kMargin, kHalfWidth - kMargin);
     }
 
-    void Spawn(const sky::SceneObject& source, float x) {
+    sky::SceneObject* Spawn(const sky::SceneObject& source, float x) {
         sky::SceneObject* o = sky::Instantiate(source, sky::Vec3{x, kGroundTop + 1.5f, 0});
         auto* enemy = o ? o->GetComponent<Enemy>() : nullptr;
-        if (!enemy) return;
+        if (!enemy) return nullptr;
         o->SetName("敌人" + std::to_string(++m_spawned));
         DressFightEnemy(*enemy);
         m_alive.push_back(enemy);
+        return o;
     }
 
     std::vector<sky::Ref<Enemy>> m_alive;
@@ -171,6 +179,10 @@ void AddWaves(sky::SceneObject& host) {
 }
 void AddChronicle(sky::SceneObject& host) {
     host.AddComponent<ArenaChronicle>();
+}
+sky::SceneObject* SpawnWaveEnemy() {
+    ArenaWaves* waves = sky::Engine::Current().FindObjectOfType<ArenaWaves>();
+    return waves ? waves->SpawnExtra() : nullptr;
 }
 
 } // namespace content::arena

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -13,8 +14,10 @@
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/input/input.h"
+#include "game/combat/mainbehavier.h"
 #include "game/render/cameramain.h"
 #include "game/robin/robin_skill_kit.h"
 #include "game/robin/robin_stage_effects.h"
@@ -360,4 +363,30 @@ void RobinKitCommon::LeaveField(角色基础代码& kit, sky::RigidBody2D* rb) {
     StopHorizontalMotion(kit, rb);
     if (sky::SceneObject* widget = kit.Resource.Get(); widget && kit.CanUpdateCombatUI()) widget->SetActive(false);
     kit.角色基础代码::setactivefalse();
+}
+
+namespace {
+bool OnACombatant(const sky::Collider2D& collider) {
+    for (const sky::Transform* t = collider.transform(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<Mainbehavier>()) return true;
+    return false;
+}
+}  // namespace
+
+float RobinKitCommon::ProbeStageGround(sky::Vec3 position, float fallback, uint32_t mask, float distance,
+                                       std::span<sky::RaycastHit2D> hits) {
+    const sky::Vec2 origin{position.x, position.y + 1};
+    const int n = sky::Physics2D::RaycastAll(origin, {0, -1}, hits, distance,
+                                             sky::QueryFilter::Layers(mask, sky::TriggerPolicy::Exclude));
+    float nearest = std::numeric_limits<float>::infinity();
+    float height = fallback;
+    for (int i = 0; i < n; ++i) {
+        const sky::RaycastHit2D& hit = hits[static_cast<size_t>(i)];
+        if (!hit.collider || hit.normal.y < kGroundNormalY || OnACombatant(*hit.collider)) continue;
+        if (hit.distance < nearest) {
+            nearest = hit.distance;
+            height = hit.point.y;
+        }
+    }
+    return height;
 }

@@ -173,4 +173,11 @@ public:
     static void ShowHud(角色基础代码& kit, Controlable& body, bool setEnergyBarSprite);
     // The switch-out's end: stopped, the widget hidden, the base's switch-out.
     static void LeaveField(角色基础代码& kit, sky::RigidBody2D* rb);
+    // --- the stage floor ---
+    // The stage floor below a point: a ray from one unit above it straight down,
+    // `distance` long, against the layers of `mask`, triggers ignored; the nearest
+    // hit facing up (normal y at least 0.5) on no combatant gives the height,
+    // else the fallback.
+    static float ProbeStageGround(sky::Vec3 position, float fallback, uint32_t mask, float distance,
+                                  std::span<sky::RaycastHit2D> hits);
 };

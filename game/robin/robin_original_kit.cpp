@@ -64,7 +64,7 @@ bool 知更鸟原::IsSkillIntroActive() const {
 }
 
 bool 知更鸟原::IsUltimateSkillLocked() const {
-    return (stateInitialized && currentState == State::ULT) || IsAirbornePerformance();
+    return (stateInitialized && currentState == State::ULT) || IsAirbornePerformance() || playingUltimateIntro;
 }
 
 bool 知更鸟原::HasMoveInput() const { return RobinKitCommon::HasMoveInput(maincode.Get()); }
@@ -76,8 +76,6 @@ bool 知更鸟原::IsPerforming() const {
     const Controlable* body = maincode.Get();
     return stateInitialized && currentState == State::ULT && body && body->health > 0;
 }
-
-sky::Vec3 知更鸟原::StageGroundPosition() const { return transform()->position(); }
 
 // --- lifecycle ---
 
@@ -92,7 +90,7 @@ void 知更鸟原::CreationStep() {
 void 知更鸟原::DisabledStep() {
     RestoreSkillGravity();
     ExitHover(false);
-    StopPerformance();
+    EndPerformance();
     if (stateInitialized && maincode.Get() && Rigidbody()) WhileExitState(currentState);
     if (RobinStageEffects* stage = stageEffects.Get()) stage->StopStageEffects();
     stateInitialized = false;
@@ -108,6 +106,7 @@ void 知更鸟原::FirstFrameStep() {
 }
 
 void 知更鸟原::DestroyedStep() {
+    ultimateCreaturePause.Release();
     RestoreSkillGravity();
     ExitHover(false);
     EndDomainUnlessAura();
@@ -123,7 +122,7 @@ void 知更鸟原::FrameStep() {
     Controlable* body = maincode.Get();
     if (!body || !Rigidbody()) return;
     SyncDomain();
-    if (!PausedOrLocked()) TickSkillIntro(sky::Time::DeltaTime());
+    TickPerformance(sky::Time::DeltaTime());
     RefreshGroundContact();
     if (const Finishing f = StepFinishingAction(*this); f != Finishing::No) {
         if (f == Finishing::Stepped && stateInitialized) EnsureAnimation(false);
@@ -181,6 +180,7 @@ void 知更鸟原::TickNotAllowed() {
 void 知更鸟原::AfterFrameStep() {
     角色基础代码::AfterFrameStep();
     RefreshButtons();
+    UpdateStageGroundAnchor();
     if (InputAllowed() && stateInitialized) EnsureAnimation(false);
 }
 

@@ -5,15 +5,20 @@
 // lays out the stage domain and starts the team's skill aura, dashes on the
 // team's shared dodge charges and turns every parry into that dash. Her
 // ultimate energy fills to 1000 from a quarter of her hits and her allies'
-// abilities.
+// abilities; the ultimate freezes every enemy for its intro, then she hands the
+// field to the next living hero and performs the concerto floating behind it,
+// a background performer until the music ends.
 //
 // Lifecycle, the frame step and energy: robin_original_kit.cpp; the state
 // machine, the checks and the dash: robin_original_kit_states.cpp; attacks
 // and doves: robin_original_kit_attacks.cpp; hover and glide:
 // robin_original_kit_hover.cpp; the skill, the camera, the domain sync, the
-// animation check and the named effects: robin_original_kit_skill.cpp.
+// animation check and the named effects: robin_original_kit_skill.cpp; the
+// ultimate (the cast, the frozen intro, the hand-over and the airborne
+// concerto) and the stage ground: robin_original_kit_ultimate.cpp.
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +38,9 @@ class Collider2D;
 class RigidBody2D;
 class Transform;
 }  // namespace sky
+class CreatureIntroPause;
+class RobinCurtain;
+class RobinPixelConcerto;
 class RobinRecordedAudio;
 class RobinStageEffects;
 class 知更鸟技能机制;
@@ -44,6 +52,9 @@ class 知更鸟原 : public 角色基础代码, public IBackgroundPerformer, pub
 
 public:
     static constexpr int kContactCapacity = 16;
+    static constexpr int kGroundHitCapacity = 64;
+    static constexpr float kUltimateVolleyMultiplier = 1.5f;
+    static constexpr float kUltimateBurstScale = 1.6f;
     static constexpr float kUltEnergyFull = 1000;
     static constexpr float kHitEnergyShare = 0.25f;
     static constexpr float kPassiveSkillEnergy = 1.5f;
@@ -56,6 +67,22 @@ public:
     static constexpr const char* kHoverOpenState = "原装知更鸟展开羽翼";
     static constexpr const char* kHoverLoopState = "原装知更鸟扇动羽翼";
     static constexpr float kHoverOpenSeconds = 0.9f;
+
+    // The ultimate's creature freeze. A copy of the kit starts without one, and
+    // dropping the slot releases the freeze.
+    class IntroPauseSlot {
+    public:
+        IntroPauseSlot();
+        IntroPauseSlot(const IntroPauseSlot&);
+        IntroPauseSlot& operator=(const IntroPauseSlot&);
+        ~IntroPauseSlot();
+        CreatureIntroPause* Get() const { return m_pause.get(); }
+        void Start(Mainbehavier* caster);
+        void Release();
+
+    private:
+        std::unique_ptr<CreatureIntroPause> m_pause;
+    };
 
     知更鸟原();
 
@@ -105,6 +132,8 @@ public:
     std::function<void()> attackRequested, skillRequested, ultimateRequested;
     sky::Ref<知更鸟技能机制> skillKit;
     bool skillGrantsTeamAura = true;
+    // 大招舞台帷幕
+    sky::Ref<RobinCurtain> ultimateCurtain;
     // Epivot 特效字典
     sky::Ref<sky::Transform> effectPivot;
     std::vector<EffectEntry> effectDictionary;
@@ -141,17 +170,28 @@ public:
     std::string desiredAnimation, lastMissingAnimation;
     bool stateInitialized = false;
     sky::Ref<RobinRecordedAudio> recordedAudio;
+    sky::Ref<RobinPixelConcerto> pixelConcerto;
     std::unordered_map<std::string, size_t> effectLookup;  // trimmed key -> index in the dictionary
     bool effectLookupDirty = true;
     std::vector<sky::Ref<sky::Collider2D>> bodyColliders;
     std::vector<sky::ContactPoint2D> groundContacts = std::vector<sky::ContactPoint2D>(kContactCapacity);
-    bool airbornePerformance = false;
+    // The ultimate.
+    bool playingUltimateIntro = false, ultimateCameraPulledBack = false;
+    float ultimateIntroTime = 0, ultimateIntroLength = 0, ultimatePauseRefreshTimer = 0;
+    IntroPauseSlot ultimateCreaturePause;
+    bool airbornePerformance = false, airborneMoving = false;
+    sky::Vec3 takeoffPosition{}, floatingAnchorPosition{}, floatingFollowVelocity{};
+    float flightTime = 0, stagePivotHeight = 0;
+    // The stage-ground probe writes these even from its const reads.
+    mutable float lastGroundHeight = 0;
+    mutable std::vector<sky::RaycastHit2D> groundHits = std::vector<sky::RaycastHit2D>(kGroundHitCapacity);
 
     // What a run counts of her kit, for the scene's report.
     struct Tally {
         int firstAttacks = 0, secondAttacks = 0, airVolleys = 0, volleys = 0, doves = 0, skills = 0, hovers = 0,
-            dashes = 0;
+            dashes = 0, ultimates = 0, selfSwitches = 0, concertoDoves = 0;
         float damageDealt = 0;
+        float concertoStartedAt = -1, concertoSeconds = 0;  // real time
     } tally;
 
     // Kit base and interfaces.
@@ -217,12 +257,15 @@ public:
     bool IsSkillIntroActive() const;
     bool IsHovering() const { return hovering; }
     bool IsAirbornePerformance() const { return airbornePerformance && IsPerforming(); }
+    bool IsUltimateIntroPlaying() const { return playingUltimateIntro; }
     bool IsUltimateSkillLocked() const;
     bool HideAuraUntilRevealTime() const { return playingSkillIntro && skillIntroTime < skillAuraRevealDelay; }
     Controlable* Character() const;
     bool HasMoveInput() const;
     static bool JoystickHeldUp();
     sky::SceneObject* ResolveImpactEffect() const;
+    // The height of the stage floor below the position (fallback: none found).
+    float FindStageGround(sky::Vec3 position, float fallback) const;
     // The glide's vertical speed at the hover's current time.
     float GlideSpeed() const;
 
@@ -285,4 +328,23 @@ private:
     float ResolveUltimateIntroLength() const;
     void EnsureAnimation(bool restart);
     void RefreshGroundContact();
+    RobinRecordedAudio* CuePlayer();
+
+    // The ultimate (robin_original_kit_ultimate.cpp).
+    void TickPerformance(float dt);
+    void EnterUlt();
+    void ExitUlt();
+    void BeginStage();
+    void TakeOff();
+    void RaiseCurtainAndConcerto();
+    void FreezeCreatures();
+    void TickUltimateIntro(float dt);
+    void PullCameraBack();
+    void CompleteUltimateIntro();
+    void StartConcerto();
+    void FollowAirborne(float dt);
+    void SetFloatingPosition(sky::Vec3 position);
+    void EndPerformance();
+    void LandAfterPerformance();
+    void UpdateStageGroundAnchor();
 };

@@ -125,9 +125,3 @@ void 知更鸟原::SpawnDoveBullet(float facing, float multiplier, bool concerto
     }
     ++tally.volleys;
 }
-
-void 知更鸟原::FireConcertoDove(Mainbehavier* target, float multiplier) {
-    // The concerto's doves fly only during the airborne performance.
-    if (!IsAirbornePerformance() || !target) return;
-    SpawnDoveBullet(Facing(), multiplier, true);
-}

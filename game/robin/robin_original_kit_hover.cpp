@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "game/robin/robin_original_kit.h"
+#include "game/robin/robin_skill_wings.h"
 #include "game/team/controlable.h"
 #include "game/ui/joystick.h"
 
@@ -49,7 +50,7 @@ bool 知更鸟原::TryToggleHover() {
     if (rb) rb->SetGravityScale(0);
     ++tally.hovers;
     ChangeState(State::Hover);
-    // The wings' feathers play here once the wings component is built.
+    if (RobinSkillWings* wings = gameObject()->GetComponent<RobinSkillWings>()) wings->PlayHoverFeathers();
     return true;
 }
 

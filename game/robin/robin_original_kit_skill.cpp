@@ -15,14 +15,11 @@
 #include "game/robin/robin_original_kit.h"
 #include "game/robin/robin_recorded_audio.h"
 #include "game/robin/robin_skill_kit.h"
+#include "game/robin/robin_skill_wings.h"
 #include "game/robin/robin_stage_domain.h"
 #include "game/robin/robin_stage_effects.h"
 #include "game/team/controlable.h"
 #include "game/team/team_combat_context.h"
-
-namespace {
-constexpr float kShortestIntro = 0.05f;
-}  // namespace
 
 // --- the skill ---
 
@@ -43,16 +40,10 @@ void 知更鸟原::StartPerformance() {
     ChangeState(State::Skill);
 }
 
-void 知更鸟原::StopPerformance() {
-    if (stateInitialized && currentState == State::ULT && Rigidbody()) ReturnToIdle();
-}
-
 void 知更鸟原::EnterSkill() {
     StopHorizontalMotion();
     SetSkillCastInvulnerability(true);
-    if (!recordedAudio) recordedAudio = gameObject()->GetComponent<RobinRecordedAudio>();
-    if (!recordedAudio) recordedAudio = RobinRecordedAudio::CreateDetached();
-    if (RobinRecordedAudio* cue = recordedAudio.Get()) cue->Play(RobinRecordedAudio::Cue::SkillCast, kCueIntro);
+    if (RobinRecordedAudio* cue = CuePlayer()) cue->Play(RobinRecordedAudio::Cue::SkillCast, kCueIntro);
     SuspendGravityForSkill();
     playingSkillIntro = true;
     skillIntroTime = 0;
@@ -61,6 +52,13 @@ void 知更鸟原::EnterSkill() {
     if (知更鸟技能机制* kit = skillKit.Get(); kit && skillGrantsTeamAura) kit->BeginSkillAura(1);
     if (知更鸟舞台领域* domain = ResolveDomain()) domain->Begin(this, -1);
     if (skillRequested) skillRequested();
+}
+
+// The kit's own cue player: the object's, else a detached one made once.
+RobinRecordedAudio* 知更鸟原::CuePlayer() {
+    if (!recordedAudio) recordedAudio = gameObject()->GetComponent<RobinRecordedAudio>();
+    if (!recordedAudio) recordedAudio = RobinRecordedAudio::CreateDetached();
+    return recordedAudio.Get();
 }
 
 void 知更鸟原::UpdateSkill() {
@@ -97,15 +95,11 @@ void 知更鸟原::RestoreSkillGravity() {
 }
 
 void 知更鸟原::TickSkillIntro(float dt) {
-    if (!playingSkillIntro || !stateInitialized || currentState != State::Skill) return;
-    const Controlable* body = maincode.Get();
-    if (body->health <= 0) {
-        ReturnToIdle();
-        return;
-    }
+    if (!playingSkillIntro) return;
     skillIntroTime += dt;
     if (!skillWingsPlayed && skillIntroTime >= skillEffectDelay) {
-        skillWingsPlayed = true;  // the wings unfold here once their component is built
+        skillWingsPlayed = true;
+        if (RobinSkillWings* wings = gameObject()->GetComponent<RobinSkillWings>()) wings->Play();
     }
     const sky::Animator* a = animator.Get();
     bool finished = skillIntroTime >= skillAnimationDuration;
@@ -152,14 +146,6 @@ void 知更鸟原::EndDomainUnlessAura() {
 }
 
 // --- the camera ---
-
-float 知更鸟原::ResolveUltimateIntroLength() const {
-    if (ultimateAnimationDuration > 0) return ultimateAnimationDuration;
-    const sky::Animator* a = animator.Get();
-    const float clip = a ? a->ClipLength(ultimateAnimation) : 0.0f;
-    if (clip > 0) return std::max(clip / std::max(std::fabs(a->speed), 1e-4f), kShortestIntro);
-    return takeoffDuration;
-}
 
 void 知更鸟原::PlaySkillCamera(float zoom) {
     const bool ultimate = RobinKitCommon::SameZoom(zoom, ultimateCameraZoom);

@@ -27,7 +27,7 @@ void 知更鸟原::WhileEnterState(State state) {
     case State::Jump: EnterJumpOrFall(true); break;
     case State::Fall: EnterJumpOrFall(false); break;
     case State::Dash: EnterDashState(); break;
-    case State::ULT: Play(ultimateAnimation); break;
+    case State::ULT: EnterUlt(); break;
     case State::Hover: EnterHover(); break;
     default: break;
     }
@@ -41,6 +41,7 @@ void 知更鸟原::WhileExitState(State state) {
     case State::Jump:
     case State::Fall: ExitJumpOrFall(); break;
     case State::Dash: ExitDashState(); break;
+    case State::ULT: ExitUlt(); break;
     default: break;
     }
 }
@@ -176,9 +177,6 @@ bool 知更鸟原::CheckAbility() {
     UseBirdSkill();
     return currentState == State::Skill;
 }
-
-// The ultimate performance is not built yet: the full counter waits.
-bool 知更鸟原::CheckUlting() { return false; }
 
 bool 知更鸟原::CheckJumping() { return RobinKitCommon::CheckJumping(*this); }
 

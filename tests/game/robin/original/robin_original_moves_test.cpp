@@ -10,6 +10,7 @@
 #include "engine/anim/animator.h"
 #include "game/robin/robin_links.h"
 #include "game/robin/robin_skill_kit.h"
+#include "game/robin/robin_skill_wings.h"
 #include "game/robin/robin_stage_domain.h"
 #include "game/team/robin_switch_dodge.h"
 #include "game/ui/joystick.h"
@@ -37,6 +38,9 @@ TEST_F(RobinOriginalMoves, AJumpPressJumpsOnTheGroundOpensTheWingsInTheAirAndFol
     EXPECT_TRUE(kit->IsHovering());
     EXPECT_FLOAT_EQ(rb->gravityScale(), 0);
     EXPECT_TRUE(InAnimator(知更鸟原::kHoverOpenState));
+    const RobinSkillWings* wings = hero->GetComponent<RobinSkillWings>();
+    ASSERT_NE(wings, nullptr);
+    EXPECT_TRUE(wings->playing && wings->feathersOnly) << "the feathers, not the skill's wings";
     Press(Action::Jump);
     EXPECT_EQ(kit->currentState, State::Fall);
     EXPECT_FALSE(kit->IsHovering());
@@ -118,10 +122,14 @@ TEST_F(RobinOriginalMoves, TheSkillCostsTwentyGuardsHerUntilTheClipEndsAndLaysOu
     EXPECT_TRUE(kit->skillKit->SkillAuraActive());
     ASSERT_NE(kit->stageDomain.Get(), nullptr);
     EXPECT_TRUE(kit->stageDomain->IsActive());
+    const RobinSkillWings* wings = hero->GetComponent<RobinSkillWings>();
+    ASSERT_NE(wings, nullptr);
     Seconds(0.3f);
     EXPECT_FALSE(kit->skillWingsPlayed);
+    EXPECT_FALSE(wings->playing);
     Seconds(0.1f);
     EXPECT_TRUE(kit->skillWingsPlayed) << "the wings at 0.36 s";
+    EXPECT_TRUE(wings->playing && !wings->feathersOnly);
     const int left = FramesUntilState(State::Idle, 120);
     EXPECT_NEAR(0.4f + static_cast<float>(left) / 60, 17.0f / 15, 0.05f);
     EXPECT_FALSE(body->isInvincible);
