@@ -435,6 +435,7 @@ std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
     }
     auto it = m_tagIndex.find(std::string(tag));
     if (it == m_tagIndex.end()) return out;
+    out.reserve(it->second.size());
     for (SceneObject* o : it->second)
         if (!o->IsDestroyed() && !o->IsTemplate() && o->activeInHierarchy()) out.push_back(o);
     return out;

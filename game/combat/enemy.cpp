@@ -166,17 +166,24 @@ void Enemy::moveforword(float speed1) {
     Mainbehavier::moveforword(speed1);
 }
 
+// The nearest foe in the plane, the first of equals in the tag's order. The
+// squared distance is looked at first: a foe whose square is larger than the
+// best one's cannot be nearer (the root keeps the order), so it costs no root.
 sky::SceneObject* Enemy::FindNearestTarget() const {
     if (Blank(Mainbehavier::Enemy)) return nullptr;
-    sky::Vec2 here = Position2();
+    const sky::Vec2 here = Position2();
     sky::SceneObject* best = nullptr;
-    float bestDistance = 0;
+    float bestDistance = 0, bestSquared = 0;
     for (sky::SceneObject* o : sky::FindAllWithTag(Mainbehavier::Enemy)) {
-        sky::Vec3 p = o->transform()->position();
-        float d = sky::Vec2::Distance(here, {p.x, p.y});
-        if (!best || d < bestDistance) {
+        const sky::Vec3 p = o->transform()->position();
+        const sky::Vec2 d = here - sky::Vec2{p.x, p.y};
+        const float squared = d.SqrLength();
+        if (best && squared > bestSquared) continue;
+        const float distance = d.Length();
+        if (!best || distance < bestDistance) {
             best = o;
-            bestDistance = d;
+            bestDistance = distance;
+            bestSquared = squared;
         }
     }
     return best;

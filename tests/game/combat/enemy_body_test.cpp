@@ -150,6 +150,21 @@ TEST_F(EnemyBodyTest, ChasesOnlyWhileAngry) {
     EXPECT_EQ(e->tp, e->home);
 }
 
+TEST_F(EnemyBodyTest, TheNearestTargetIsTheFirstOfTheClosestFoesItCanSee) {
+    Enemy* e = Body();
+    Foe("Far", {9, 0}, "Player");
+    CountingFoe* first = Foe("First", {3, 4}, "Player");
+    CountingFoe* second = Foe("Second", {-5, 0}, "Player");  // as far as First: the earlier one wins
+    Foe("Hidden", {1, 0}, "Player")->gameObject()->SetActive(false);
+    sky::Destroy(Foe("Gone", {0.5f, 0}, "Player")->gameObject());
+    Foe("Friend", {0.2f, 0}, "enemy");
+    EXPECT_EQ(e->FindNearestTarget(), first->gameObject());
+    second->transform()->SetPosition({-4.999f, 0, 0});
+    EXPECT_EQ(e->FindNearestTarget(), second->gameObject());
+    second->transform()->SetPosition({-5, 0.001f, 0});
+    EXPECT_EQ(e->FindNearestTarget(), first->gameObject());
+}
+
 TEST_F(EnemyBodyTest, CircleHitsEachFoeOnceAndSkipsTheRest) {
     Enemy* e = Body();
     CountingFoe* hero = Foe("Hero", {1, 0}, "Player");
