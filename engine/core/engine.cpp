@@ -354,18 +354,37 @@ void Engine::RefreshComponent(Component& c) {
 }
 
 void Engine::OnTagChanged(SceneObject& obj, const std::string& oldTag) {
-    // "Untagged", the tag of nearly everything, has no index: a search for it scans.
-    if (oldTag != kUntagged) {
+    if (obj.m_findable) {
         auto it = m_tagIndex.find(oldTag);
         if (it != m_tagIndex.end()) std::erase(it->second, &obj);
+        obj.m_findable = false;
     }
-    if (obj.m_tag == kUntagged) return;
+    SetFindable(obj, obj.activeInHierarchy());
+}
+
+// "Untagged", the tag of nearly everything, has no list: a search for it scans.
+void Engine::SetFindable(SceneObject& obj, bool activeInHierarchy) {
+    const bool want = activeInHierarchy && obj.m_tag != kUntagged && !obj.IsDestroyed() && !obj.IsTemplate();
+    if (want == obj.m_findable) return;
+    obj.m_findable = want;
     auto& list = m_tagIndex[obj.m_tag];
-    // Keep creation order so "the first with a tag" is stable.
-    auto pos = std::upper_bound(list.begin(), list.end(), &obj, [](SceneObject* a, SceneObject* b) {
+    // Creation order, so "the first with a tag" is stable.
+    auto pos = std::lower_bound(list.begin(), list.end(), &obj, [](SceneObject* a, SceneObject* b) {
         return a->GetInstanceID() < b->GetInstanceID();
     });
-    list.insert(pos, &obj);
+    if (want) list.insert(pos, &obj);
+    else if (pos != list.end() && *pos == &obj) list.erase(pos);
+}
+
+void Engine::SyncFindable(SceneObject& root) {
+    Transform* parent = root.transform()->parent();
+    SyncFindableTree(root, !parent || parent->gameObject()->activeInHierarchy());
+}
+
+void Engine::SyncFindableTree(SceneObject& obj, bool parentActive) {
+    const bool active = parentActive && obj.m_activeSelf;
+    SetFindable(obj, active);
+    for (Transform* t : obj.m_transform->children()) SyncFindableTree(*t->gameObject(), active);
 }
 
 void Engine::IndexComponent(Component& c) {
@@ -413,32 +432,26 @@ std::vector<Component*> Engine::KindMatches(KindPredicate isKind, bool includeIn
 }
 
 SceneObject* Engine::FindWithTag(std::string_view tag) const {
-    if (tag == kUntagged) {
-        for (const auto& o : m_objects)
-            if (o->m_tag == kUntagged && !o->IsDestroyed() && !o->IsTemplate() && o->activeInHierarchy()) return o.get();
-        return nullptr;
-    }
-    auto it = m_tagIndex.find(std::string(tag));
-    if (it == m_tagIndex.end()) return nullptr;
-    for (SceneObject* o : it->second)
-        if (!o->IsDestroyed() && !o->IsTemplate() && o->activeInHierarchy()) return o;
-    return nullptr;
+    std::span<SceneObject* const> found = ActiveWithTag(tag);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
-    std::vector<SceneObject*> out;
+    std::span<SceneObject* const> found = ActiveWithTag(tag);
+    return {found.begin(), found.end()};
+}
+
+std::span<SceneObject* const> Engine::ActiveWithTag(std::string_view tag) const {
     if (tag == kUntagged) {
+        m_untaggedScratch.clear();
         for (const auto& o : m_objects)
             if (o->m_tag == kUntagged && !o->IsDestroyed() && !o->IsTemplate() && o->activeInHierarchy())
-                out.push_back(o.get());
-        return out;
+                m_untaggedScratch.push_back(o.get());
+        return m_untaggedScratch;
     }
-    auto it = m_tagIndex.find(std::string(tag));
-    if (it == m_tagIndex.end()) return out;
-    out.reserve(it->second.size());
-    for (SceneObject* o : it->second)
-        if (!o->IsDestroyed() && !o->IsTemplate() && o->activeInHierarchy()) out.push_back(o);
-    return out;
+    auto it = m_tagIndex.find(tag);
+    if (it == m_tagIndex.end()) return {};
+    return it->second;
 }
 
 SceneObject* Engine::FindByName(std::string_view name) const {
@@ -466,8 +479,9 @@ int Engine::AliveObjectCount() const {
 // ---------------------------------------------------------------- destruction
 
 void Engine::MarkDestroyed(SceneObject& obj) {
-    obj.VisitTree([](SceneObject* o) {
+    obj.VisitTree([this](SceneObject* o) {
         o->m_destroyed = true;
+        SetFindable(*o, false);
         for (auto& c : o->m_components) c->m_destroyed = true;
         return true;
     });
@@ -636,11 +650,9 @@ void Engine::FreeObjects(const std::vector<SceneObject*>& roots) {
     doomed.insert(order.begin(), order.end());
     for (SceneObject* o : order)
         for (auto& c : o->m_components) UnindexComponent(*c);
-    for (SceneObject* o : order)
-        if (o->m_tag != kUntagged) {
-            auto it = m_tagIndex.find(o->m_tag);
-            if (it != m_tagIndex.end()) std::erase(it->second, o);
-        }
+    // Marking took them out of their tag lists; a child made under a dying
+    // parent after that goes here.
+    for (SceneObject* o : order) SetFindable(*o, false);
     for (Scene* s : sceneRoots) std::erase_if(s->m_roots, [&](SceneObject* r) { return doomed.count(r) > 0; });
     for (auto& p : m_objects)
         if (doomed.count(p.get())) (void)p.release();
@@ -656,9 +668,9 @@ void Engine::FreeObjects(const std::vector<SceneObject*>& roots) {
 SceneObject* Engine::CopyTree(const SceneObject& src, Transform* parent,
                               std::unordered_map<const Object*, Object*>& map) {
     SceneObject* copy = CreateObject(src.name(), parent);
+    copy->m_activeSelf = src.m_activeSelf;  // before the tag, which lists it when active
     copy->SetTag(src.tag());
     copy->m_layer = src.m_layer;
-    copy->m_activeSelf = src.m_activeSelf;
     const Transform* st = src.transform();
     copy->m_transform->m_localPosition = st->m_localPosition;
     copy->m_transform->m_localRotation = st->m_localRotation;

@@ -49,6 +49,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -152,6 +153,11 @@ public:
                              Transform* parent = nullptr, bool active = true);
     SceneObject* FindWithTag(std::string_view tag) const;
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+    // The same objects as FindAllWithTag without a copy: the engine keeps, per
+    // tag, the list of objects that are active in the hierarchy, alive and not
+    // templates, in creation order. The view is good until the next change of a
+    // tag, an activation, a parent or a destruction (or the next call).
+    std::span<SceneObject* const> ActiveWithTag(std::string_view tag) const;
     SceneObject* FindByName(std::string_view name) const;
     // Every object of every loaded scene, the persistent one included, in creation order.
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return m_objects; }
@@ -227,6 +233,9 @@ public:
     void RefreshTree(SceneObject& obj);
     void RefreshComponent(Component& c);
     void OnTagChanged(SceneObject& obj, const std::string& oldTag);
+    // Brings the tag lists up to date for a tree whose activation, parent or
+    // template state may have changed.
+    void SyncFindable(SceneObject& root);
     // Runs a callback, logging an exception instead of letting it leave the frame.
     template <class F>
     // While a callback runs, destroyed objects are not freed (the caller may still
@@ -258,6 +267,8 @@ private:
     void IndexComponent(Component& c);
     void UnindexComponent(Component& c);
     void AddModule(std::type_index type, std::unique_ptr<EngineModule> m);
+    void SyncFindableTree(SceneObject& obj, bool parentActive);
+    void SetFindable(SceneObject& obj, bool findable);
     void MergePendingLive();
     void RunPendingStarts();
     template <class F>
@@ -296,7 +307,13 @@ private:
         double due;
     };
     std::vector<DelayedDestroy> m_delayedDestroys;
-    std::unordered_map<std::string, std::vector<SceneObject*>> m_tagIndex;
+    // Per tag ("Untagged" has none), the findable objects in creation order.
+    struct TagHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<SceneObject*>, TagHash, std::equal_to<>> m_tagIndex;
+    mutable std::vector<SceneObject*> m_untaggedScratch;
     // Every attached component by its concrete class; a member knows its place
     // in its list (Component::m_kindSlot), so leaving is a swap with the last.
     std::unordered_map<std::type_index, std::vector<Component*>> m_kindIndex;
@@ -350,6 +367,9 @@ T* Instantiate(const T& component, const Vec3& pos, const Quat& rot = Quat::Iden
 inline SceneObject* FindWithTag(std::string_view tag) { return Engine::Current().FindWithTag(tag); }
 inline std::vector<SceneObject*> FindAllWithTag(std::string_view tag) {
     return Engine::Current().FindAllWithTag(tag);
+}
+inline std::span<SceneObject* const> ActiveWithTag(std::string_view tag) {
+    return Engine::Current().ActiveWithTag(tag);
 }
 inline SceneObject* FindObjectByName(std::string_view name) { return Engine::Current().FindByName(name); }
 template <class T, class Pred>

@@ -44,6 +44,7 @@ void SceneObject::SetActive(bool active) {
     m_activeSelf = active;
     if (IsTemplate() || IsDestroyed()) return;
     Engine& e = Engine::Current();
+    e.SyncFindable(*this);
     if (e.m_batchDepth > 0) e.m_batchTouched.emplace_back(this);
     else e.RefreshTree(*this);
 }
@@ -110,11 +111,12 @@ void SceneObject::OnParentChanged(bool wasRoot) {
     } else if (!wasRoot && m_scene) {
         m_scene->m_roots.push_back(this);
     }
-    if (!IsTemplate() && !IsDestroyed())
-        if (Engine* e = Engine::TryCurrent()) {
-            if (e->m_batchDepth > 0) e->m_batchTouched.emplace_back(this);
-            else e->RefreshTree(*this);
-        }
+    Engine* e = Engine::TryCurrent();
+    if (!e) return;
+    e->SyncFindable(*this);
+    if (IsTemplate() || IsDestroyed()) return;
+    if (e->m_batchDepth > 0) e->m_batchTouched.emplace_back(this);
+    else e->RefreshTree(*this);
 }
 
 }  // namespace sky

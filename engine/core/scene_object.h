@@ -148,6 +148,7 @@ private:
     bool m_activeSelf = true;
     bool m_wasActive = false;  // active in hierarchy when last refreshed
     bool m_persistent = false;
+    bool m_findable = false;  // in the engine's list of its tag
     Scene* m_scene = nullptr;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;

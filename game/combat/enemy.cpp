@@ -174,7 +174,7 @@ sky::SceneObject* Enemy::FindNearestTarget() const {
     const sky::Vec2 here = Position2();
     sky::SceneObject* best = nullptr;
     float bestDistance = 0, bestSquared = 0;
-    for (sky::SceneObject* o : sky::FindAllWithTag(Mainbehavier::Enemy)) {
+    for (sky::SceneObject* o : sky::ActiveWithTag(Mainbehavier::Enemy)) {
         const sky::Vec3 p = o->transform()->position();
         const sky::Vec2 d = here - sky::Vec2{p.x, p.y};
         const float squared = d.SqrLength();

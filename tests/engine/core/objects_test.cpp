@@ -52,6 +52,46 @@ TEST_F(ObjectsTest, FindByTagSeesActiveObjectsOnlyInCreationOrder) {
     EXPECT_EQ(SceneObject::Create("d")->tag(), "Untagged");
 }
 
+// The engine keeps a list per tag of the objects a search may find; every way an
+// object becomes findable or stops being so must reach that list.
+TEST_F(ObjectsTest, TagListsFollowParentsCopiesTemplatesAndDeath) {
+    auto* shelf = SceneObject::Create("shelf");
+    shelf->SetActive(false);
+    auto* a = SceneObject::Create("a");
+    auto* b = SceneObject::Create("b");
+    a->SetTag("Player");
+    b->SetTag("Player");
+    a->transform()->SetParent(shelf->transform(), true);  // under an inactive parent
+    EXPECT_EQ(FindAllWithTag("Player"), (std::vector<SceneObject*>{b}));
+    a->transform()->SetParent(nullptr, true);  // back among the roots, still before b
+    EXPECT_EQ(FindAllWithTag("Player"), (std::vector<SceneObject*>{a, b}));
+
+    auto* kid = SceneObject::Create("kid", b->transform());
+    kid->SetTag("Player");
+    SceneObject* copy = Instantiate(*b);  // a tagged tree copied whole
+    SceneObject* hidden = Instantiate(*b, Vec3{}, Quat::Identity(), nullptr, false);
+    EXPECT_EQ(FindAllWithTag("Player"),
+              (std::vector<SceneObject*>{a, b, kid, copy, copy->transform()->GetChild(0)->gameObject()}));
+    hidden->SetActive(true);
+    EXPECT_EQ(FindAllWithTag("Player").size(), 7u);
+
+    Templates::Register("objects-test.tagged", [](SceneObject& root) { root.SetTag("Player"); });
+    SceneObject* tmpl = Templates::Get("objects-test.tagged");
+    EXPECT_EQ(FindAllWithTag("Player").size(), 7u);  // templates are never found
+    SceneObject* made = Instantiate(*tmpl, Vec3{});
+    EXPECT_EQ(FindAllWithTag("Player").back(), made);
+
+    Destroy(b);  // with its child, at once
+    EXPECT_EQ(FindAllWithTag("Player"), (std::vector<SceneObject*>{a, copy, copy->transform()->GetChild(0)->gameObject(),
+                                                                   hidden, hidden->transform()->GetChild(0)->gameObject(),
+                                                                   made}));
+    copy->SetTag("enemy");
+    EXPECT_EQ(FindWithTag("enemy"), copy);
+    EXPECT_EQ(ActiveWithTag("Player").size(), 5u);
+    engine.Tick(1.0f / 60);  // the flush frees b and kid
+    EXPECT_EQ(FindAllWithTag("Player").size(), 5u);
+}
+
 TEST_F(ObjectsTest, FindByNameWalksTheHierarchyInOrderActiveOnly) {
     auto* first = SceneObject::Create("root1");
     auto* hidden = SceneObject::Create("SwitchButton", first->transform());
