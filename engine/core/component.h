@@ -2,6 +2,7 @@
 // Components live on scene objects and are called by the engine at fixed
 // points of the frame. Every lifecycle step is a virtual with an empty default.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,26 @@ struct Collision2D;
 class RefRemap;
 class Routine;
 class RoutineHandle;
+
+// The per-frame steps, one bit each: the engine keeps a list per step of the
+// components whose class defines it, so a class without a step costs nothing
+// there. The contact callbacks have a bit per kind (trigger, collision), so a
+// contact is told only to the components that hear it.
+enum StepBit : uint8_t {
+    kPhysicsStepBit = 1,
+    kFrameStepBit = 2,
+    kAfterFrameStepBit = 4,
+    kLateAfterFrameStepBit = 8,
+    kTriggerCallbacksBit = 16,
+    kCollisionCallbacksBit = 32,
+    kEveryStep = 63,
+};
+// The class a component's SKY_COMPONENT names and the steps it defines; the
+// engine trusts the steps only when the class is the component's own.
+struct DeclaredSteps {
+    const std::type_info* cls;
+    uint8_t steps;
+};
 
 class Component : public Object {
 public:
@@ -48,6 +69,8 @@ public:
     virtual void RemapRefs(RefRemap& remap) {}
     // Lower runs first in the physics, frame and after-frame steps. Ties keep creation order.
     virtual int ExecutionOrder() const { return 0; }
+    // The steps this class defines (SKY_COMPONENT provides it); every step by default.
+    virtual DeclaredSteps StepsDeclared() const { return {&typeid(Component), kEveryStep}; }
 
     static const MethodTable& StaticMethods();
     virtual const MethodTable* Methods() const { return &StaticMethods(); }
@@ -91,6 +114,9 @@ public:
     bool Created() const { return m_created; }
     bool Started() const { return m_started; }
     bool CanRunSteps() const { return m_activeEnabled && m_started && !IsDestroyed(); }
+    // Whether its class defines that step or kind of callback (every one until
+    // the engine has listed it).
+    bool Defines(StepBit bit) const { return (m_steps & bit) != 0; }
 
 private:
     friend class Engine;
@@ -104,6 +130,7 @@ private:
     bool m_registered = false;
     bool m_destroyedStepDone = false;
     int m_order = 0;
+    uint8_t m_steps = kEveryStep;  // the step lists it is in
     size_t m_kindSlot = kNotIndexed;  // place in the engine's list of this class
     static constexpr size_t kNotIndexed = static_cast<size_t>(-1);
 };
@@ -147,13 +174,57 @@ public:
     }
 };
 
+namespace detail {
+template <class A, class B>
+inline constexpr bool kSameType = false;
+template <class A>
+inline constexpr bool kSameType<A, A> = true;
+}  // namespace detail
+
+// Whether C or a class between it and Component declares the step: the type of
+// &C::Step names the class where lookup finds it. A step the check cannot see
+// (private, or overloaded) counts as defined.
+#define SKY_STEP_DEFINED_(C, Step)                                                                 \
+    [] {                                                                                           \
+        if constexpr (requires { &C::Step; })                                                      \
+            return !::sky::detail::kSameType<decltype(&C::Step), void (::sky::Component::*)()>;     \
+        else                                                                                       \
+            return true;                                                                           \
+    }()
+#define SKY_CALLBACK_DEFINED_(C, Callback, Arg)                                                    \
+    [] {                                                                                           \
+        if constexpr (requires { &C::Callback; })                                                  \
+            return !::sky::detail::kSameType<decltype(&C::Callback), void (::sky::Component::*)(Arg)>; \
+        else                                                                                       \
+            return true;                                                                           \
+    }()
+template <class C>
+constexpr uint8_t StepsDefinedBy() {
+    const bool trigger = SKY_CALLBACK_DEFINED_(C, TriggerEntered, Collider2D&) ||
+                         SKY_CALLBACK_DEFINED_(C, TriggerStayed, Collider2D&) ||
+                         SKY_CALLBACK_DEFINED_(C, TriggerExited, Collider2D&);
+    const bool collision = SKY_CALLBACK_DEFINED_(C, CollisionEntered, const Collision2D&) ||
+                           SKY_CALLBACK_DEFINED_(C, CollisionStayed, const Collision2D&) ||
+                           SKY_CALLBACK_DEFINED_(C, CollisionExited, const Collision2D&);
+    return (SKY_STEP_DEFINED_(C, PhysicsStep) ? kPhysicsStepBit : 0) |
+           (SKY_STEP_DEFINED_(C, FrameStep) ? kFrameStepBit : 0) |
+           (SKY_STEP_DEFINED_(C, AfterFrameStep) ? kAfterFrameStepBit : 0) |
+           (SKY_STEP_DEFINED_(C, LateAfterFrameStep) ? kLateAfterFrameStepBit : 0) |
+           (trigger ? kTriggerCallbacksBit : 0) | (collision ? kCollisionCallbacksBit : 0);
+}
+#undef SKY_CALLBACK_DEFINED_
+#undef SKY_STEP_DEFINED_
+
 }  // namespace sky
 
 // Gives a concrete component class its copy and its type name.
 #define SKY_COMPONENT(Class)                                                                       \
 public:                                                                                            \
     std::unique_ptr<::sky::Component> Clone() const override { return std::make_unique<Class>(*this); } \
-    const char* TypeName() const override { return #Class; }
+    const char* TypeName() const override { return #Class; }                                       \
+    ::sky::DeclaredSteps StepsDeclared() const override {                                           \
+        return {&typeid(Class), ::sky::StepsDefinedBy<Class>()};                                     \
+    }
 
 // For abstract bases: the type name only.
 #define SKY_ABSTRACT_COMPONENT(Class)                                                              \

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <unordered_set>
 
@@ -130,7 +131,7 @@ void Engine::Tick(float unscaledDelta) {
             t.inPhysicsStep = true;
             RunPendingStarts();
             ForEachModule("physics step begin", [&](EngineModule& m) { m.PhysicsStepBegin(t.fixedDelta); });
-            ForEachRunnable("PhysicsStep", [](Component& c) { c.PhysicsStep(); });
+            ForEachRunnable("PhysicsStep", kPhysicsStepBit, [](Component& c) { c.PhysicsStep(); });
             ForEachModule("physics", [&](EngineModule& m) { m.PhysicsSimulate(t.fixedDelta); });
             RunRoutines(WaitKind::PhysicsStep);
             t.inPhysicsStep = false;
@@ -143,7 +144,7 @@ void Engine::Tick(float unscaledDelta) {
     // 5. UI events
     ForEachModule("UI events", [](EngineModule& m) { m.UIEvents(); });
     // 6. frame steps
-    ForEachRunnable("FrameStep", [](Component& c) { c.FrameStep(); });
+    ForEachRunnable("FrameStep", kFrameStepBit, [](Component& c) { c.FrameStep(); });
     // 7. routines, then delayed calls
     RunRoutines(WaitKind::None);
     RunInvokes();
@@ -153,8 +154,8 @@ void Engine::Tick(float unscaledDelta) {
     // 9. camera director
     ForEachModule("camera director", [&](EngineModule& m) { m.CameraDirector(t.delta); });
     // 10. after-frame steps, then the late slot
-    ForEachRunnable("AfterFrameStep", [](Component& c) { c.AfterFrameStep(); });
-    ForEachRunnable("LateAfterFrameStep", [](Component& c) { c.LateAfterFrameStep(); });
+    ForEachRunnable("AfterFrameStep", kAfterFrameStepBit, [](Component& c) { c.AfterFrameStep(); });
+    ForEachRunnable("LateAfterFrameStep", kLateAfterFrameStepBit, [](Component& c) { c.LateAfterFrameStep(); });
     // 11. destroy flush
     Flush();
     // 12. presentation preparation
@@ -179,24 +180,42 @@ void Engine::ForEachModule(const char* point, F&& f) {
     }
 }
 
+namespace {
+// The step lists a component belongs in: those its class defines, or all of
+// them when its class did not say (no SKY_COMPONENT of its own).
+uint8_t StepListsOf(const Component& c) {
+    const DeclaredSteps d = c.StepsDeclared();
+    return *d.cls == typeid(c) ? d.steps : kEveryStep;
+}
+int StepListIndex(StepBit bit) { return std::countr_zero(static_cast<unsigned>(bit)); }
+}  // namespace
+
 void Engine::MergePendingLive() {
     if (m_pendingLive.empty()) return;
     for (Component* c : m_pendingLive) {
         if (c->IsDestroyed()) continue;
         c->m_order = c->ExecutionOrder();
-        auto pos = std::upper_bound(m_live.begin(), m_live.end(), c, LiveLess);
-        m_live.insert(pos, c);
+        c->m_steps = StepListsOf(*c);
+        m_live.insert(std::upper_bound(m_live.begin(), m_live.end(), c, LiveLess), c);
+        for (int k = 0; k < kStepLists; ++k) {
+            if (!(c->m_steps & (1u << k))) continue;
+            auto& list = m_stepLists[k];
+            list.insert(std::upper_bound(list.begin(), list.end(), c, LiveLess), c);
+        }
     }
     m_pendingLive.clear();
 }
 
+// Each step walks only the components whose class defines it; they keep the
+// order of m_live.
 template <class F>
-void Engine::ForEachRunnable(const char* step, F&& f) {
+void Engine::ForEachRunnable(const char* step, StepBit bit, F&& f) {
     MergePendingLive();
     ++m_iterating;
+    const std::vector<Component*>& list = m_stepLists[StepListIndex(bit)];
     // New components land in m_pendingLive, so the list does not move under us.
-    for (size_t i = 0; i < m_live.size(); ++i) {
-        Component* c = m_live[i];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (!c->CanRunSteps()) continue;
         Guard(c, step, [&] { f(*c); });
     }
@@ -586,6 +605,7 @@ void Engine::Flush() {
         // Drop every engine reference, then free.
         auto dying = [](const Component* c) { return c->IsDestroyed(); };
         std::erase_if(m_live, dying);
+        for (auto& list : m_stepLists) std::erase_if(list, dying);
         std::erase_if(m_pendingLive, dying);
         std::erase_if(m_routines, [](const std::shared_ptr<RoutineEntry>& e) {
             if (e->owner.Alive() || e->running) return false;

@@ -272,7 +272,7 @@ private:
     void MergePendingLive();
     void RunPendingStarts();
     template <class F>
-    void ForEachRunnable(const char* step, F&& f);
+    void ForEachRunnable(const char* step, StepBit list, F&& f);
     template <class F>
     void ForEachActiveEnabled(const char* step, F&& f);
     template <class F>
@@ -299,6 +299,9 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<Component*> m_live;  // sorted by (execution order, id)
+    // Per step, the members of m_live whose class defines it, in the same order.
+    static constexpr int kStepLists = 4;
+    std::vector<Component*> m_stepLists[kStepLists];
     std::vector<Component*> m_pendingLive;
     std::vector<Ref<Component>> m_startQueue;
     std::vector<Object*> m_destroyQueue;

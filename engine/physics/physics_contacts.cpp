@@ -429,9 +429,10 @@ void Deliver(const ContactEvent& e, Collider2D& self, Collider2D& other, bool se
     Collision2D col;
     if (!e.pair.trigger) col = MakeCollision(e.pair, self, other, selfIsA);
     const auto& comps = obj->components();
+    const StepBit hears = e.pair.trigger ? kTriggerCallbacksBit : kCollisionCallbacksBit;
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
-        if (c->IsDestroyed() || obj->IsDestroyed()) continue;
+        if (!c->Defines(hears) || c->IsDestroyed() || obj->IsDestroyed()) continue;
         engine.Guard(c, "contact callback", [&] {
             if (e.pair.trigger) {
                 if (e.phase == ContactPhase::Enter) c->TriggerEntered(other);

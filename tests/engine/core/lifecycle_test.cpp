@@ -156,6 +156,69 @@ TEST_F(LifecycleTest, ObjectCreatedMidFrameStartsBeforeItsFirstStepAndDestroyedM
     EXPECT_EQ(g_lifecycleLog, (std::vector<std::string>{"late:first", "late:physics", "late:frame", "late:after"}));
 }
 
+// Each step walks only the classes that define it. A class that names itself
+// to the engine through SKY_COMPONENT is listed for its own steps; one that does
+// not (it inherits another class's declaration), or whose step the check cannot
+// see, gets every step.
+class ListedAfterOnly : public Behaviour {
+public:
+    SKY_COMPONENT(ListedAfterOnly)
+    std::string label = "a";
+    void AfterFrameStep() override { g_lifecycleLog.push_back(label + ":after"); }
+};
+class ListedUnmarked : public ListedAfterOnly {
+public:
+    void FrameStep() override { g_lifecycleLog.push_back(label + ":frame"); }
+};
+class ListedPrivate : public Behaviour {
+    SKY_COMPONENT(ListedPrivate)
+private:
+    void PhysicsStep() override { g_lifecycleLog.push_back("p:physics"); }
+};
+class ListedCallsBase : public Behaviour {
+public:
+    SKY_COMPONENT(ListedCallsBase)
+    void FrameStep() override {
+        Behaviour::FrameStep();
+        g_lifecycleLog.push_back("c:frame");
+    }
+};
+// Adds a listed component mid-step and destroys another.
+class ListedSpawner : public Behaviour {
+public:
+    SKY_COMPONENT(ListedSpawner)
+    Ref<SceneObject> victim;
+    void FrameStep() override {
+        if (Time::FrameCount() != 2) return;
+        SceneObject::Create("late")->AddComponent<ListedAfterOnly>()->label = "late";
+        Destroy(victim.Get());
+    }
+};
+
+TEST_F(LifecycleTest, StepListsHoldTheClassesThatDefineEachStepInOrder) {
+    SceneObject::Create("r")->AddComponent<Recorder>("r");
+    SceneObject::Create("a")->AddComponent<ListedAfterOnly>();
+    SceneObject::Create("u")->AddComponent<ListedUnmarked>()->label = "u";
+    SceneObject::Create("p")->AddComponent<ListedPrivate>();
+    SceneObject::Create("c")->AddComponent<ListedCallsBase>();
+    SceneObject* victim = SceneObject::Create("v");
+    victim->AddComponent<ListedAfterOnly>()->label = "v";
+    SceneObject::Create("s")->AddComponent<ListedSpawner>()->victim = victim;
+    EXPECT_EQ(StepsDefinedBy<ListedAfterOnly>(), kAfterFrameStepBit);
+    EXPECT_EQ(StepsDefinedBy<Recorder>(), kPhysicsStepBit | kFrameStepBit | kAfterFrameStepBit);
+    EXPECT_EQ(StepsDefinedBy<ListedPrivate>(), kPhysicsStepBit);
+    EXPECT_EQ(StepsDefinedBy<ListedCallsBase>(), kFrameStepBit);
+    engine.Tick(0.02f);  // frame 1: first-frame steps
+    g_lifecycleLog.clear();
+    engine.Tick(0.02f);  // frame 2: late is added and v destroyed during the frame steps
+    EXPECT_EQ(g_lifecycleLog, (std::vector<std::string>{"r:physics", "p:physics", "r:frame", "u:frame", "c:frame",
+                                                        "r:after", "a:after", "u:after"}));
+    g_lifecycleLog.clear();
+    engine.Tick(0.02f);
+    EXPECT_EQ(g_lifecycleLog, (std::vector<std::string>{"r:physics", "p:physics", "r:frame", "u:frame", "c:frame",
+                                                        "r:after", "a:after", "u:after", "late:after"}));
+}
+
 TEST_F(LifecycleTest, NoPhysicsStepAtTimeScaleZero) {
     SceneObject::Create("a")->AddComponent<Recorder>("a");
     engine.Tick(0.02f);
