@@ -99,6 +99,7 @@ bool Collider2D::IsTouchingLayers(uint32_t mask) const {
     detail::WorldState& w = *m_link.p->world;
     for (const auto& [self, index] : w.PairsOf(id)) {
         const detail::ContactPair& p = w.pairs[index];
+        if (p.gone) continue;
         Collider2D* o = (p.a.Id() == id ? p.b : p.a).GetEvenIfDestroyed();
         if (o && o->gameObject() && (mask & (1u << o->gameObject()->layer()))) return true;
     }
@@ -112,6 +113,7 @@ int Collider2D::GetContacts(std::span<ContactPoint2D> out) const {
     detail::WorldState& w = *m_link.p->world;
     for (const auto& [self, index] : w.PairsOf(id)) {
         const detail::ContactPair& p = w.pairs[index];
+        if (p.gone) continue;
         bool selfIsA = p.a.Id() == id;
         Collider2D* o = (selfIsA ? p.b : p.a).GetEvenIfDestroyed();
         int count = std::max(p.pointCount, 1);

@@ -294,12 +294,12 @@ void WorldState::SettlePairs() {
     if (!receiverChanges.empty()) {
         std::sort(receiverChanges.begin(), receiverChanges.end());
         for (const ContactPair& p : pairs)
-            if (std::binary_search(receiverChanges.begin(), receiverChanges.end(), p.a.Id()) ||
+            if (!p.gone && std::binary_search(receiverChanges.begin(), receiverChanges.end(), p.a.Id()) ||
                 std::binary_search(receiverChanges.begin(), receiverChanges.end(), p.b.Id()))
                 changed.push_back({p.key, p.a, p.b});
         receiverChanges.clear();
     }
-    if (changed.empty() && loudPairs == 0) return;
+    if (changed.empty() && loudPairs == 0 && gonePairs == 0) return;
     std::sort(changed.begin(), changed.end(), [](const PairHandle& x, const PairHandle& y) { return x.key < y.key; });
     changed.erase(std::unique(changed.begin(), changed.end(),
                               [](const PairHandle& x, const PairHandle& y) { return x.key == y.key; }),
@@ -316,7 +316,10 @@ void WorldState::SettlePairs() {
     size_t i = 0, j = 0;
     ContactPair cur;
     PairHandle h;
-    while (i < pairs.size() || j < changed.size()) {
+    for (;;) {
+        // A gone pair has had its exit; it leaves without another word.
+        for (; i < pairs.size() && pairs[i].gone; ++i) membershipChanged = true;
+        if (i >= pairs.size() && j >= changed.size()) break;
         const bool oldFirst = j >= changed.size() || (i < pairs.size() && pairs[i].key < changed[j].key);
         if (oldFirst && (pairs[i].quiet || pairs[i].trigger)) {
             if (!pairs[i].quiet) {
@@ -349,6 +352,7 @@ void WorldState::SettlePairs() {
     }
     changed.clear();
     pairs.swap(next);
+    gonePairs = 0;
     if (membershipChanged) pairsIndexStale = true;
 }
 
@@ -368,17 +372,18 @@ std::span<const std::pair<int, uint32_t>> WorldState::PairsOf(int id) {
     return {lo, hi};
 }
 
+// Costs the collider's own pairs: they are marked gone where they stand, in
+// pair order, and leave the list at the next settle.
 void WorldState::ExitPairsOf(const Collider2D& c) {
-    int id = c.GetInstanceID();
     bool any = false;
-    std::erase_if(pairs, [&](const ContactPair& p) {
-        if (p.a.Id() != id && p.b.Id() != id) return false;
+    for (const auto& [self, index] : PairsOf(c.GetInstanceID())) {
+        ContactPair& p = pairs[index];
+        if (p.gone) continue;
         queue.push_back({ContactPhase::Exit, p});
+        p.gone = true;
+        ++gonePairs;
         any = true;
-        return false;
-    });
-    std::erase_if(pairs, [&](const ContactPair& p) { return p.a.Id() == id || p.b.Id() == id; });
-    pairsIndexStale = true;
+    }
     if (any) Dispatch();
 }
 
@@ -386,7 +391,7 @@ const ContactPair* WorldState::FindPair(int idA, int idB) const {
     uint64_t key = PairKey(idA, idB);
     auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
                                [](const ContactPair& p, uint64_t k) { return p.key < k; });
-    return (it != pairs.end() && it->key == key) ? &*it : nullptr;
+    return (it != pairs.end() && it->key == key && !it->gone) ? &*it : nullptr;
 }
 
 bool WorldState::Touching(int idA, int idB) const { return FindPair(idA, idB) != nullptr; }

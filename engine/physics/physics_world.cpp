@@ -103,6 +103,7 @@ detail::WorldState::WorldState(PhysicsWorld& w)
 
 detail::WorldState::~WorldState() {
     // Components may outlive the module only in teardown; leave them unlinked.
+    CloseHoles();
     for (ColliderLink* l : colliders) {
         l->owner->m_link.p = nullptr;
         delete l;
@@ -111,6 +112,25 @@ detail::WorldState::~WorldState() {
         l->owner->m_link.p = nullptr;
         delete l;
     }
+}
+
+void detail::WorldState::AddBodyLink(BodyLink& link) {
+    link.slot = bodies.size();
+    bodies.push_back(&link);
+}
+
+void detail::WorldState::AddColliderLink(ColliderLink& link) {
+    link.slot = colliders.size();
+    colliders.push_back(&link);
+}
+
+void detail::WorldState::CloseHoles() {
+    if (holes == 0) return;
+    holes = 0;
+    std::erase(bodies, nullptr);
+    std::erase(colliders, nullptr);
+    for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->slot = i;
+    for (size_t i = 0; i < colliders.size(); ++i) colliders[i]->slot = i;
 }
 
 void detail::WorldState::Attach(ColliderLink& link) {
@@ -180,7 +200,9 @@ void detail::WorldState::BuildFixtures(ColliderLink& link) {
 
 void detail::WorldState::DropCollider(ColliderLink& link) {
     Detach(link);
-    std::erase(colliders, &link);
+    SKY_ASSERT(link.slot < colliders.size() && colliders[link.slot] == &link);
+    colliders[link.slot] = nullptr;
+    ++holes;
     link.owner->m_link.p = nullptr;
     delete &link;
 }
@@ -190,7 +212,9 @@ void detail::WorldState::DropBody(BodyLink& link, bool rehome) {
     std::vector<ColliderLink*> carried = link.carried;
     for (ColliderLink* c : carried) Detach(*c);
     world.DestroyBody(link.body);
-    std::erase(bodies, &link);
+    SKY_ASSERT(link.slot < bodies.size() && bodies[link.slot] == &link);
+    bodies[link.slot] = nullptr;
+    ++holes;
     link.owner->m_link.p = nullptr;
     delete &link;
     if (rehome)
@@ -208,6 +232,7 @@ void detail::WorldState::Refilter(ColliderLink& link) {
 }
 
 void detail::WorldState::RefilterAll() {
+    CloseHoles();
     for (ColliderLink* l : colliders) Refilter(*l);
 }
 
@@ -225,6 +250,7 @@ PhysicsWorld* PhysicsWorld::Find() {
 Vec2 PhysicsWorld::gravity() const { return detail::FromB2(m_state->world.GetGravity()); }
 void PhysicsWorld::SetGravity(Vec2 g) {
     m_state->world.SetGravity(detail::ToB2(g));
+    m_state->CloseHoles();
     for (BodyLink* b : m_state->bodies) b->body->SetAwake(true);
 }
 
@@ -292,7 +318,7 @@ void PhysicsWorld::AddBody(RigidBody2D& rb) {
     ReadPose(*link);
     link->frozenPosition = {p.position.x, p.position.y};
     rb.m_link.p = link;
-    s.bodies.push_back(link);
+    s.AddBodyLink(*link);
     // Colliders of the subtree that rode a farther body (or none) now ride this one.
     rb.gameObject()->VisitTree([&](SceneObject* o) {
         for (Collider2D* c : o->GetComponents<Collider2D>()) {
@@ -329,7 +355,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     link->xform = c.transform();
     link->receiversAtStep = detail::HasReceivers(*link);
     c.m_link.p = link;
-    m_state->colliders.push_back(link);
+    m_state->AddColliderLink(*link);
     m_state->Attach(*link);
 }
 
@@ -346,6 +372,7 @@ void PhysicsWorld::SyncTransforms() {
     WorldState& s = *m_state;
     const uint64_t changes = TransformChangeCount();
     if (s.syncedChanges == changes) return;
+    s.CloseHoles();
     for (BodyLink* b : s.bodies) {
         if (b->xform->version() == b->version) continue;
         ReadPose(*b);
@@ -489,6 +516,7 @@ void WriteBack(BodyLink& b) {
 
 void PhysicsWorld::PhysicsSimulate(float fixedDelta) {
     WorldState& s = *m_state;
+    s.CloseHoles();
     if (s.colliders.empty() && s.bodies.empty() && s.pairs.empty()) return;
     // A collider's object gaining or losing components that hear its contacts
     // is seen once per step.

@@ -40,6 +40,7 @@ struct BodyLink {
     const Transform* xform = nullptr;  // the owner's
     std::vector<ColliderLink*> carried;
     b2Body* body = nullptr;
+    size_t slot = 0;  // place in WorldState::bodies
     uint32_t version = 0;  // transform version last seen
     bool hasMove = false;
     bool hasMoveRotation = false;
@@ -61,6 +62,7 @@ struct ColliderLink {
     Ref<Collider2D> ref;
     int id = 0;                   // the owner's instance id, readable while it is torn down
     b2Body* body = nullptr;       // the carrying body (own static body when ownsBody)
+    size_t slot = 0;              // place in WorldState::colliders
     BodyLink* carrier = nullptr;  // the rigid body it rides, if any
     bool ownsBody = false;
     bool dirty = true;
@@ -84,6 +86,7 @@ struct ContactPair {
     Ref<Collider2D> a, b;
     bool trigger = false;
     bool quiet = false;  // neither side has anything to tell; no contact points kept
+    bool gone = false;   // a side left the world; its exit is sent, it goes at the next settle
     int pointCount = 0;
     Vec2 points[Collision2D::kMaxContacts];
     Vec2 normal;  // from a to b
@@ -135,9 +138,16 @@ struct WorldState {
     Listener listener;
     uint32_t matrix[32];
     std::unordered_set<uint64_t> ignoredPairs;
+    // In registration order. A removal leaves a hole (null) in its slot, so
+    // tearing down many costs each its own; the holes close, order kept, before
+    // the next walk over the lists (CloseHoles).
     std::vector<BodyLink*> bodies;
     std::vector<ColliderLink*> colliders;
-    std::vector<ContactPair> pairs;  // touching after the last step, sorted by key
+    size_t holes = 0;
+    // Touching after the last step, sorted by key; a gone pair stays in place
+    // (readers skip it) until the next settle, so a removal leaves the indices be.
+    std::vector<ContactPair> pairs;
+    size_t gonePairs = 0;
     size_t loudPairs = 0;            // of those, the ones not quiet (at most; exits only lower it)
     // The pairs whose touching may have changed since the last step: Box2D's
     // begin and end callbacks, a one-way platform switching a contact, a
@@ -185,6 +195,9 @@ struct WorldState {
     void DropCollider(ColliderLink& link);
     void Refilter(ColliderLink& link);
     void RefilterAll();
+    void AddBodyLink(BodyLink& link);
+    void AddColliderLink(ColliderLink& link);
+    void CloseHoles();
     // Contacts (physics_contacts.cpp).
     void NoteChange(const b2Contact& c);
     void NoteReceivers(ColliderLink& link);

@@ -111,6 +111,41 @@ TEST_F(PhysicsTest, DisablingOrDestroyingAColliderSendsExitToTheOtherSide) {
     EXPECT_EQ(zoneRec->Count("TS:b"), 0);  // no stay after the destroy call
 }
 
+// Many colliders leaving at once: each of their pairs exits once, at the call,
+// and the pairs of the others carry on as before.
+TEST_F(PhysicsTest, ManyCollidersLeavingTogetherExitEachPairOnceAndSpareTheRest) {
+    SceneObject* zone = Object("zone", {0, 0});
+    Collider2D* zoneBox = Box(zone, {20, 4}, true);
+    auto* zoneRec = zone->AddComponent<ContactRecorder>();
+    std::vector<Collider2D*> shapes;
+    std::vector<ContactRecorder*> recs;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject* o = Object("o" + std::to_string(i), {i * 1.5f - 4, 0});
+        Body(o, BodyType::Dynamic, 0);
+        shapes.push_back(Circle(o, 0.4f));
+        recs.push_back(o->AddComponent<ContactRecorder>());
+    }
+    Step();
+    for (int i : {0, 2, 4}) shapes[i]->SetEnabled(false);
+    shapes[2]->SetEnabled(true);  // back before the next step
+    for (int i = 0; i < 6; ++i) {
+        const bool left = i % 2 == 0;
+        const std::string name = "o" + std::to_string(i);
+        EXPECT_EQ(zoneRec->Count("TX:" + name), left ? 1 : 0) << name;
+        EXPECT_EQ(recs[i]->Count("TX:zone"), left ? 1 : 0) << name;
+        EXPECT_EQ(zoneBox->IsTouching(*shapes[i]), !left) << name;
+    }
+    EXPECT_TRUE(zoneBox->IsTouchingLayers(~0u));
+    Step();
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "o" + std::to_string(i);
+        EXPECT_EQ(zoneRec->Count("TX:" + name), i % 2 == 0 ? 1 : 0) << name;
+        EXPECT_EQ(zoneRec->Count("TS:" + name), i % 2 == 1 ? 1 : 0) << name;
+        EXPECT_EQ(zoneBox->IsTouching(*shapes[i]), i != 0 && i != 4) << name;
+    }
+    EXPECT_EQ(zoneRec->Count("TE:o2"), 2);  // it came back
+}
+
 TEST_F(PhysicsTest, SimulationOffLeavesContactsAndQueries) {
     SceneObject* zone = Object("zone", {0, 0});
     Box(zone, {4, 4}, true);
