@@ -254,6 +254,23 @@ void SetSlimeElement(Slime& slime, Mainbehavier::Element element) {
 
 void GiveElementBallSprites(gamemanager& manager) { manager.elementsprite = ElementBallSprites(); }
 
+sky::SceneObject* PatrollingSkitterling(float left, float right, float y) {
+    sky::SceneObject* source = sky::Templates::Get(kSkitterlingTemplate);
+    if (!source) return nullptr;
+    sky::SceneObject* copy = sky::Instantiate(*source, {(left + right) / 2, y, 0}, sky::Quat::Identity(), nullptr, false);
+    copy->SetName(kSkitterlingTemplate);
+    auto* skitterling = copy->GetComponent<Skitterling>();
+    if (!skitterling) return copy;
+    auto mark = [y](const char* name, float x) {
+        sky::SceneObject* m = sky::SceneObject::Create(name);
+        m->transform()->SetPosition({x, y, 0});
+        return m;
+    };
+    skitterling->pointleft = mark("PatrolLeft", left);
+    skitterling->pointright = mark("PatrolRight", right);
+    return copy;
+}
+
 void RegisterSmallEnemyTemplates() {
     static bool done = false;
     if (done) return;

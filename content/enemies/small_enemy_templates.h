@@ -16,6 +16,9 @@
 
 class Slime;
 class gamemanager;
+namespace sky {
+class SceneObject;
+}
 
 namespace content {
 
@@ -36,6 +39,13 @@ void SetSlimeElement(Slime& slime, Mainbehavier::Element element);
 // The element sprites the projectiles' changeelement shows, into the game
 // manager's table (the Skitterling's balls take theirs from it).
 void GiveElementBallSprites(gamemanager& manager);
+
+// A Skitterling for a scene that places its copies at run time (the wave
+// stage, the spawn terminal) and so has no marks standing beside a placed
+// one: an inactive scene copy of the template, named like it, to copy from,
+// whose patrol runs between the two marks made here at x `left` and `right`
+// (the first live copy reads and removes them, the later ones remember them).
+sky::SceneObject* PatrollingSkitterling(float left, float right, float y);
 
 // Registers the templates above (and the enemy layer when unnamed).
 void RegisterSmallEnemyTemplates();

@@ -158,6 +158,10 @@ EnemySpawnPanel* BuildPanel(sky::Vec3 spawnAt, bool authoredHealthField) {
     panel->panelRoot = root->gameObject();
     FillPanelRoot(root->transform(), *panel, authoredHealthField);
     panel->enemyTemplates = OfferedTemplates();
+    // A spawned Skitterling patrols a stretch either side of where it appears.
+    const sky::SceneObject* plain = sky::Templates::Get(kSkitterlingTemplate);
+    for (sky::Ref<sky::SceneObject>& t : panel->enemyTemplates)
+        if (plain && t.Get() == plain) t = PatrollingSkitterling(spawnAt.x - 4, spawnAt.x + 4, spawnAt.y);
     sky::SceneObject* point = sky::SceneObject::Create("SpawnPoint");
     point->transform()->SetPosition(spawnAt);
     panel->spawnPoint = point->transform();

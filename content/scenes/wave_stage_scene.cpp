@@ -148,7 +148,12 @@ void BuildWaveStageScene(sky::Scene& scene) {
     Wall(kRight + 0.5f, kGroundTop);
     CameraBounds({kLeft - 1, kGroundTop - 2}, {kRight + 1, kGroundTop - 1.5f + 2 * d.cameraSize});
     const float y = kGroundTop + 1.2f;
-    PlaceStage({{-8, y}, {4, y}, {20, y}, {36, y}}, DivaruBattleStage::CreateWaves(), {12, 0, 0}, {kLeft, kRight}, fight.hud);
+    DivaruBattleStage* stage =
+        PlaceStage({{-8, y}, {4, y}, {20, y}, {36, y}}, DivaruBattleStage::CreateWaves(), {12, 0, 0}, {kLeft, kRight}, fight.hud);
+    // The flat floor lets its Skitterlings patrol the whole arena, wall to wall.
+    const sky::SceneObject* plain = sky::Templates::Get(kSkitterlingTemplate);
+    for (DivaruBattleStage::Monster& m : stage->monsters)
+        if (plain && m.enemyTemplate.Get() == plain) m.enemyTemplate = PatrollingSkitterling(kLeft + 1, kRight - 1, y);
 }
 
 // Stacked floors: the ground and three ledges climbing left and right, with

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content/content.h"
+#include "content/enemies/small_enemy_templates.h"
 #include "content/scenes/spawn_terminal.h"
 #include "content/scenes/training_scenes.h"
 #include "engine/core/engine.h"
@@ -38,6 +39,7 @@
 #include "game/render/filter_manager.h"
 #include "game/combat/attackdata.h"
 #include "game/combat/enemy.h"
+#include "game/enemies/small/skitterling.h"
 #include "game/stages/scene_loading.h"
 #include "game/stages/training_dummy_counterattack.h"
 #include "game/stages/training_dummy_damage_meter.h"
@@ -262,6 +264,31 @@ TEST_F(TrainingScenesTest, TheHubTerminalSpawnsTheChosenEnemyWithTheTypedHealth)
     EXPECT_FLOAT_EQ(bar->maxHealth(), 2500);
     EXPECT_EQ(LivingEnemies(), enemiesBefore + 1);
     EXPECT_EQ(log.Count(sky::LogLevel::Error), 0);
+}
+
+// A Skitterling from the terminal patrols four units either side of where it
+// appears, between marks the scene gives it; no warning says one is missing.
+TEST_F(TrainingScenesTest, ATerminalSkitterlingPatrolsEitherSideOfItsSpawnPoint) {
+    engine->Launch(content::kPracticeSceneName);
+    ASSERT_TRUE(StepUntil([] { return Playing(content::kPracticeSceneName); }, 300));
+    auto* panel = sky::FindObjectOfType<EnemySpawnPanel>();
+    ASSERT_NE(panel, nullptr);
+    int index = -1;
+    for (size_t i = 0; i < panel->enemyTemplates.size(); ++i)
+        if (panel->enemyTemplates[i] && panel->enemyTemplates[i]->name() == content::kSkitterlingTemplate)
+            index = static_cast<int>(i);
+    ASSERT_GE(index, 0) << "offered under its own name";
+    panel->SelectEnemy(index);
+    panel->SpawnSelectedEnemy();
+    ASSERT_TRUE(StepUntil([] {
+        auto all = sky::FindObjectsOfType<Skitterling>();
+        return all.size() == 1 && all.front()->Initialized == 1;
+    }, 120));
+    const Skitterling* s = sky::FindObjectsOfType<Skitterling>().front();
+    const float x = panel->spawnPoint->position().x;
+    EXPECT_FLOAT_EQ(s->leftx, x - 4);
+    EXPECT_FLOAT_EQ(s->leftx2, x + 4);
+    EXPECT_EQ(log.Count(sky::LogLevel::Warning), 0);
 }
 
 TEST_F(TrainingScenesTest, ThePracticeRoomTerminalUsesItsAuthoredHealthField) {

@@ -21,6 +21,7 @@
 #include "engine/ui/selectable.h"
 #include "game/combat/attackdata.h"
 #include "game/combat/enemy.h"
+#include "game/enemies/small/skitterling.h"
 #include "game/stages/divaru_battle_stage.h"
 #include "game/stages/hero_manager.h"
 #include "game/stages/player_data_manager.h"
@@ -147,6 +148,25 @@ TEST_F(WaveStageSceneTest, TheStageIsFoughtFromTheStageSelectToItsSummaryAndBack
     ASSERT_NE(marks, nullptr);
     EXPECT_TRUE(marks->difficulty1Mark->activeSelf());
     EXPECT_FALSE(marks->difficulty2Mark->activeSelf());
+}
+
+// The stage's Skitterlings patrol its floor from wall to wall, between marks
+// the scene gives them, and no warning says a mark is missing.
+TEST_F(WaveStageSceneTest, ItsSkitterlingsPatrolTheArenaFromWallToWall) {
+    Launch(content::kWaveStageSceneName);
+    auto* stage = sky::FindObjectOfType<DivaruBattleStage>();
+    ASSERT_NE(stage, nullptr);
+    stage->waves[0].groups = {{2, 3}};  // the first wave: three Skitterlings
+    ASSERT_TRUE(StepUntil([] {
+        int ready = 0;
+        for (Skitterling* s : sky::FindObjectsOfType<Skitterling>()) ready += s->Initialized == 1 ? 1 : 0;
+        return ready >= 3;
+    }, 900));
+    for (Skitterling* s : sky::FindObjectsOfType<Skitterling>()) {
+        EXPECT_FLOAT_EQ(s->leftx, -11);
+        EXPECT_FLOAT_EQ(s->leftx2, 39);
+    }
+    EXPECT_EQ(log.Count(sky::LogLevel::Warning), 0);
 }
 
 // The stage's state joins the run report while the stage lives.
