@@ -390,3 +390,17 @@ float RobinKitCommon::ProbeStageGround(sky::Vec3 position, float fallback, uint3
     }
     return height;
 }
+
+void RobinKitCommon::EndStageAndLand(角色基础代码& kit, RobinStageEffects* stage, bool wasAirborne, bool selected) {
+    if (stage) {
+        stage->StopStageEffects();
+        stage->ClearGroundAnchor();
+    }
+    Controlable* body = kit.maincode.Get();
+    sky::RigidBody2D* rb = kit.gameObject()->GetComponent<sky::RigidBody2D>();
+    if (!wasAirborne || !body || !rb) return;
+    body->turnaroundable = true;
+    kit.ResetGravity();
+    rb->SetVelocity({0, 0});
+    rb->SetSimulated(selected);
+}

@@ -180,4 +180,8 @@ public:
     // else the fallback.
     static float ProbeStageGround(sky::Vec3 position, float fallback, uint32_t mask, float distance,
                                   std::span<sky::RaycastHit2D> hits);
+    // The end of a performance: the stage show stopped and unanchored; after a
+    // flight the body may turn again and rests with its gravity reset, simulated
+    // only for the selected hero.
+    static void EndStageAndLand(角色基础代码& kit, RobinStageEffects* stage, bool wasAirborne, bool selected);
 };

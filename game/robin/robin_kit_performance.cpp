@@ -9,8 +9,6 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/physics/collider_2d.h"
-#include "engine/physics/physics_2d.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "game/combat/mainbehavier.h"
 #include "game/robin/robin_kit.h"
@@ -21,18 +19,10 @@
 #include "game/team/gamemanager.h"
 
 namespace {
-constexpr float kGroundProbeLift = 1;
-constexpr float kGroundNormalMinimum = 0.5f;
 constexpr float kBobFrequency = 2;
 constexpr float kMovingHysteresis = 0.5f;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-bool OnACreature(const sky::Collider2D& collider) {
-    for (const sky::Transform* t = collider.transform(); t; t = t->parent())
-        if (t->gameObject()->GetComponent<Mainbehavier>()) return true;
-    return false;
-}
 }  // namespace
 
 // --- queries ---
@@ -147,35 +137,12 @@ void 知更鸟::EndPerformance() {
     summonHeld = airbornePerformance = airborneMoving = playingSkillIntro = false;
     SetSkillCastInvulnerability(false);
     if (知更鸟技能机制* kit = skillKit.Get()) kit->EndSkillAura();
-    if (RobinStageEffects* stage = stageEffects.Get()) {
-        stage->StopStageEffects();
-        stage->ClearGroundAnchor();
-    }
-    Controlable* body = maincode.Get();
-    sky::RigidBody2D* rb = Rigidbody();
-    if (!wasAirborne || !body || !rb) return;
-    body->turnaroundable = true;
-    ResetGravity();
-    rb->SetVelocity({0, 0});
-    rb->SetSimulated(IsSelected());
+    EndStageAndLand(*this, stageEffects.Get(), wasAirborne, IsSelected());
 }
 
 float 知更鸟::FindStageGround(sky::Vec3 position, float fallback) {
-    const sky::Vec2 origin{position.x, position.y + kGroundProbeLift};
-    const int n = sky::Physics2D::RaycastAll(
-        origin, {0, -1}, std::span<sky::RaycastHit2D>(groundHits), stageGroundProbeDistance,
-        sky::QueryFilter::Layers(stageGroundMask, sky::TriggerPolicy::Exclude));
-    float best = std::numeric_limits<float>::infinity();
-    float height = fallback;
-    for (int i = 0; i < n; ++i) {
-        const sky::RaycastHit2D& hit = groundHits[static_cast<size_t>(i)];
-        if (!hit.collider || hit.normal.y < kGroundNormalMinimum || OnACreature(*hit.collider)) continue;
-        if (hit.distance < best) {
-            best = hit.distance;
-            height = hit.point.y;
-        }
-    }
-    return height;
+    return ProbeStageGround(position, fallback, stageGroundMask, stageGroundProbeDistance,
+                            std::span<sky::RaycastHit2D>(groundHits));
 }
 
 void 知更鸟::UpdateStageGroundAnchor() {

@@ -360,17 +360,7 @@ void 知更鸟原::EndPerformance() {
     floatingFollowVelocity = {};
     SetSkillCastInvulnerability(false);
     EndDomainUnlessAura();
-    if (RobinStageEffects* stage = stageEffects.Get()) {
-        stage->StopStageEffects();
-        stage->ClearGroundAnchor();
-    }
-    Controlable* body = maincode.Get();
-    sky::RigidBody2D* rb = Rigidbody();
-    if (!wasAirborne || !body || !rb) return;
-    body->turnaroundable = true;
-    ResetGravity();
-    rb->SetVelocity({0, 0});
-    rb->SetSimulated(IsSelected());
+    EndStageAndLand(*this, stageEffects.Get(), wasAirborne, IsSelected());
 }
 
 // The burst where she comes down, only in a running fight.
