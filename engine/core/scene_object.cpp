@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/layer_changes.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 
@@ -28,9 +29,17 @@ void SceneObject::SetTag(std::string_view t) {
     if (Engine* e = Engine::TryCurrent()) e->OnTagChanged(*this, old);
 }
 
+namespace {
+uint64_t g_layerChanges = 0;
+}  // namespace
+
+uint64_t LayerChangeCount() { return g_layerChanges; }
+
 void SceneObject::SetLayer(int layer) {
     SKY_FAIL_IF(layer < 0 || layer >= Layers::kCount);
+    if (layer == m_layer) return;
     m_layer = layer;
+    ++g_layerChanges;
 }
 
 bool SceneObject::activeInHierarchy() const {

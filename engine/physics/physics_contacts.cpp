@@ -246,9 +246,14 @@ void WorldState::OverlapPass() {
     for (const ContactPair& p : overlapPairs) changed.push_back({p.key, p.a, p.b});
     overlapPairs.clear();
     sweep.clear();
+    if (nonDynamicVersion != shapeVersion) {
+        nonDynamicVersion = shapeVersion;
+        nonDynamic.clear();
+        for (ColliderLink* l : colliders)
+            if (l->sound && l->body->GetType() != b2_dynamicBody && l->body->IsEnabled()) nonDynamic.push_back(l);
+    }
     bool anyTrigger = false;
-    for (ColliderLink* l : colliders) {
-        if (!l->sound || l->body->GetType() == b2_dynamicBody || !l->body->IsEnabled()) continue;
+    for (ColliderLink* l : nonDynamic) {
         bool trigger = l->owner->isTrigger();
         anyTrigger = anyTrigger || trigger;
         for (b2Fixture* f : l->fixtures) {
@@ -294,8 +299,8 @@ void WorldState::SettlePairs() {
     if (!receiverChanges.empty()) {
         std::sort(receiverChanges.begin(), receiverChanges.end());
         for (const ContactPair& p : pairs)
-            if (!p.gone && std::binary_search(receiverChanges.begin(), receiverChanges.end(), p.a.Id()) ||
-                std::binary_search(receiverChanges.begin(), receiverChanges.end(), p.b.Id()))
+            if (!p.gone && (std::binary_search(receiverChanges.begin(), receiverChanges.end(), p.a.Id()) ||
+                            std::binary_search(receiverChanges.begin(), receiverChanges.end(), p.b.Id())))
                 changed.push_back({p.key, p.a, p.b});
         receiverChanges.clear();
     }

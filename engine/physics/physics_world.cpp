@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/layer_changes.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/transform_changes.h"
@@ -129,12 +130,14 @@ void detail::WorldState::CloseHoles() {
     holes = 0;
     std::erase(bodies, nullptr);
     std::erase(colliders, nullptr);
+    ++shapeVersion;
     for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->slot = i;
     for (size_t i = 0; i < colliders.size(); ++i) colliders[i]->slot = i;
 }
 
 void detail::WorldState::Attach(ColliderLink& link) {
     syncedChanges = kNeverSynced;
+    ++shapeVersion;
     link.carrier = CarrierFor(*link.owner);
     link.parentSeen = link.owner->transform()->parent();
     if (link.carrier) {
@@ -156,6 +159,7 @@ void detail::WorldState::Attach(ColliderLink& link) {
 
 void detail::WorldState::Detach(ColliderLink& link) {
     syncedChanges = kNeverSynced;
+    ++shapeVersion;
     if (!link.body) return;
     for (b2Fixture* f : link.fixtures) link.body->DestroyFixture(f);
     link.fixtures.clear();
@@ -169,6 +173,7 @@ void detail::WorldState::Detach(ColliderLink& link) {
 
 void detail::WorldState::BuildFixtures(ColliderLink& link) {
     Collider2D& c = *link.owner;
+    ++shapeVersion;
     for (b2Fixture* f : link.fixtures) link.body->DestroyFixture(f);
     link.fixtures.clear();
     scratchShapes.clear();
@@ -523,12 +528,16 @@ void PhysicsWorld::PhysicsSimulate(float fixedDelta) {
     for (const Ref<Collider2D>& r : s.receiverChecks)
         if (Collider2D* c = r.GetEvenIfDestroyed(); c && c->m_link.p) s.NoteReceivers(*c->m_link.p);
     s.receiverChecks.clear();
-    // Layer changes are seen once per step; queries read layers live.
-    for (ColliderLink* l : s.colliders) {
-        int layer = l->owner->gameObject()->layer();
-        if (layer == l->layer) continue;
-        l->layer = layer;
-        s.Refilter(*l);
+    // Layer changes are seen once per step; queries read layers live. With no
+    // layer changed anywhere since the last look there is nothing to see.
+    if (const uint64_t layers = LayerChangeCount(); layers != s.layersSeen) {
+        s.layersSeen = layers;
+        for (ColliderLink* l : s.colliders) {
+            int layer = l->owner->gameObject()->layer();
+            if (layer == l->layer) continue;
+            l->layer = layer;
+            s.Refilter(*l);
+        }
     }
     SyncTransforms();
     for (BodyLink* b : s.bodies) BeforeStep(*b, fixedDelta);

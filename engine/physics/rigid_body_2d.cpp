@@ -31,6 +31,7 @@ void RigidBody2D::SetBodyType(BodyType t) {
                         : t == BodyType::Kinematic ? b2_kinematicBody
                                                    : b2_staticBody;
         b->SetType(bt);
+        ++m_link.p->world->shapeVersion;
         ApplyMass();
     }
 }
@@ -107,6 +108,7 @@ void RigidBody2D::SetSimulated(bool s) {
         // Re-enabling puts the body where its transform is now.
         if (s) PhysicsWorld::Current().SyncTransforms();
         b->SetEnabled(s);
+        ++m_link.p->world->shapeVersion;
     }
 }
 

@@ -173,6 +173,13 @@ struct WorldState {
         bool trigger;
     };
     std::vector<SweepEntry> sweep;
+    // The colliders the overlap pass looks at (sound, on an enabled body that is
+    // not dynamic), in registration order; built again when shapeVersion moved.
+    // Anything that makes, drops or rebuilds fixtures, or changes a body's type
+    // or simulation, moves shapeVersion.
+    std::vector<ColliderLink*> nonDynamic;
+    uint64_t shapeVersion = 0;
+    uint64_t nonDynamicVersion = ~0ull;
     std::vector<ContactEvent> queue;  // being dispatched
     size_t queueCursor = 0;
     bool dispatching = false;
@@ -184,6 +191,7 @@ struct WorldState {
     // transform; kNeverSynced after the registry changed.
     static constexpr uint64_t kNeverSynced = ~0ull;
     uint64_t syncedChanges = kNeverSynced;
+    uint64_t layersSeen = kNeverSynced;  // LayerChangeCount() at the last layer check
 
     // Registry (physics_world.cpp).
     BodyLink* CarrierFor(const Collider2D& c);

@@ -383,6 +383,32 @@ TEST_F(PhysicsTest, StaticTriggerMovedOntoAStaticWallEntersAndLeaves) {
     EXPECT_EQ(rec->log, (Log{"TE:wall", "TX:wall"}));
 }
 
+// The pairs of two non-dynamic colliders come from our own pass, which keeps the
+// list of such colliders it looks at; switching the body's simulation or type
+// must reach that list.
+TEST_F(PhysicsTest, AKinematicTriggerOverAWallFollowsItsSimulationAndType) {
+    Wall("wall", {0, 0}, {4, 4});
+    SceneObject* shot = Object("shot", {0, 0});
+    RigidBody2D* rb = Body(shot, BodyType::Kinematic);
+    Circle(shot, 0.5f, true);
+    auto* rec = shot->AddComponent<ContactRecorder>();
+    Step();
+    rb->SetSimulated(false);
+    Step();
+    rb->SetSimulated(true);
+    Step();
+    rb->SetBodyType(BodyType::Static);
+    Step();
+    EXPECT_EQ(rec->log, (Log{"TE:wall", "TX:wall", "TE:wall", "TS:wall"}));
+    SceneObject* late = Object("late", {-1.5f, 0});  // a collider made after the list was built
+    Body(late, BodyType::Kinematic);
+    Circle(late, 0.5f, true);
+    auto* lateRec = late->AddComponent<ContactRecorder>();
+    Step();
+    EXPECT_EQ(rec->Count("TS:wall"), 2);
+    EXPECT_EQ(lateRec->log, (Log{"TE:wall"}));
+}
+
 }  // namespace
 
 namespace {
