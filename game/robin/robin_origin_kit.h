@@ -3,8 +3,8 @@
 // its object: its body, whether it performs airborne, its sound-wave
 // template, its ultimate energy, its concerto doves, whether it is the hero
 // on the field, the ground below the hero it accompanies and its skill
-// intro's clock. The kit implements it when it is built; until then no object
-// carries it and every use of it falls away.
+// intro's clock. 知更鸟原 implements it; on an object without that kit every
+// use of it falls away.
 #include "engine/core/math.h"
 #include "game/robin/robin_performer.h"
 

@@ -345,6 +345,7 @@ private:
     void FollowAirborne(float dt);
     void SetFloatingPosition(sky::Vec3 position);
     void EndPerformance();
+    void EndStageDomain();
     void LandAfterPerformance();
     void UpdateStageGroundAnchor();
 };

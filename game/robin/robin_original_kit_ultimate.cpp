@@ -344,10 +344,16 @@ void 知更鸟原::ExitUlt() {
         tally.concertoStartedAt = -1;
         kit->EndConcerto();
     }
-    if (知更鸟舞台领域* domain = stageDomain.Get(); domain && !(skillKit && skillKit->SkillAuraActive()))
-        domain->SetFloatingTrail(false);
-    EndDomainUnlessAura();
+    EndStageDomain();
     EndPerformance();
+}
+
+// The domain goes with the performance unless the skill's aura still holds it.
+void 知更鸟原::EndStageDomain() {
+    const 知更鸟技能机制* kit = skillKit.Get();
+    if (kit && kit->SkillAuraActive()) return;
+    if (知更鸟舞台领域* domain = stageDomain.Get()) domain->SetFloatingTrail(false);
+    EndDomainUnlessAura();
 }
 
 void 知更鸟原::EndPerformance() {
@@ -359,7 +365,7 @@ void 知更鸟原::EndPerformance() {
     airbornePerformance = airborneMoving = playingUltimateIntro = playingSkillIntro = false;
     floatingFollowVelocity = {};
     SetSkillCastInvulnerability(false);
-    EndDomainUnlessAura();
+    EndStageDomain();
     EndStageAndLand(*this, stageEffects.Get(), wasAirborne, IsSelected());
 }
 

@@ -8,6 +8,15 @@
 
 #include "content/content.h"
 #include "content/scenes/robin_concerto_arena.h"
+#include "engine/anim/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/ui/graphic.h"
+#include "game/robin/robin_original_kit.h"
+#include "game/team/combat_buttons.h"
+#include "game/team/controlable.h"
+#include "game/team/player_key_bindings.h"
 #include "tests/content/scenes/recorded_trial.h"
 
 namespace {
@@ -48,6 +57,42 @@ TEST(RobinConcertoArena, TheRecordedRunPlaysHerDovesWingsSkillAndConcerto) {
     EXPECT_GE(s["switches"].get<int>(), 2);
     EXPECT_GT(s["audio"]["voicesStarted"].get<int>(), 0);
     EXPECT_GT(s["audio"]["peak"].get<float>(), 0);
+}
+
+// The arena's own HUD: her ultimate button lights only at the full 1000, and
+// the ultimate key does nothing a point short of it.
+TEST(RobinConcertoArena, HerUltimateButtonLightsAtAThousandAndTheKeyWaitsUntilThen) {
+    content::RegisterAll();
+    sky::Engine engine;
+    engine.Launch(content::kRobinConcertoArenaSceneName);
+    engine.StepFrames(3);
+    auto* kit = engine.FindObjectOfType<知更鸟原>();
+    ASSERT_TRUE(kit && kit->Character() && kit->Character()->cdimage.Get());
+    sky::Transform* frame = kit->Character()->cdimage->transform()->parent();
+    sky::Animator* button = frame ? frame->gameObject()->GetComponent<sky::Animator>() : nullptr;
+    ASSERT_NE(button, nullptr);
+    const auto ready = [button] { return button->GetCurrentAnimatorStateInfo(0).IsName(CombatButtons::kReadyState); };
+    const auto pressUltimate = [&engine] {
+        const sky::KeyCode q = PlayerKeyBindings::GetKeyCode(PlayerKeyBindings::Action::Ultimate);
+        sky::Input::InjectKey(q, true);
+        engine.StepFrames(1);
+        sky::Input::InjectKey(q, false);
+        engine.StepFrames(1);
+    };
+    struct Step {
+        float grant;
+        bool ready, casts;
+        float energyAfter;
+    } steps[] = {{999, false, false, 999}, {1, true, true, 0}};
+    for (const Step& step : steps) {
+        kit->GrantEnergy(step.grant);
+        engine.StepFrames(2);
+        EXPECT_EQ(ready(), step.ready) << step.grant;
+        pressUltimate();
+        EXPECT_EQ(kit->currentState == 角色基础代码::State::ULT, step.casts) << step.grant;
+        EXPECT_FLOAT_EQ(kit->ult_energy, step.energyAfter);
+    }
+    EXPECT_FALSE(ready());
 }
 
 }  // namespace

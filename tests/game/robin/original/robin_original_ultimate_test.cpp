@@ -11,6 +11,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/cameras/virtual_camera.h"
+#include "game/render/attack_sense.h"
 #include "game/robin/creature_intro_pause.h"
 #include "game/robin/robin_curtain.h"
 #include "game/robin/robin_harmonica_score.h"
@@ -189,15 +190,22 @@ TEST_P(RobinUltimateRates, EveryEnemyFreezesForTheIntroALateOneWithinATenthAndAl
     EXPECT_EQ(kit->tally.volleys, 1) << "the concerto's opening volley";
 }
 
-// The concerto lasts the ultimate music in real time; slow motion does not stretch it.
-TEST_P(RobinUltimateRates, TheConcertoLastsTheMusicInRealTimeUnderSlowMotion) {
+// The concerto lasts the ultimate music in real time; hit pauses and slow motion do not stretch it.
+TEST_P(RobinUltimateRates, TheConcertoLastsTheMusicInRealTimeUnderHitPausesAndSlowMotion) {
     PutUltimateScore("[ultimate]\n5:10 0:10");
+    auto* sense = sky::SceneObject::Create("AttackSense")->AddComponent<AttackSense>();
     ASSERT_NO_FATAL_FAILURE(Cast());
     ASSERT_NO_FATAL_FAILURE(FinishIntro());
     ASSERT_TRUE(kit->skillKit->ConcertoActive());
     const float expected = 20 * kUltBeat + kUltMusicTail;
+    const float gameBefore = sky::Time::GameTime();
+    for (int i = 0; i < 5; ++i) {
+        sense->hitpause(8.25f);  // 0.15 s of real time all but still
+        Seconds(0.2f);
+    }
+    EXPECT_LT(sky::Time::GameTime() - gameBefore, 0.5f) << "the hit pauses held the game";
     sky::Time::SetTimeScale(0.1f);
-    Seconds(2);
+    Seconds(1);
     sky::Time::SetTimeScale(1);
     const int more = FramesUntil([this] { return !kit->IsPerforming(); }, 2000);
     ASSERT_GE(more, 0);
