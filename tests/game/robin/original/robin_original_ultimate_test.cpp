@@ -293,4 +293,20 @@ TEST_F(RobinConcertoAloft, TheStageGroundIsTheFloorBelowTheFieldHero) {
     EXPECT_NEAR(kit->lastGroundHeight, kFloor, 1e-3f) << "the probe keeps what it found";
 }
 
+// Over no floor the field hero's solid collider gives its bottom edge, but a
+// trigger after it puts back the last ground found: the probe's fallback, as it stands.
+TEST_F(RobinConcertoAloft, OverNoFloorALaterTriggerResetsTheLoweredFallback) {
+    PlaceTraveler({300, 10, 0});  // past the floor's end
+    const auto* solid = traveler->GetComponent<sky::Collider2D>();
+    ASSERT_TRUE(solid && !solid->isTrigger());
+    const float bottom = solid->bounds().min().y;
+    kit->lastGroundHeight = -40;
+    EXPECT_NEAR(kit->StageGroundPosition().y, std::min(10.0f, bottom), 1e-3f) << "the solid collider's bottom";
+    auto* trigger = traveler->AddComponent<sky::BoxCollider2D>();
+    trigger->SetIsTrigger(true);
+    kit->lastGroundHeight = -40;
+    EXPECT_NEAR(kit->StageGroundPosition().y, -40, 1e-3f) << "the trigger resets the fallback";
+    EXPECT_NEAR(kit->lastGroundHeight, -40, 1e-3f);
+}
+
 }  // namespace
