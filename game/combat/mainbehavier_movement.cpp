@@ -137,12 +137,13 @@ static bool InSearchWindow(const Mainbehavier& self, const sky::SceneObject* o, 
 // pass at the very same distance does the full ordering decide between them.
 static sky::SceneObject* Search(Mainbehavier& self, const std::string& tag, SearchWindow w) {
     if (tag.empty()) return nullptr;
-    std::vector<sky::SceneObject*> found = sky::Engine::Current().FindAllWithTag(tag);
+    // The engine's own list is walked in place; only a tie needs a copy to sort.
+    const std::span<sky::SceneObject* const> candidates = sky::ActiveWithTag(tag);
     const sky::Vec3 here = self.transform()->position();
     sky::SceneObject* best = nullptr;
     float bestDistance = 0;
     bool tie = false;
-    for (sky::SceneObject* o : found) {
+    for (sky::SceneObject* o : candidates) {
         if (!InSearchWindow(self, o, here, w)) continue;
         const sky::Vec3 d = o->transform()->position() - here;
         const float distance = d.x * d.x + d.y * d.y + d.z * d.z;
@@ -150,6 +151,7 @@ static sky::SceneObject* Search(Mainbehavier& self, const std::string& tag, Sear
         else if (distance == bestDistance) tie = true;
     }
     if (!tie) return best;
+    std::vector<sky::SceneObject*> found(candidates.begin(), candidates.end());
     self.CompareDistance(found);
     for (sky::SceneObject* o : found)
         if (InSearchWindow(self, o, here, w)) return o;

@@ -200,7 +200,7 @@ TEST(ShutdownHookTest, AHookMayAddHooksWhileTheHooksRun) {
     int runs = 0;
     LaunchHooks::Add(LaunchPhase::Shutdown, "test.adder", [&] {
         for (int i = 0; i < 64; ++i)
-            LaunchHooks::Add(LaunchPhase::BeforeFirstScene, "test.added-" + std::to_string(i), [] {});
+            LaunchHooks::Add(LaunchPhase::BeforeFirstScene, "test.shutdown-added-" + std::to_string(i), [] {});
         ++runs;
     });
     LaunchHooks::Add(LaunchPhase::Shutdown, "test.after-adder", [&] { ++runs; });
