@@ -24,9 +24,9 @@ namespace {
 // the bar (it starts hidden) while a boss is engaged.
 void BossDisplay(sky::Transform* hud) {
     BuildBossBar(hud);
-    sky::RectTransform* labelRect = HudPixelBox("BossStagger", hud, {0.5f, 1}, {240, 14}, {0, -24});
+    sky::RectTransform* labelRect = HudPixelBox("BossStagger", hud, {0.5f, 1}, {240, 18}, {0, -30});
     auto* staggerText = labelRect->gameObject()->AddComponent<sky::RichLabel>();
-    staggerText->fontSize = static_cast<float>(HudFont(10));
+    staggerText->fontSize = static_cast<float>(HudFont(16));
     staggerText->alignment = sky::TextAlignmentOptions::Center;
     sky::SceneObject* uiObject = sky::SceneObject::Create("UIManager", hud);
     uiObject->SetActive(false);  // its bar and label are set before its creation step
@@ -36,8 +36,21 @@ void BossDisplay(sky::Transform* hud) {
 
 } // namespace
 
+// The boss bar is laid out in units of its own, larger than the HUD's: the
+// layer label it makes is sized for them (font 18), and in the HUD's units that
+// label would be rasterised 6 pixels high, its digits a smear. One bar unit is
+// kBossBarPixelsPerUnit frame pixels at the middle UI size, so the label is
+// drawn at 16, the pixel face's own size, where every digit keeps its shape
+// (at 10 or 12 pixels rows drop and a 3 reads as a 9); the bar is as tall as
+// the label.
+constexpr float kBossBarPixelsPerUnit = 16.0f / 18.0f;
+constexpr sky::Vec2 kBossBarPixels{240, 21};
+
 sky::SceneObject* BuildBossBar(sky::Transform* hud) {
-    sky::RectTransform* rect = HudPixelBox("BossHealthBar", hud, {0.5f, 1}, {240, 12}, {0, -8});
+    sky::RectTransform* rect = HudPixelBox("BossHealthBar", hud, {0.5f, 1}, kBossBarPixels, {0, -8});
+    const float hudUnitsPerBarUnit = kHudUnit * kBossBarPixelsPerUnit;
+    rect->SetSizeDelta({kBossBarPixels.x / kBossBarPixelsPerUnit, kBossBarPixels.y / kBossBarPixelsPerUnit});
+    rect->transform()->SetLocalScale({hudUnitsPerBarUnit, hudUnitsPerBarUnit, 1});
     rect->gameObject()->SetTag(UIManagerCommon::kBossBarTag);
     BuildBarParts(*rect->gameObject(), {0.85f, 0.2f, 0.25f, 1});
     return rect->gameObject();

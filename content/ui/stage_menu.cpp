@@ -25,8 +25,13 @@ namespace {
 constexpr sky::Vec2 kTopLeft{0, 1};
 constexpr sky::Vec2 kCentre{0.5f, 0.5f};
 constexpr sky::Vec2 kStageButtonSize{168, 24};
-// From under the title to just above the panel's foot buttons of the 270-high view.
-constexpr float kStageListHeight = 186;
+// From under the title to just above the panel's foot buttons of the 270-high
+// view: a whole number of rows, so that no row sits cut in half at the bottom
+// edge, and the wheel moves the list by one row so it stays that way.
+constexpr int kVisibleStages = 7;
+constexpr float kStageSpacing = 3;
+constexpr float kStageRowPitch = kStageButtonSize.y + kStageSpacing;
+constexpr float kStageListHeight = kVisibleStages * kStageRowPitch - kStageSpacing;
 
 sky::Image* MarkImage(const std::string& name, sky::Transform* parent, float x, const sky::SpritePtr& sprite) {
     sky::RectTransform* rect = HudBox(name, parent, {1, 0.5f}, {7, 9}, {x, 0});
@@ -90,12 +95,12 @@ sky::Transform* BuildStageList(sky::Transform* panel, ButtonSelector& menu) {
     auto* scroll = list->gameObject()->AddComponent<sky::ScrollRect>();
     scroll->horizontal = false;
     scroll->movementType = sky::ScrollRect::MovementType::Clamped;
-    scroll->scrollSensitivity = kStageButtonSize.y;
+    scroll->scrollSensitivity = kStageRowPitch;
     sky::RectTransform* content = HudBox("Content", list->transform(), kTopLeft, {kStageButtonSize.x, 0}, {0, 0});
     scroll->content = content;
     list->gameObject()->AddComponent<ScrollToSelection>();
     auto* layout = content->gameObject()->AddComponent<sky::VerticalLayoutGroup>();
-    layout->spacing = 5;
+    layout->spacing = kStageSpacing;
     layout->childControlWidth = layout->childControlHeight = false;
     layout->childForceExpandWidth = layout->childForceExpandHeight = false;
     content->gameObject()->AddComponent<sky::ContentSizeFitter>()->verticalFit = sky::FitMode::PreferredSize;

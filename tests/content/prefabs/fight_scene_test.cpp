@@ -21,6 +21,8 @@
 #include "game/combat/enemy.h"
 #include "game/stages/player_data_manager.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/team/controlable.h"
 #include "game/team/gamemanager.h"
 #include "game/team/player_input.h"
@@ -102,6 +104,26 @@ TEST_F(FightSceneTest, TheBossBarShowsWhenAnEngagedBossAsks) {
     ASSERT_TRUE(ui && ui->_BossHealthBar.Get());
     EXPECT_TRUE(ui->_BossHealthBar->gameObject()->activeSelf());
     EXPECT_EQ(ui->trackedBoss.Get(), sky::FindObjectByName(std::string(kBossTemplate) + "(Clone)")->GetComponent<Enemy>());
+}
+
+// The layer label the bar makes at font size 18 is seen at a legible pixel
+// size on the game's frame, and stays on the bar.
+TEST_F(FightSceneTest, TheBossLayerLabelReadsOnTheFrameAndStaysOnTheBar) {
+    Play({"旅行者"}, {kBossTemplate});
+    engine->StepFrames(5);
+    HealthBar* bar = UIManagerCommon::instance.Get() ? UIManagerCommon::instance->_BossHealthBar.Get() : nullptr;
+    ASSERT_TRUE(bar && bar->bossLayerText().Get()) << "a boss of 6000 health shows layers";
+    sky::RichLabel* label = bar->bossLayerText().Get();
+    EXPECT_FLOAT_EQ(label->fontSize, 18);
+    sky::Vec3 labelCorners[4], barCorners[4];
+    label->rectTransform().GetWorldCorners(labelCorners);
+    bar->gameObject()->GetComponent<sky::RectTransform>()->GetWorldCorners(barCorners);
+    const float pixelsPerUnit = (labelCorners[1].y - labelCorners[0].y) / label->rectTransform().rect().height;
+    EXPECT_GE(label->fontSize * pixelsPerUnit, 9.0f) << "screen pixels of the label's font";
+    EXPECT_GE(labelCorners[0].x, barCorners[0].x);
+    EXPECT_LE(labelCorners[2].x, barCorners[2].x);
+    EXPECT_GE(labelCorners[0].y, barCorners[0].y - 0.01f);
+    EXPECT_LE(labelCorners[1].y, barCorners[1].y + 0.01f);
 }
 
 TEST_F(FightSceneTest, TheReportTellsWhoStandsAndWhoFell) {

@@ -103,7 +103,7 @@ TEST(HeadlessRun, APaidStageSpendsItsFeeFromTheSaveFile) {
 TEST(HeadlessRun, TheLoopPointedAtTheWaveStageEndsInIt) {
     fs::path folder = fs::temp_directory_path() / ("skyrend-loop-veved-" + std::to_string(::getpid()));
     LoopRun run = PlayLoop(folder, "", [](std::string& in) {
-        const std::string arena = "240 mouse move 98 102";
+        const std::string arena = "240 mouse move 98 110";
         ASSERT_NE(in.find(arena), std::string::npos);
         in.replace(in.find(arena), arena.size(), "240 mouse move 98 218");
     });

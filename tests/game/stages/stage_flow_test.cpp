@@ -104,6 +104,20 @@ void VerticalSpanOf(const std::string& name, float& low, float& high) {
     high = corners[1].y;
 }
 
+// How many stage rows the list cuts through its bottom or top edge: at rest a
+// row is either wholly in view or wholly out of it.
+int RowsCutByTheList(float listLow, float listHigh) {
+    int cut = 0;
+    for (const content::StageEntry& entry : content::StageEntries()) {
+        float low = 0, high = 0;
+        VerticalSpanOf("Stage_" + entry.sceneName, low, high);
+        const bool inside = low >= listLow - 0.01f && high <= listHigh + 0.01f;
+        const bool outside = high <= listLow + 0.01f || low >= listHigh - 0.01f;
+        if (!inside && !outside) ++cut;
+    }
+    return cut;
+}
+
 // More stages than fit: the list is clipped above the buttons at the panel's
 // foot, and a stage chosen with the keys below the fold is scrolled into view.
 TEST(StageFlow, TheStageListStaysAboveTheFootButtonsAndScrollsToTheSelectedStage) {
@@ -118,12 +132,23 @@ TEST(StageFlow, TheStageListStaysAboveTheFootButtonsAndScrollsToTheSelectedStage
     const std::string last = "Stage_" + content::StageEntries().back().sceneName;
     VerticalSpanOf(last, lastLow, lastHigh);
     ASSERT_LT(lastLow, listLow) << "the fixture needs a last stage below the fold";
+    EXPECT_EQ(RowsCutByTheList(listLow, listHigh), 0) << "scrolled to the top";
 
     sky::EventSystem::current()->SetSelectedGameObject(sky::FindObjectByName(last));
     w.engine.StepFrames(1);
     VerticalSpanOf(last, lastLow, lastHigh);
     EXPECT_GE(lastLow, listLow - 0.01f);
     EXPECT_LE(lastHigh, listHigh + 0.01f);
+    EXPECT_EQ(RowsCutByTheList(listLow, listHigh), 0) << "scrolled to the last stage";
+
+    // The wheel moves the list by whole rows: one notch up and back down.
+    const sky::Vec2 overList{60, (listLow + listHigh) * 0.5f};  // the list spans x 14 to 182
+    for (float notch : {1.0f, -1.0f}) {
+        sky::Input::InjectMouseMove(overList);
+        sky::Input::InjectWheel({0, notch});
+        w.engine.StepFrames(2);
+        EXPECT_EQ(RowsCutByTheList(listLow, listHigh), 0) << "after a wheel notch of " << notch;
+    }
 }
 
 }  // namespace
