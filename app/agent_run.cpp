@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/agent/agent_module.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

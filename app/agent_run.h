@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/options.h"
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "app/run_inputs.h"
 #include "content/content.h"
 #include "content/scenes/stage_flow_scenes.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/agent_run.h"
 #include "app/options.h"

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "content/enemies/small_enemy_templates.h"
 #include "content/heroes/miyabi_content.h"
 #include "content/prefabs/enemy_builder.h"

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/effects/pixel_art.h"
 #include "content/heroes/older_heroes.h"
 #include "content/scenes/arena_scene_parts.h"

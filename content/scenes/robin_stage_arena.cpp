@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/heroes/robin_content.h"
 #include "content/prefabs/fight_scene.h"
 #include "content/scenes/hero_trial_scene.h"

@@ -1,5 +1,7 @@
 #include "content/scenes/trial_duz_scene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/heroes/duz_content.h"
 #include "content/prefabs/fight_scene.h"
 #include "content/scenes/hero_trial_scene.h"

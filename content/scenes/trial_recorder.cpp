@@ -1,5 +1,7 @@
 #include "content/scenes/trial_recorder.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/run_report.h"

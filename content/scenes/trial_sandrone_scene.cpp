@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "content/heroes/sandrone_content.h"
 #include "content/prefabs/fight_scene.h"
 #include "content/scenes/hero_trial_scene.h"

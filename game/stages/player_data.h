@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 // One cleared scene: the counters of its latest clear and the best difficulty.
 struct SceneRecord {
     std::string sceneName;

@@ -3,6 +3,7 @@
 // lowered before its first frame, fells it: the battle summary opens once and
 // the boss reward is paid once.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
