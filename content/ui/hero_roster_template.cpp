@@ -35,6 +35,11 @@ namespace {
 constexpr sky::Vec2 kCentre{0.5f, 0.5f};
 constexpr sky::Vec2 kTopLeft{0, 1};
 constexpr sky::Vec2 kCardSize{64, 78};
+// The cards' slant, shared by the grid's diagonal and each card's shear. The
+// grid reserves a row's shift of width per row of heroes, so a steep slant
+// leaves a full roster narrow cards whose state text ("已入队  /  01") no
+// longer fits between their slanted sides.
+constexpr float kCardSlant = 0.1f;
 constexpr sky::Color kInk{0.06f, 0.06f, 0.10f, 1};
 
 sky::Image* Portrait(const std::string& name, sky::Transform* parent, sky::Vec2 size) {
@@ -72,6 +77,18 @@ sky::RectTransform* ScrollView(const std::string& name, sky::Transform* parent, 
     return content;
 }
 
+// Stretches a card part over a band of the card, from `bottom` to `top` (0..1
+// of its height), between the card's slanted sides at the band's middle: the
+// grid sizes the card, and its parts follow instead of keeping sizes of their
+// own that overrun a card the grid has shrunk.
+void CardBand(sky::Transform& part, float bottom, float top) {
+    auto* rect = part.gameObject()->GetComponent<sky::RectTransform>();
+    const float shift = kCardSlant * (1 - (bottom + top) / 2);  // the shear moves lower parts right
+    rect->SetAnchors({shift, bottom}, {1 - kCardSlant + shift, top});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+}
+
 // A card: the button and its sheared graphic on the root, "PortraitMask/Portrait", "Name", "Selected", "State".
 sky::SceneObject* CardTemplate(sky::Transform* panel) {
     sky::RectTransform* rect = HudBox("CardTemplate", panel, kTopLeft, kCardSize, {0, 0});
@@ -80,13 +97,19 @@ sky::SceneObject* CardTemplate(sky::Transform* panel) {
     auto* card = rect->gameObject()->AddComponent<sky::Button>();
     card->targetGraphic = image;
     card->colors.highlightedColor = {1, 0.92f, 0.6f, 1};
-    rect->gameObject()->AddComponent<RosterCardShear>()->Configure(rect);
+    auto* shear = rect->gameObject()->AddComponent<RosterCardShear>();
+    shear->bottomShiftRatio = kCardSlant;
+    shear->Configure(rect);
     sky::Transform* t = rect->transform();
-    sky::RectTransform* mask = HudBox("PortraitMask", t, {0.5f, 1}, {40, 46}, {2, -4});
+    sky::RectTransform* mask = HudBox("PortraitMask", t, {0.5f, 1}, {40, 46}, {0, 0});
+    CardBand(*mask->transform(), 0.38f, 0.95f);
     mask->gameObject()->AddComponent<sky::RectMask2D>();
     Portrait("Portrait", mask->transform(), {40, 46});
-    MenuLabel("Name", t, {0.5f, 0}, {56, 12}, {-2, 14}, "", 10, sky::TextAnchor::MiddleCenter);
-    MenuLabel("State", t, {0.5f, 0}, {60, 10}, {-5, 3}, "", 7, sky::TextAnchor::MiddleCenter, kMenuDimInk);
+    CardBand(*MenuLabel("Name", t, {0.5f, 0}, {56, 12}, {0, 0}, "", 10, sky::TextAnchor::MiddleCenter)->transform(),
+             0.2f, 0.37f);
+    CardBand(*MenuLabel("State", t, {0.5f, 0}, {60, 10}, {0, 0}, "", 7, sky::TextAnchor::MiddleCenter, kMenuDimInk)
+                  ->transform(),
+             0.03f, 0.2f);
     sky::Image* selected = MenuPanel("Selected", t, {1, 1}, {8, 8}, {-14, -5}, {255, 214, 92, 255}, {255, 196, 64, 255});
     selected->raycastTarget = false;
     selected->gameObject()->SetActive(false);
@@ -107,11 +130,12 @@ sky::SceneObject* TeamSlotTemplate(sky::Transform* panel) {
 }
 
 HeroRosterPanel* CardGrid(sky::SceneObject& root, HeroRosterPanel& panel) {
-    sky::RectTransform* content = ScrollView("CardList", root.transform(), kTopLeft, {200, 190}, {10, -40}, true);
+    sky::RectTransform* content = ScrollView("CardList", root.transform(), kTopLeft, {212, 174}, {10, -40}, true);
     auto* grid = content->gameObject()->AddComponent<RosterDiagonalLayout>();
     grid->columns = 3;
     grid->cellSize = kCardSize;
-    grid->spacing = {4, 4};
+    grid->spacing = {2, 4};
+    grid->shearRatio = kCardSlant;
     grid->columnStagger = 10;
     grid->padding = {2, 2, 2, 2};
     content->gameObject()->AddComponent<sky::ContentSizeFitter>()->verticalFit = sky::FitMode::PreferredSize;
@@ -213,7 +237,7 @@ void BuildRosterPanel(sky::SceneObject& root) {
     panel->message = MenuLabel("Message", t, {1, 0}, {200, 14}, {-10, 38}, "", 10, sky::TextAnchor::MiddleRight, kMenuGold);
     panel->teamCount = MenuLabel("TeamCount", t, {0, 0}, {120, 14}, {12, 36}, "", 10, sky::TextAnchor::MiddleLeft);
     TeamRow(root, *panel);
-    panel->closeButton = MenuButton("CloseButton", t, {1, 1}, {24, 18}, {-6, -6}, "×", 12);
+    panel->closeButton = MenuButton("CloseButton", t, {1, 1}, {26, 26}, {-6, -4}, "×", 12);
     panel->doneButton = MenuButton("DoneButton", t, {1, 0}, {84, 24}, {-12, 8}, "完成", 12);
     if (sky::SceneObject* shop = sky::Templates::Get(kRosterUpgradeShopTemplate))
         panel->upgradeShopTemplate = shop->GetComponent<HeroUpgradeShop>();

@@ -25,6 +25,7 @@
 #include "game/ui/hero_skills_view.h"
 #include "game/ui/hero_upgrade_shop.h"
 #include "game/ui/menu_ui_size_adapter.h"
+#include "game/ui/roster_card_shear.h"
 
 namespace {
 
@@ -219,6 +220,64 @@ TEST_F(RosterExtrasTest, TheFadeCountsRealTimeAndTheSizeAdapterFramesTheCardsAga
     MenuUISizeAdapter::SetSize(0.9f);  // every enabled adapter applies it at once
     auto* picture = Panel().cards[0].root->transform()->Find("PortraitMask/Portrait")->gameObject()->GetComponent<sky::RectTransform>();
     EXPECT_NEAR(picture->rect().height, 2 * picture->parentRect()->rect().height, 1e-3);
+    MenuUISizeAdapter::SetSize(0.5f);
+}
+}  // namespace
+
+namespace {
+// Whether every glyph a label drew lies on its card's sheared shape.
+bool GlyphsOnTheCard(const sky::TextGraphic& label, const RosterCardShear& shear) {
+    const sky::Transform& t = *label.transform();
+    for (const sky::LaidGlyph& g : label.layoutResult().glyphs) {
+        const float inset = 0.25f;  // a corner on the edge counts as on it
+        for (sky::Vec2 corner : {sky::Vec2{g.quad.x + inset, g.quad.y + inset},
+                                 sky::Vec2{g.quad.xMax() - inset, g.quad.y + inset},
+                                 sky::Vec2{g.quad.x + inset, g.quad.yMax() - inset},
+                                 sky::Vec2{g.quad.xMax() - inset, g.quad.yMax() - inset}}) {
+            sky::Vec3 world = t.TransformPoint({corner.x, corner.y, 0});
+            if (!shear.IsRaycastLocationValid({world.x, world.y}, nullptr)) return false;
+        }
+    }
+    return true;
+}
+
+// A full roster, as the game offers it, at every UI size the slider gives the
+// grid: each card's name and state (the longer "已入队  /  0N" on the team's
+// cards) are drawn on the card, at least 8 pixels high, and the name stays
+// under the portrait.
+TEST_F(RosterExtrasTest, EveryCardsNameAndStateStayOnTheCardAtEveryUiSize) {
+    std::vector<std::shared_ptr<const HeroInfo>> heroes;
+    for (const char* id : {"旅行者", "白厄", "迪卢克", "星见雅", "姬子启行", "知更鸟原", "桑多涅", "西琳", "duz",
+                           "Dehya", "Zhezhe", "甲", "乙", "丙", "丁", "戊"})
+        heroes.push_back(SkilledHero(id, 1));
+    Panel().Close();
+    manager->heroInfos = heroes;
+    manager->OpenRoster(0);
+    manager->RemoveTeamSlot(0);
+    manager->RemoveTeamSlot(1);
+    ASSERT_TRUE(manager->ToggleHero(heroes[0], 0));
+    ASSERT_TRUE(manager->ToggleHero(heroes[4], 1));
+    ASSERT_EQ(Team(), "旅行者姬子启行");
+    for (float size : {0.0f, 0.5f, 0.64f, 1.0f}) {
+        MenuUISizeAdapter::SetSize(size);
+        for (int i = 0; i < 3; ++i) engine.Tick(1.0f / 60);
+        for (const HeroRosterPanel::Card& card : Panel().cards) {
+            const auto* shear = card.root->GetComponent<RosterCardShear>();
+            const sky::TextGraphic* state = card.state.Get();
+            const auto* name = card.root->transform()->Find("Name")->gameObject()->GetComponent<sky::TextGraphic>();
+            ASSERT_TRUE(shear && state && name);
+            const std::string what = card.hero->Id + " at UI size " + std::to_string(size);
+            EXPECT_TRUE(GlyphsOnTheCard(*state, *shear)) << what << ": " << state->text;
+            EXPECT_TRUE(GlyphsOnTheCard(*name, *shear)) << what;
+            EXPECT_FALSE(state->isTextTruncated()) << what;
+            EXPECT_GE(state->fontSizeUsed() * state->transform()->lossyScale().y, 8.0f - 1e-3f) << what;
+            sky::Vec3 nameCorners[4], maskCorners[4];
+            name->rectTransform().GetWorldCorners(nameCorners);
+            card.root->transform()->Find("PortraitMask")->gameObject()->GetComponent<sky::RectTransform>()->GetWorldCorners(
+                maskCorners);
+            EXPECT_LE(nameCorners[1].y, maskCorners[0].y + 0.01f) << what;
+        }
+    }
     MenuUISizeAdapter::SetSize(0.5f);
 }
 }  // namespace
