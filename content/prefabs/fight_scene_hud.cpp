@@ -20,22 +20,6 @@ namespace content::fight {
 
 namespace {
 
-// The boss's stagger label under the boss bar, and the HUD manager that shows
-// the bar (it starts hidden) while a boss is engaged.
-void BossDisplay(sky::Transform* hud) {
-    BuildBossBar(hud);
-    sky::RectTransform* labelRect = HudPixelBox("BossStagger", hud, {0.5f, 1}, {240, 18}, {0, -30});
-    auto* staggerText = labelRect->gameObject()->AddComponent<sky::RichLabel>();
-    staggerText->fontSize = static_cast<float>(HudFont(16));
-    staggerText->alignment = sky::TextAlignmentOptions::Center;
-    sky::SceneObject* uiObject = sky::SceneObject::Create("UIManager", hud);
-    uiObject->SetActive(false);  // its bar and label are set before its creation step
-    uiObject->AddComponent<UIManagerCommon>()->bossStaggerLabel = staggerText;
-    uiObject->SetActive(true);
-}
-
-} // namespace
-
 // The boss bar is laid out in units of its own, larger than the HUD's: the
 // layer label it makes is sized for them (font 18), and in the HUD's units that
 // label would be rasterised 6 pixels high, its digits a smear. One bar unit is
@@ -45,11 +29,34 @@ void BossDisplay(sky::Transform* hud) {
 // the label.
 constexpr float kBossBarPixelsPerUnit = 16.0f / 18.0f;
 constexpr sky::Vec2 kBossBarPixels{240, 21};
+constexpr float kBossStaggerPixels = 18;
+
+sky::Vec2 BarUnits(sky::Vec2 pixels) { return {pixels.x / kBossBarPixelsPerUnit, pixels.y / kBossBarPixelsPerUnit}; }
+
+// The boss's stagger label under the boss bar, and the HUD manager that shows
+// the bar (it starts hidden) while a boss is engaged. The label is the bar's
+// child, so that it hides with the bar when the boss falls or disengages
+// instead of showing a gone boss's last stagger.
+void BossDisplay(sky::Transform* hud) {
+    sky::SceneObject* bar = BuildBossBar(hud);
+    sky::RectTransform* labelRect =
+        HudBox("BossStagger", bar->transform(), {0.5f, 0}, BarUnits({kBossBarPixels.x, kBossStaggerPixels}), BarUnits({0, -1}));
+    labelRect->SetPivot({0.5f, 1});
+    auto* staggerText = labelRect->gameObject()->AddComponent<sky::RichLabel>();
+    staggerText->fontSize = 16 / kBossBarPixelsPerUnit;
+    staggerText->alignment = sky::TextAlignmentOptions::Center;
+    sky::SceneObject* uiObject = sky::SceneObject::Create("UIManager", hud);
+    uiObject->SetActive(false);  // its bar and label are set before its creation step
+    uiObject->AddComponent<UIManagerCommon>()->bossStaggerLabel = staggerText;
+    uiObject->SetActive(true);
+}
+
+} // namespace
 
 sky::SceneObject* BuildBossBar(sky::Transform* hud) {
     sky::RectTransform* rect = HudPixelBox("BossHealthBar", hud, {0.5f, 1}, kBossBarPixels, {0, -8});
     const float hudUnitsPerBarUnit = kHudUnit * kBossBarPixelsPerUnit;
-    rect->SetSizeDelta({kBossBarPixels.x / kBossBarPixelsPerUnit, kBossBarPixels.y / kBossBarPixelsPerUnit});
+    rect->SetSizeDelta(BarUnits(kBossBarPixels));
     rect->transform()->SetLocalScale({hudUnitsPerBarUnit, hudUnitsPerBarUnit, 1});
     rect->gameObject()->SetTag(UIManagerCommon::kBossBarTag);
     BuildBarParts(*rect->gameObject(), {0.85f, 0.2f, 0.25f, 1});

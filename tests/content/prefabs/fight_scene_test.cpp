@@ -166,11 +166,16 @@ TEST_F(FightSceneTest, ABossFallOpensTheSummaryAndPaysTheReward) {
     Play({"旅行者"}, {kBossTemplate});
     const int before = PlayerDataManager::instance->GameCurrency();
     auto* boss = sky::FindObjectByName(std::string(kBossTemplate) + "(Clone)")->GetComponent<Enemy>();
+    UIManagerCommon* ui = UIManagerCommon::instance.Get();
+    ASSERT_TRUE(ui && ui->bossStaggerLabel.Get());
+    sky::SceneObject* stagger = ui->bossStaggerLabel->gameObject();
     boss->getdamage(boss->health + 1, Mainbehavier::Element::无);
     engine->StepFrames(150);  // removed 1.5 s after its fall, then the summary
     gamemanager* manager = gamemanager::instance.Get();
     ASSERT_TRUE(manager && manager->BattleSummary.Get());
     EXPECT_TRUE(manager->BattleSummary->activeSelf());
+    EXPECT_FALSE(ui->_BossHealthBar->gameObject()->activeSelf());
+    EXPECT_FALSE(stagger->activeInHierarchy()) << "a fallen boss's stagger leaves with its bar";
     const auto report = sky::RunReport::Fields();
     EXPECT_EQ(report["summaryShown"], true);
     EXPECT_GT(report["currency"].get<int>(), before);
