@@ -34,7 +34,7 @@ void BuildPanel(sky::SceneObject& root) {
     scaler->uiScaleMode = sky::UIScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {960, 540};
     sky::SceneObject* panel = sky::SceneObject::Create("Panel", root.transform());
-    Fit(*panel, {0.08f, 0.1f}, {0.92f, 0.9f});
+    Fit(*panel, {0.04f, 0.03f}, {0.96f, 0.97f});
     auto* sheet = panel->AddComponent<sky::Image>();
     sheet->color = {0.04f, 0.05f, 0.09f, 0.88f};
     sky::SceneObject* title = sky::SceneObject::Create("Title", panel->transform());

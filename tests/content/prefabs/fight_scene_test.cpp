@@ -176,6 +176,13 @@ TEST_F(FightSceneTest, ABossFallOpensTheSummaryAndPaysTheReward) {
     EXPECT_TRUE(manager->BattleSummary->activeSelf());
     EXPECT_FALSE(ui->_BossHealthBar->gameObject()->activeSelf());
     EXPECT_FALSE(stagger->activeInHierarchy()) << "a fallen boss's stagger leaves with its bar";
+    // The damage table's heading has the room its size needs on the summary's sheet.
+    sky::Transform* heading = manager->BattleSummary->transform()->Find("Panel/CharacterDamageTable/Title");
+    ASSERT_NE(heading, nullptr);
+    auto* headingText = heading->gameObject()->GetComponent<sky::RichLabel>();
+    headingText->ForceMeshUpdate();
+    EXPECT_FALSE(headingText->isTextTruncated());
+    EXPECT_FALSE(headingText->layoutResult().glyphs.empty()) << "角色输出 is drawn";
     const auto report = sky::RunReport::Fields();
     EXPECT_EQ(report["summaryShown"], true);
     EXPECT_GT(report["currency"].get<int>(), before);
