@@ -66,14 +66,16 @@ sky::SceneObject* TeamFrame(sky::Transform* panel, int slot) {
     return rect->gameObject();
 }
 
+// The summary's texts are drawn at the pixel face's own 16 pixels: at 10 to 13
+// its rows drop, and the counts read wrong (a 4 as a q, a 0 as an 8).
 void BuildSummary(sky::Transform* panel, HeroSelectionDetails& details) {
-    details.teamCount = MenuLabel("TeamCount", panel, {0.5f, 1}, {120, 18}, {0, -30}, "", 13, sky::TextAnchor::MiddleCenter, kMenuGold);
-    details.readiness = MenuLabel("Readiness", panel, {0.5f, 1}, {300, 16}, {0, -48}, "", 11, sky::TextAnchor::MiddleCenter, kMenuDimInk);
+    details.teamCount = MenuLabel("TeamCount", panel, {0.5f, 1}, {120, 18}, {0, -30}, "", 16, sky::TextAnchor::MiddleCenter, kMenuGold);
+    details.readiness = MenuLabel("Readiness", panel, {0.5f, 1}, {300, 18}, {0, -47}, "", 16, sky::TextAnchor::MiddleCenter, kMenuDimInk);
     for (int i = 0; i < kTeamFrameCount; ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * 100;
-        details.names.push_back(MenuLabel("Name_" + std::to_string(i + 1), panel, kCentre, {96, 16}, {x, -50}, "", 12));
+        details.names.push_back(MenuLabel("Name_" + std::to_string(i + 1), panel, kCentre, {96, 18}, {x, -49}, "", 16));
         details.progression.push_back(
-            MenuLabel("Level_" + std::to_string(i + 1), panel, kCentre, {96, 14}, {x, -65}, "", 10,
+            MenuLabel("Level_" + std::to_string(i + 1), panel, kCentre, {96, 18}, {x, -67}, "", 16,
                       sky::TextAnchor::MiddleCenter, kMenuDimInk));
     }
 }
@@ -107,7 +109,8 @@ HeroManager* BuildTeamSelection(sky::Transform* parent) {
     auto* manager = root->gameObject()->AddComponent<HeroManager>();
     sky::RectTransform* panel = HudBox("TeamPanel", root->transform(), kCentre, {0, 0}, {0, 0});
     panel->Stretch();
-    Backdrop(panel->transform(), {0.05f, 0.06f, 0.10f, 0.94f});
+    // Opaque: the stage menu's texts showed through beside the heroes' names.
+    Backdrop(panel->transform(), {0.05f, 0.06f, 0.10f, 1});
     MenuLabel("Title", panel->transform(), {0.5f, 1}, {200, 22}, {0, -8}, "队伍编成", 16, sky::TextAnchor::MiddleCenter, kMenuGold);
     for (int i = 0; i < kTeamFrameCount; ++i) manager->UIFrames.push_back(TeamFrame(panel->transform(), i));
     auto* details = root->gameObject()->AddComponent<HeroSelectionDetails>();
