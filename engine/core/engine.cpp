@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/detail/routine_entry.h"
+#include "engine/core/hierarchy_changes.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -300,6 +301,7 @@ void Engine::RemoveRoot(SceneObject& obj) {
 }
 
 void Engine::ComponentListChanged(SceneObject& obj) {
+    CountHierarchyChange();
     for (const auto& m : m_modules) m->ComponentListChanged(obj);
 }
 
@@ -407,6 +409,7 @@ void Engine::SyncFindableTree(SceneObject& obj, bool parentActive) {
 }
 
 void Engine::IndexComponent(Component& c) {
+    CountHierarchyChange();  // a component joined some tree (added or copied)
     if (m_tearingDown || c.m_kindSlot != Component::kNotIndexed) return;
     std::vector<Component*>& list = m_kindIndex[std::type_index(typeid(c))];
     c.m_kindSlot = list.size();
@@ -512,6 +515,8 @@ void Engine::Destroy(Object* obj, float delay) {
         m_delayedDestroys.push_back({Ref<Object>(obj), m_time.gameTime + delay});
         return;
     }
+    // Look-ups skip a destroyed object or component from now on.
+    CountHierarchyChange();
     if (auto* so = dynamic_cast<SceneObject*>(obj)) {
         MarkDestroyed(*so);
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
@@ -627,6 +632,7 @@ void Engine::Flush() {
 // A dying tree leaves its parent's children and its scene's roots, so look-ups
 // and child counts no longer see it while its memory waits to be freed.
 void Engine::DetachDying(SceneObject& obj) {
+    CountHierarchyChange();
     if (Transform* p = obj.transform()->parent()) {
         std::erase(p->m_children, obj.transform());
         obj.transform()->m_parent = nullptr;
@@ -649,6 +655,7 @@ void Engine::RunDestroyedStep(Component& c) {
 // Frees whole trees in one pass over the object list, so a flush of many
 // objects costs one sweep rather than one per object.
 void Engine::FreeObjects(const std::vector<SceneObject*>& roots) {
+    CountHierarchyChange();
     std::vector<SceneObject*> order;
     std::unordered_set<SceneObject*> doomed;
     std::unordered_set<Scene*> sceneRoots;

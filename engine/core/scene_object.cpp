@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/hierarchy_changes.h"
 #include "engine/core/layer_changes.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -31,9 +32,12 @@ void SceneObject::SetTag(std::string_view t) {
 
 namespace {
 uint64_t g_layerChanges = 0;
+uint64_t g_hierarchyChanges = 0;
 }  // namespace
 
 uint64_t LayerChangeCount() { return g_layerChanges; }
+uint64_t HierarchyChangeCount() { return g_hierarchyChanges; }
+void CountHierarchyChange() { ++g_hierarchyChanges; }
 
 void SceneObject::SetLayer(int layer) {
     SKY_FAIL_IF(layer < 0 || layer >= Layers::kCount);
@@ -51,6 +55,7 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     m_activeSelf = active;
+    CountHierarchyChange();
     if (IsTemplate() || IsDestroyed()) return;
     Engine& e = Engine::Current();
     e.SyncFindable(*this);
@@ -98,9 +103,14 @@ int SceneObject::RootIndex() const {
 void SceneObject::SetRootIndex(int index) {
     if (!m_scene) return;
     auto& r = m_scene->m_roots;
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    auto it = std::find(r.begin(), r.end(), this);
+    if (it != r.end()) {
+        if (it - r.begin() == std::clamp(index, 0, static_cast<int>(r.size()) - 1)) return;  // the order stands
+        r.erase(it);
+    }
     index = std::clamp(index, 0, static_cast<int>(r.size()));
     r.insert(r.begin() + index, this);
+    CountHierarchyChange();
 }
 
 void SceneObject::OnParentChanged(bool wasRoot) {

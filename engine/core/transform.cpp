@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/hierarchy_changes.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform_changes.h"
 
@@ -94,6 +95,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
     m_parent = parent;
     if (parent) parent->m_children.push_back(this);
+    CountHierarchyChange();
     if (obj) obj->OnParentChanged(wasRoot);
     if (keepWorld) {
         m_localRotation = parent ? parent->rotation().Inverse() * worldRot : worldRot;
@@ -132,9 +134,14 @@ void Transform::SetSiblingIndex(int index) {
         return;
     }
     auto& sib = m_parent->m_children;
-    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    auto it = std::find(sib.begin(), sib.end(), this);
+    if (it != sib.end()) {
+        if (it - sib.begin() == std::clamp(index, 0, static_cast<int>(sib.size()) - 1)) return;  // the order stands
+        sib.erase(it);
+    }
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    CountHierarchyChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/input_script.h"
+#include "engine/core/hierarchy_changes.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -36,27 +37,25 @@ void Canvas::SetRenderMode(RenderMode mode) {
     m_scaleFactor = 1;
 }
 
-bool Canvas::isRootCanvas() const {
-    Transform* p = transform()->parent();
-    return !p || !p->gameObject()->GetComponentInParent<Canvas>(true);
+const std::vector<Canvas*>& Canvas::Chain() const {
+    const uint64_t now = HierarchyChangeCount();
+    if (m_chainStamp == now) return m_chain;
+    m_chain.assign(1, const_cast<Canvas*>(this));
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) m_chain.push_back(c);
+    m_chainStamp = now;
+    return m_chain;
 }
 
-Canvas* Canvas::rootCanvas() const {
-    Canvas* root = const_cast<Canvas*>(this);
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) root = c;
-    return root;
-}
+bool Canvas::isRootCanvas() const { return Chain().size() == 1; }
+
+Canvas* Canvas::rootCanvas() const { return Chain().back(); }
 
 const Canvas& Canvas::SortingCanvas() const {
-    const Canvas* c = this;
-    while (!c->overrideSorting) {
-        Transform* p = c->transform()->parent();
-        Canvas* up = p ? p->gameObject()->GetComponentInParent<Canvas>(true) : nullptr;
-        if (!up) break;
-        c = up;
-    }
-    return *c;
+    const std::vector<Canvas*>& chain = Chain();
+    for (const Canvas* c : chain)
+        if (c->overrideSorting) return *c;
+    return *chain.back();
 }
 
 Camera* Canvas::EventCamera() const {

@@ -4,8 +4,10 @@
 // a world-space canvas sits in the world with its own rectangle and is seen
 // through a camera. Nested canvases inherit the sorting of their parent unless
 // they override it.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -63,6 +65,11 @@ public:
 private:
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     float m_scaleFactor = 1;
+    // This canvas, then the nearest canvas above each one in turn, up to the
+    // outermost; worked out again only after some tree changed shape.
+    const std::vector<Canvas*>& Chain() const;
+    mutable std::vector<Canvas*> m_chain;
+    mutable uint64_t m_chainStamp = ~uint64_t{0};
 };
 
 enum class UIScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
@@ -167,6 +174,18 @@ private:
         int order;
     };
     std::vector<OverlayEntry> m_overlays;
+    // What each sorting canvas draws, walked again only after some tree
+    // changed shape or a canvas below it switched its own sorting on or off:
+    // every graphic on an active object in hierarchy order (whether each is
+    // enabled is read per frame), and the nested canvases the walk met.
+    struct CollectedCanvas {
+        Ref<Canvas> canvas;
+        uint64_t stamp = 0;
+        std::vector<Graphic*> graphics;
+        std::vector<std::pair<const Canvas*, bool>> nested;  // canvas, drew in its own batch
+    };
+    std::vector<CollectedCanvas> m_collected;
+    void Collect(CollectedCanvas& entry) const;
 };
 
 // The UI module of the current engine.

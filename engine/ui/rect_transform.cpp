@@ -2,10 +2,18 @@
 
 #include <cmath>
 
+#include "engine/core/hierarchy_changes.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 
 namespace sky {
+
+namespace {
+// Bumped whenever any rectangle's anchors, size delta or driven size change.
+uint64_t g_sizeInputChanges = 0;
+}  // namespace
+
+void RectTransform::SizeInputsChanged() { ++g_sizeInputChanges; }
 
 RectTransform::RectTransform(const RectTransform& o)
     : Component(o),
@@ -41,9 +49,13 @@ void RectTransform::CreationStep() {
 }
 
 RectTransform* RectTransform::parentRect() const {
-    Transform* t = transform();
-    if (!t || !t->parent()) return nullptr;
-    return t->parent()->gameObject()->GetComponent<RectTransform>();
+    const uint64_t now = HierarchyChangeCount();
+    if (m_parentStamp != now) {
+        Transform* t = transform();
+        m_parentRect = t && t->parent() ? t->parent()->gameObject()->GetComponent<RectTransform>() : nullptr;
+        m_parentStamp = now;
+    }
+    return m_parentRect;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -53,10 +65,18 @@ Rect RectTransform::ParentRect() const {
 
 Vec2 RectTransform::size() const {
     if (m_rootDriven) return m_rootSize;
-    if (!parentRect()) return m_sizeDelta;
-    Rect pr = ParentRect();
-    return {pr.width * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
-            pr.height * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
+    const uint64_t tree = HierarchyChangeCount();
+    if (m_sizeTreeStamp == tree && m_sizeInputStamp == g_sizeInputChanges) return m_size;
+    if (RectTransform* p = parentRect()) {
+        Rect pr = p->rect();
+        m_size = {pr.width * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
+                  pr.height * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
+    } else {
+        m_size = m_sizeDelta;
+    }
+    m_sizeTreeStamp = tree;
+    m_sizeInputStamp = g_sizeInputChanges;
+    return m_size;
 }
 
 Rect RectTransform::rect() const {
@@ -116,6 +136,7 @@ void RectTransform::SetAnchorMax(Vec2 v) { SetAnchors(m_anchorMin, v); }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     SyncFromTransform();
+    if (min != m_anchorMin || max != m_anchorMax) SizeInputsChanged();
     m_anchorMin = min;
     m_anchorMax = max;
     Apply();
@@ -135,6 +156,7 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
 
 void RectTransform::SetSizeDelta(Vec2 v) {
     SyncFromTransform();
+    if (v != m_sizeDelta) SizeInputsChanged();
     m_sizeDelta = v;
     Apply();
 }
@@ -151,6 +173,7 @@ Vec2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 d = v - offsetMin();
+    SizeInputsChanged();
     m_sizeDelta -= d;
     m_anchoredPosition += Vec2{d.x * (1 - m_pivot.x), d.y * (1 - m_pivot.y)};
     Apply();
@@ -158,6 +181,7 @@ void RectTransform::SetOffsetMin(Vec2 v) {
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 d = v - offsetMax();
+    SizeInputsChanged();
     m_sizeDelta += d;
     m_anchoredPosition += Vec2{d.x * m_pivot.x, d.y * m_pivot.y};
     Apply();
@@ -165,6 +189,7 @@ void RectTransform::SetOffsetMax(Vec2 v) {
 
 void RectTransform::Stretch() {
     SyncFromTransform();
+    SizeInputsChanged();
     m_anchorMin = {0, 0};
     m_anchorMax = {1, 1};
     m_anchoredPosition = {0, 0};
@@ -189,6 +214,7 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float value) {
 }
 
 void RectTransform::SetDrivenRootSize(Vec2 s, bool driven) {
+    if (driven != m_rootDriven || s != m_rootSize) SizeInputsChanged();
     m_rootDriven = driven;
     m_rootSize = s;
     Apply();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string_view>
 // The rectangle of a UI object, laid out against its parent's rectangle by
@@ -84,6 +85,16 @@ private:
     Vec2 m_lastSize{-1, -1};
     bool m_rootDriven = false;
     Vec2 m_rootSize{100, 100};
+    // The parent's rectangle and this size, as last worked out: the parent is
+    // good while no tree changed shape, the size while no rectangle's size
+    // inputs changed either (a size reads every ancestor's).
+    static constexpr uint64_t kNever = ~uint64_t{0};
+    mutable RectTransform* m_parentRect = nullptr;
+    mutable uint64_t m_parentStamp = kNever;
+    mutable Vec2 m_size;
+    mutable uint64_t m_sizeTreeStamp = kNever;
+    mutable uint64_t m_sizeInputStamp = kNever;
+    void SizeInputsChanged();
 };
 
 // Helpers over rectangles and screen points.

@@ -1,0 +1,163 @@
+// The UI remembers its ancestor look-ups, sizes and draw batches between
+// frames: each case warms those memories, changes the tree, and expects what
+// a fresh walk would give.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "engine/core/hierarchy_changes.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/graphic.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+using namespace sky;
+
+namespace {
+
+// Canvas (root, order 0): panel P (200 x 100) > c (stretched, image);
+// g1, g2 (images); nested canvas N > gn (image); plain object Q > q (stretched).
+// B (root, order 1) > g3 (image).
+struct CacheWorld {
+    SceneObject* a = nullptr;
+    RectTransform* panel = nullptr;
+    RectTransform* c = nullptr;
+    Image* g1 = nullptr;
+    Image* g2 = nullptr;
+    Canvas* nested = nullptr;
+    SceneObject* plain = nullptr;
+    RectTransform* q = nullptr;
+    Canvas* b = nullptr;
+};
+
+struct CacheCase {
+    const char* name;
+    std::function<void(CacheWorld&)> change;
+    const char* expected;
+};
+
+std::string Name(const Object* o) {
+    auto* so = dynamic_cast<const SceneObject*>(o);
+    return so ? so->name() : "?";
+}
+
+// Batches with their graphics, two sizes and where B sits among the canvases.
+std::string Describe(const CacheWorld& w) {
+    std::ostringstream out;
+    for (const UIModule::CanvasBatch& batch : UI().Batches()) {
+        out << batch.canvas->gameObject()->name() << "[";
+        for (size_t i = 0; i < batch.graphics.size(); ++i)
+            out << (i ? " " : "") << batch.graphics[i]->gameObject()->name();
+        out << "] ";
+    }
+    Vec2 cs = w.c->size();
+    Vec2 qs = w.q->size();
+    out << "c=" << cs.x << "x" << cs.y << " q=" << qs.x << "x" << qs.y;
+    out << " B.root=" << Name(w.b->rootCanvas()->gameObject()) << (w.b->isRootCanvas() ? "" : "(nested)");
+    out << " N.sorts=" << Name(w.nested->SortingCanvas().gameObject());
+    return out.str();
+}
+
+class UICacheTest : public sky::test::UITest, public ::testing::WithParamInterface<CacheCase> {
+protected:
+    CacheWorld world;
+
+    Image* MakeImage(const std::string& name, Transform* parent) {
+        return MakeRect(name, parent, {10, 10})->gameObject()->AddComponent<Image>();
+    }
+    static RectTransform* Stretched(RectTransform* rt) {
+        rt->Stretch();
+        return rt;
+    }
+
+    void SetUp() override {
+        UITest::SetUp();
+        world.a = canvasObject;
+        world.panel = MakeRect("P", static_cast<RectTransform*>(nullptr), {200, 100});
+        world.c = Stretched(MakeRect("c", world.panel));
+        world.c->gameObject()->AddComponent<Image>();
+        world.g1 = MakeImage("g1", nullptr);
+        world.g2 = MakeImage("g2", nullptr);
+        SceneObject* n = SceneObject::Create("N", canvasObject->transform());
+        world.nested = n->AddComponent<Canvas>();
+        MakeImage("gn", n->transform());
+        world.plain = SceneObject::Create("Q", canvasObject->transform());
+        world.q = Stretched(MakeRect("q", world.plain->transform()));
+        SceneObject* bo = SceneObject::Create("B");
+        world.b = bo->AddComponent<Canvas>();
+        world.b->sortingOrder = 1;
+        MakeImage("g3", bo->transform());
+    }
+};
+
+TEST_P(UICacheTest, AChangeAfterTheCachesAreWarmShowsAtOnce) {
+    EXPECT_EQ(Describe(world), "Canvas[c g1 g2 gn] B[g3] c=200x100 q=0x0 B.root=B N.sorts=Canvas");
+    GetParam().change(world);
+    EXPECT_EQ(Describe(world), GetParam().expected);
+}
+
+const CacheCase kCacheCases[] = {
+    {"GraphicMovedUnderAnotherCanvas", [](CacheWorld& w) { w.g1->transform()->SetParent(w.b->transform(), false); },
+     "Canvas[c g2 gn] B[g3 g1] c=200x100 q=0x0 B.root=B N.sorts=Canvas"},
+    {"SiblingReordered", [](CacheWorld& w) { w.g2->transform()->SetAsFirstSibling(); },
+     "Canvas[g2 c g1 gn] B[g3] c=200x100 q=0x0 B.root=B N.sorts=Canvas"},
+    {"ObjectDeactivated", [](CacheWorld& w) { w.panel->gameObject()->SetActive(false); },
+     "Canvas[g1 g2 gn] B[g3] c=200x100 q=0x0 B.root=B N.sorts=Canvas"},
+    {"ObjectDeactivatedAndBack",
+     [](CacheWorld& w) {
+         w.panel->gameObject()->SetActive(false);
+         UI().Batches();
+         w.panel->gameObject()->SetActive(true);
+     },
+     "Canvas[c g1 g2 gn] B[g3] c=200x100 q=0x0 B.root=B N.sorts=Canvas"},
+    {"GraphicDisabled", [](CacheWorld& w) { w.g1->SetEnabled(false); },
+     "Canvas[c g2 gn] B[g3] c=200x100 q=0x0 B.root=B N.sorts=Canvas"},
+    {"GraphicDestroyed", [](CacheWorld& w) { sky::Destroy(w.g2->gameObject()); },
+     "Canvas[c g1 gn] B[g3] c=200x100 q=0x0 B.root=B N.sorts=Canvas"},
+    {"GraphicAddedLater", [](CacheWorld& w) { w.panel->gameObject()->AddComponent<Image>(); },
+     "Canvas[P c g1 g2 gn] B[g3] c=200x100 q=0x0 B.root=B N.sorts=Canvas"},
+    {"NestedCanvasSortsOnItsOwn", [](CacheWorld& w) { w.nested->overrideSorting = true; },
+     "Canvas[c g1 g2] N[gn] B[g3] c=200x100 q=0x0 B.root=B N.sorts=N"},
+    {"NestedCanvasStopsSortingOnItsOwn",
+     [](CacheWorld& w) {
+         w.nested->overrideSorting = true;
+         UI().Batches();
+         w.nested->overrideSorting = false;
+     },
+     "Canvas[c g1 g2 gn] B[g3] c=200x100 q=0x0 B.root=B N.sorts=Canvas"},
+    {"CanvasMovedUnderAnotherCanvas", [](CacheWorld& w) { w.b->transform()->SetParent(w.a->transform(), false); },
+     "Canvas[c g1 g2 gn g3] c=200x100 q=0x0 B.root=Canvas(nested) N.sorts=Canvas"},
+    {"SortingOrderChanged", [](CacheWorld& w) { w.b->sortingOrder = -1; },
+     "B[g3] Canvas[c g1 g2 gn] c=200x100 q=0x0 B.root=B N.sorts=Canvas"},
+    {"ParentResized", [](CacheWorld& w) { w.panel->SetSizeDelta({300, 50}); },
+     "Canvas[c g1 g2 gn] B[g3] c=300x50 q=0x0 B.root=B N.sorts=Canvas"},
+    {"RectangleAddedAboveAPlainObject", [](CacheWorld& w) { w.plain->AddComponent<RectTransform>(); },
+     "Canvas[c g1 g2 gn] B[g3] c=200x100 q=100x100 B.root=B N.sorts=Canvas"},
+    {"StretchedChildMovedUnderAnotherParent", [](CacheWorld& w) { w.q->transform()->SetParent(w.panel->transform()); },
+     "Canvas[c g1 g2 gn] B[g3] c=200x100 q=200x100 B.root=B N.sorts=Canvas"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Invalidations, UICacheTest, ::testing::ValuesIn(kCacheCases),
+                         [](const ::testing::TestParamInfo<CacheCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The HUD puts a frame last every frame; when it is last already the caches stay.
+TEST_F(UICacheTest, MovesThatLeaveTheTreeAsItWasKeepTheCaches) {
+    Transform* last = world.plain->transform();
+    ASSERT_EQ(last->GetSiblingIndex(), canvasObject->transform()->childCount() - 1);
+    uint64_t before = HierarchyChangeCount();
+    last->SetAsLastSibling();
+    last->SetSiblingIndex(1000);
+    world.panel->gameObject()->SetActive(true);
+    world.panel->SetSizeDelta({200, 100});
+    EXPECT_EQ(HierarchyChangeCount(), before);
+    world.panel->transform()->SetAsLastSibling();
+    EXPECT_NE(HierarchyChangeCount(), before);
+    EXPECT_EQ(world.panel->transform()->GetSiblingIndex(), canvasObject->transform()->childCount() - 1);
+}
+
+}  // namespace
