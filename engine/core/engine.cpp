@@ -186,7 +186,7 @@ namespace {
 // them when its class did not say (no SKY_COMPONENT of its own).
 uint8_t StepListsOf(const Component& c) {
     const DeclaredSteps d = c.StepsDeclared();
-    return *d.cls == typeid(c) ? d.steps : kEveryStep;
+    return *d.cls == typeid(c) ? d.steps : static_cast<uint8_t>(kEveryStep);
 }
 int StepListIndex(StepBit bit) { return std::countr_zero(static_cast<unsigned>(bit)); }
 }  // namespace

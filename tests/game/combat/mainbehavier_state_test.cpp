@@ -205,8 +205,9 @@ TEST_F(StateTest, KnockbackStaysFiniteForEveryRestriction) {
         m->getgather(0, 5);
         sky::Vec2 v = m->rb->velocity();
         EXPECT_TRUE(std::isfinite(m->Force) && std::isfinite(v.x) && std::isfinite(v.y)) << row.restriction;
-        if (row.force != 0)
+        if (row.force != 0) {
             EXPECT_FLOAT_EQ(m->Force, row.force + 5 / (row.restriction + 1)) << row.restriction;
+        }
         sky::Destroy(o);
     }
 }

@@ -86,7 +86,7 @@ TEST_F(DrumWaveTest, RingsAndAlphasFollowTheProgress) {
         EXPECT_NEAR(outerAlpha, r.outer, 1e-5f) << r.progress;
         EXPECT_NEAR(innerAlpha, r.inner, 1e-5f) << r.progress;
         EXPECT_EQ(smallCells > 0, r.small) << r.progress;
-        if (r.small) EXPECT_NEAR(smallAlpha, r.smallAlpha, 1e-5f) << r.progress;
+        if (r.small) { EXPECT_NEAR(smallAlpha, r.smallAlpha, 1e-5f) << r.progress; }
         EXPECT_EQ(wave->mesh->uv.size(), wave->mesh->vertices.size());
         EXPECT_EQ(wave->mesh->triangles.size(), wave->mesh->vertices.size() / 4 * 6);
     }

@@ -51,7 +51,7 @@ TEST_F(PianoTest, NothingUnderThePauseMenuAndNineNotesReuseTheOldestVoice) {
     for (int i = 0; i < 8; ++i) {
         RobinPianoScore::PlayNext();
         Frames(6, 1.0f / 60);  // 0.1 s apart: the notes overlap
-        if (i == 0) EXPECT_EQ(engine.Module<sky::AudioModule>().PlayingVoiceCount(), 2);
+        if (i == 0) { EXPECT_EQ(engine.Module<sky::AudioModule>().PlayingVoiceCount(), 2); }
     }
     // Voice 1 has rung longest; voice 0, struck ninth, starts again.
     EXPECT_EQ(Piano()->voiceIndex, 1);

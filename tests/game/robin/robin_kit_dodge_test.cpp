@@ -74,7 +74,7 @@ TEST_F(RobinDodgeTest, OnlyADashNearAnOpenWindowsAttackerIsPerfect) {
         EXPECT_NEAR(body->energy, c.energy, 0.1f) << c.attackerX;
         AttackSense* sense = AttackSense::Instance();
         ASSERT_NE(sense, nullptr);
-        if (c.energy > 0) EXPECT_TRUE(sense->bulletTimeRoutine.IsSet()) << "the perfect dodge's bullet time";
+        if (c.energy > 0) { EXPECT_TRUE(sense->bulletTimeRoutine.IsSet()) << "the perfect dodge's bullet time"; }
         ParryProperty::ClearParryProperty();
         Seconds(1);
         gamemanager::SetGameplayTimeScale(1);

@@ -76,7 +76,7 @@ TEST_F(HitEffectTest, CompactStyleKeepsOneToThreeBurstFramesAndTheLastThree) {
         EXPECT_EQ(hit->frameIndex, 0) << what;
         EXPECT_EQ(Shown(*hit), original[0]) << what;
         EXPECT_EQ(hit->frames.back(), original.back()) << what;
-        if (r.frames > 6) EXPECT_EQ(hit->frames[r.keptBurst], original[r.frames - 3]) << what;
+        if (r.frames > 6) { EXPECT_EQ(hit->frames[r.keptBurst], original[r.frames - 3]) << what; }
         sky::Destroy(hit->gameObject());
     }
     RobinSoundWaveHitEffect* tiny = Spawn(3);

@@ -108,7 +108,7 @@ TEST_F(InteractionTest, ADoorWritesStartsLoadsOrExplainsByItsDestination) {
         manager->gethitcount = 2, manager->avoidhitcount = 3, manager->damagedeal = 400, manager->timecost = 61;
         sm->BossName = "Boss";
         if (!c.withManager) sky::Destroy(manager->gameObject());
-        if (c.loading) ASSERT_TRUE(SceneLoading::Load("StagesFight"));
+        if (c.loading) { ASSERT_TRUE(SceneLoading::Load("StagesFight")); }
         bubble->Follow(door->gameObject());
         bubble->SetDialogue("caption", 20);
         door->HandleSceneChange();
@@ -116,10 +116,10 @@ TEST_F(InteractionTest, ADoorWritesStartsLoadsOrExplainsByItsDestination) {
         EXPECT_EQ(bubble->fullLine, *c.bubble ? c.bubble : "caption");
         EXPECT_EQ(door->playerStorage->InitialValue, c.positionWritten ? sky::Vec2(12, 3) : sky::Vec2());
         EXPECT_EQ(door->playerStorage->isValued, c.marked);
-        if (c.withManager) EXPECT_EQ(manager->changecharacterable, c.newGame);
+        if (c.withManager) { EXPECT_EQ(manager->changecharacterable, c.newGame); }
         const bool loads = *c.loads != 0;
         EXPECT_EQ(SceneLoading::IsLoading() && !c.loading, loads);
-        if (loads) EXPECT_EQ(SceneLoading::instance->destination, c.loads);
+        if (loads) { EXPECT_EQ(SceneLoading::instance->destination, c.loads); }
         const SceneRecord* record = nullptr;
         for (const SceneRecord& r : data->GetAllSceneRecords())
             if (r.sceneName == "StagesLast") record = &r;

@@ -63,7 +63,7 @@ TEST_F(HeroUpgradeShopTest, PurchasesFollowTheStoredLevelTheBalanceAndThePrice) 
         SkillDescriptionView* card = Card(*shop, c.chosen);
         card->Upgrade();
         EXPECT_EQ(Text(shop->statusText), c.status);
-        if (wallet) EXPECT_EQ(wallet->GameCurrency(), c.balanceAfter);
+        if (wallet) { EXPECT_EQ(wallet->GameCurrency(), c.balanceAfter); }
         EXPECT_EQ(GameSavePrefs::GetInt("HeroUpgrade.白厄.Level", 0), c.storedAfter);
         EXPECT_EQ(Text(shop->selectedHeroLevel), c.levelText);
         std::string cards;

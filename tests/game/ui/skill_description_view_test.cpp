@@ -90,7 +90,7 @@ TEST_F(SkillCardTest, ExpansionGrowsByTheTextOrTheLeastExtra) {
         EXPECT_TRUE(text->gameObject()->activeSelf());
         float measured = text->GetPreferredValues(std::max(text->rectTransform().rect().width, 1.0f), 0).y;
         float extra = c.long_ ? measured + 24 : 126.3f;
-        if (c.long_) EXPECT_GT(measured + 24, 126.3f);
+        if (c.long_) { EXPECT_GT(measured + 24, 126.3f); }
         EXPECT_NEAR(text->rectTransform().sizeDelta().y, extra - 16, 1e-3);
         EXPECT_NEAR(Height(card), 101.12f + extra, 1e-3);
         EXPECT_EQ(card->cardBackground->color, SkillDescriptionView::kExpandedBackground);

@@ -135,7 +135,7 @@ TEST_F(CompositeMoves, TheDrillHitsAtMostOncePerIntervalUntilItsMoveStops) {
     EXPECT_EQ(hitsTaken, 1) << "the first hit comes at once";
     for (int i = 0; i < 12; ++i) {  // 0.24 s
         brain->AfterFrameStep();
-        if (i < 11) EXPECT_EQ(hitsTaken, 1);
+        if (i < 11) { EXPECT_EQ(hitsTaken, 1); }
     }
     brain->AfterFrameStep();
     EXPECT_EQ(hitsTaken, 2) << "the next hit once the interval is over";

@@ -88,7 +88,7 @@ TEST_F(FlameReaverFixture, FiveCountedAttacksLeadToChargingAtTheNextIdle) {
     for (int i = 0; i < 90 * 50 && brain->currentState != ReaverState::Charging; ++i) {
         Steps(1);
         if (brain->currentState != last && CountsAsAttack(brain->currentState)) ++counted;
-        if (brain->currentState == ReaverState::Charging) EXPECT_EQ(last, ReaverState::Idle);
+        if (brain->currentState == ReaverState::Charging) { EXPECT_EQ(last, ReaverState::Idle); }
         last = brain->currentState;
     }
     ASSERT_EQ(brain->currentState, ReaverState::Charging);

@@ -113,7 +113,7 @@ TEST_F(RonovaDefeatPaintersTest, DebrisNeverGoesBelowTheGroundAndTheSameSeedMake
     for (float e = 4.0f; e < 5.3f; e += 0.05f) {
         DrawAt(e);
         for (const RonovaDefeatStage::Particle& p : stage->debris)
-            if (p.renderer->enabled()) EXPECT_GE(p.renderer->transform()->position().y, stage->ground.y + 0.2f - 1e-4f);
+            if (p.renderer->enabled()) { EXPECT_GE(p.renderer->transform()->position().y, stage->ground.y + 0.2f - 1e-4f); }
     }
     EXPECT_EQ(stage->dust.size(), 38u);
     EXPECT_EQ(stage->debris.size(), 28u);

@@ -68,7 +68,7 @@ TEST_F(JudgmentCanvasTest, PlotBlendsStraightAlphaAndCountsOnlyWhatItWrites) {
         const int x = std::clamp(c.x, 0, 7), y = std::clamp(c.y, 0, 5);
         EXPECT_EQ(At(x, y), c.expected) << c.what;
         EXPECT_EQ(stage->FrontPixelsDrawn(), c.counted) << c.what;
-        if (c.counted == 0) EXPECT_TRUE(Painted().empty()) << c.what;
+        if (c.counted == 0) { EXPECT_TRUE(Painted().empty()) << c.what; }
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(RonovaPaintersTest, EveryShapeDrawsFiniteRepeatablePicturesWithinItsDeck)
                         EXPECT_TRUE(first == Take(*fx)) << "the same state draws the same picture";
                         for (const auto& layer : fx->layers)
                             for (const sky::Vec3& v : layer.vertices) ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
-                        if (withLibrary) EXPECT_LT(fx->MaskPieceCount(), fx->MaskPoolCapacity());
+                        if (withLibrary) { EXPECT_LT(fx->MaskPieceCount(), fx->MaskPoolCapacity()); }
                     }
         }
     }

@@ -113,7 +113,7 @@ TEST_F(RonovaSkillsTest, PhaseTwoDomainAddsASecondBurstByTheTargetsDistance) {
         const std::vector<float> xs = CentresX();
         ASSERT_EQ(xs.size(), c.bursts);
         EXPECT_NEAR(Hazards().front()->size.x, 15, 1e-4f);
-        if (c.bursts == 2) EXPECT_NEAR(xs.back(), c.onTarget ? c.targetX : xs.front() + 15, 1e-3f);
+        if (c.bursts == 2) { EXPECT_NEAR(xs.back(), c.onTarget ? c.targetX : xs.front() + 15, 1e-3f); }
         brain->Interrupt(false);
     }
 }

@@ -154,8 +154,9 @@ TEST_F(DuzParryCounterTest, ItNeverEndsInsideAStep) {
     ParryAndCounter(foe);
     for (int i = 0; i < 12; ++i) {
         Frames(1);
-        if (std::fabs(hero->transform()->position().x - 4) < 1)
+        if (std::fabs(hero->transform()->position().x - 4) < 1) {
             EXPECT_GE(Feet(hero->transform()), kGroundTop + 1 - 0.03f) << i;
+        }
     }
 }
 

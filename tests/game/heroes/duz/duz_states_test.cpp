@@ -135,8 +135,8 @@ TEST_F(DuzStatesTest, TheAttackHoldWaitsInIdleAndLetsAWalkRunOn) {
         Frames(5);
         Key(Action::Attack, true);
         Seconds(c.holdSeconds);
-        if (c.walking) EXPECT_EQ(Playing(), "w");
-        if (!c.transforms && c.pips == 6) EXPECT_TRUE(kit->transformHoldPending);
+        if (c.walking) { EXPECT_EQ(Playing(), "w"); }
+        if (!c.transforms && c.pips == 6) { EXPECT_TRUE(kit->transformHoldPending); }
         Key(Action::Attack, false);
         Frames(1);
         EXPECT_EQ(kit->isTransformed, c.transforms);

@@ -112,7 +112,7 @@ TEST_F(RobinOriginalAttack, ThreeDovesFanAboutTheAimStackedWithAThirdOfTheDamage
         const float wanted[] = {-24, 0, 24};
         for (size_t i = 0; i < 3; ++i) {
             const sky::Vec3 at = doves[i]->transform()->position();
-            if (i > 0) EXPECT_NEAR(at.y - doves[i - 1]->transform()->position().y, 0.12f, 1e-4f);
+            if (i > 0) { EXPECT_NEAR(at.y - doves[i - 1]->transform()->position().y, 0.12f, 1e-4f); }
             const float toAim = std::atan2(aim.y - at.y, aim.x - at.x);
             const sky::Vec2 d = doves[i]->waveForward;
             const float turned = (std::atan2(d.y, d.x) - toAim) * 180 / 3.14159265f;

@@ -217,8 +217,8 @@ TEST_F(ZhuJueTest, TheGuardStanceEndsInTheCounterStrikeHoweverItEnds) {
         }
         Key(Action::Skill, false);
         EXPECT_EQ(zhujue->abilitycount, 0);
-        if (c.hitSource >= 0) EXPECT_LE(frames, 4);
-        if (c.hitSource < 0 && c.holdSeconds > 3) EXPECT_NEAR(frames, (2.5f - 0.2f) * 50, 4);
+        if (c.hitSource >= 0) { EXPECT_LE(frames, 4); }
+        if (c.hitSource < 0 && c.holdSeconds > 3) { EXPECT_NEAR(frames, (2.5f - 0.2f) * 50, 4); }
         EXPECT_FALSE(older->isInvincible);
         EXPECT_EQ(Anim()->GetInteger("abilitycount"), 1);
         EXPECT_GT(older->abilitycooldownnow, 0);

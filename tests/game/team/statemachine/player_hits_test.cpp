@@ -62,7 +62,7 @@ TEST_F(PlayerHits, EachSituationEndsInParryDodgeOrHurt) {
             EXPECT_TRUE(In(player->AbilityState.get()));
             EXPECT_EQ(player->AbilityState->type, 5);
         }
-        if (hurt) EXPECT_EQ(player->CurrentState(), nullptr);
+        if (hurt) { EXPECT_EQ(player->CurrentState(), nullptr); }
     }
 }
 
