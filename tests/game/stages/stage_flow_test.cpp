@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/scenes/stage_flow_scenes.h"
 #include "content/ui/stage_menu.h"
 #include "engine/core/scene_object.h"
@@ -144,9 +146,13 @@ TEST(StageFlow, TheStageListStaysAboveTheFootButtonsAndScrollsToTheSelectedStage
     // The wheel moves the list by whole rows: one notch up and back down.
     const sky::Vec2 overList{60, (listLow + listHigh) * 0.5f};  // the list spans x 14 to 182
     for (float notch : {1.0f, -1.0f}) {
+        float before = 0, after = 0, unused = 0;
+        VerticalSpanOf(last, before, unused);
         sky::Input::InjectMouseMove(overList);
         sky::Input::InjectWheel({0, notch});
         w.engine.StepFrames(2);
+        VerticalSpanOf(last, after, unused);
+        EXPECT_GT(std::abs(after - before), 1.0f) << "the notch of " << notch << " scrolled the list";
         EXPECT_EQ(RowsCutByTheList(listLow, listHigh), 0) << "after a wheel notch of " << notch;
     }
 }
