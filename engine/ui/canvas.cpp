@@ -129,35 +129,45 @@ float CanvasScaler::ComputeScaleFactor(Vec2 screen) const {
 // ---- CanvasGroup ----
 
 namespace {
+std::vector<CanvasGroup*> GroupsAbove(const SceneObject& obj) {
+    std::vector<CanvasGroup*> groups;
+    for (Transform* t = obj.transform(); t; t = t->parent())
+        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) groups.push_back(g);
+    return groups;
+}
+
+// The enabled groups, nearest first, up to the first that ignores its parents.
 template <class F>
-void ForEachGroup(const SceneObject& obj, F&& f) {
-    for (Transform* t = obj.transform(); t; t = t->parent()) {
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            f(*g);
-            if (g->ignoreParentGroups) return;
-        }
+void ForEachGroup(const std::vector<CanvasGroup*>& groups, F&& f) {
+    for (const CanvasGroup* g : groups) {
+        if (!g->enabled()) continue;
+        f(*g);
+        if (g->ignoreParentGroups) return;
     }
 }
 }  // namespace
 
-float CanvasGroup::GroupAlpha(const SceneObject& obj) {
+float CanvasGroup::GroupAlpha(const std::vector<CanvasGroup*>& groups) {
     float a = 1;
-    ForEachGroup(obj, [&](const CanvasGroup& g) { a *= std::clamp(g.alpha, 0.0f, 1.0f); });
+    ForEachGroup(groups, [&](const CanvasGroup& g) { a *= std::clamp(g.alpha, 0.0f, 1.0f); });
     return a;
 }
 
-bool CanvasGroup::GroupAllowsInteraction(const SceneObject& obj) {
+bool CanvasGroup::GroupAllowsInteraction(const std::vector<CanvasGroup*>& groups) {
     bool ok = true;
-    ForEachGroup(obj, [&](const CanvasGroup& g) { ok = ok && g.interactable; });
+    ForEachGroup(groups, [&](const CanvasGroup& g) { ok = ok && g.interactable; });
     return ok;
 }
 
-bool CanvasGroup::GroupBlocksRaycasts(const SceneObject& obj) {
+bool CanvasGroup::GroupBlocksRaycasts(const std::vector<CanvasGroup*>& groups) {
     bool ok = true;
-    ForEachGroup(obj, [&](const CanvasGroup& g) { ok = ok && g.blocksRaycasts; });
+    ForEachGroup(groups, [&](const CanvasGroup& g) { ok = ok && g.blocksRaycasts; });
     return ok;
 }
+
+float CanvasGroup::GroupAlpha(const SceneObject& obj) { return GroupAlpha(GroupsAbove(obj)); }
+bool CanvasGroup::GroupAllowsInteraction(const SceneObject& obj) { return GroupAllowsInteraction(GroupsAbove(obj)); }
+bool CanvasGroup::GroupBlocksRaycasts(const SceneObject& obj) { return GroupBlocksRaycasts(GroupsAbove(obj)); }
 
 // ---- UIModule ----
 

@@ -106,6 +106,10 @@ public:
     static float GroupAlpha(const SceneObject& obj);
     static bool GroupAllowsInteraction(const SceneObject& obj);
     static bool GroupBlocksRaycasts(const SceneObject& obj);
+    // The same from the groups on an object and above it, nearest first.
+    static float GroupAlpha(const std::vector<CanvasGroup*>& groups);
+    static bool GroupAllowsInteraction(const std::vector<CanvasGroup*>& groups);
+    static bool GroupBlocksRaycasts(const std::vector<CanvasGroup*>& groups);
 };
 
 class Graphic;

@@ -23,8 +23,8 @@ Camera* GraphicRaycaster::eventCamera() const {
 
 namespace {
 const GraphicRaycaster* NearestRaycaster(const Graphic& g) {
-    for (Transform* t = g.transform(); t; t = t->parent())
-        if (auto* r = t->gameObject()->GetComponent<GraphicRaycaster>(); r && r->isActiveAndEnabled()) return r;
+    for (const GraphicRaycaster* r : g.ancestry().raycasters)
+        if (r->isActiveAndEnabled()) return r;
     return nullptr;
 }
 }  // namespace
@@ -40,7 +40,7 @@ void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& res
     size_t first = results.size();
     for (Graphic* g : drawOrder) {
         if (!g->raycastTarget || NearestRaycaster(*g) != this) continue;
-        if (!CanvasGroup::GroupBlocksRaycasts(*g->gameObject())) continue;
+        if (!CanvasGroup::GroupBlocksRaycasts(g->ancestry().groups)) continue;
         if (!g->Raycast(screenPoint, cam)) continue;
         RaycastResult r;
         r.gameObject = g->gameObject();

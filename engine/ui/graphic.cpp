@@ -59,9 +59,14 @@ Graphic::Graphic(const Graphic& o)
 
 RectTransform& Graphic::rectTransform() const { return *gameObject()->GetOrAddComponent<RectTransform>(); }
 
+const UIAncestry& Graphic::ancestry() const {
+    m_ancestry.Refresh(*gameObject());
+    return m_ancestry;
+}
+
 Canvas* Graphic::canvas() const {
-    for (Transform* t = transform(); t; t = t->parent())
-        if (Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return c;
+    for (Canvas* c : ancestry().canvases)
+        if (c->enabled()) return c;
     return nullptr;
 }
 
@@ -74,16 +79,18 @@ void Graphic::EnabledStep() {
 void Graphic::Rebuild() {
     m_mesh.Clear();
     OnPopulateMesh(m_mesh);
-    for (IMeshModifier* m : gameObject()->GetComponents<IMeshModifier>()) {
-        auto* c = dynamic_cast<Component*>(m);
-        if (c && c->isActiveAndEnabled()) m->ModifyMesh(m_mesh);
+    if (!ancestry().modifiers.empty()) {
+        // A copy: a modifier may look things up on this graphic while it runs.
+        auto modifiers = ancestry().modifiers;
+        for (auto [m, c] : modifiers)
+            if (c && c->isActiveAndEnabled()) m->ModifyMesh(m_mesh);
     }
     m_dirty = false;
 }
 
 float Graphic::InheritedAlpha() const {
-    CanvasRenderer* cr = gameObject()->GetComponent<CanvasRenderer>();
-    return (cr ? cr->GetAlpha() : 1.0f) * CanvasGroup::GroupAlpha(*gameObject());
+    const UIAncestry& a = ancestry();
+    return (a.canvasRenderer ? a.canvasRenderer->GetAlpha() : 1.0f) * CanvasGroup::GroupAlpha(a.groups);
 }
 
 void Graphic::AddRectQuad(VertexHelper& vh, Rect r, Rect uv, Color c) const {
@@ -106,12 +113,8 @@ bool Graphic::Raycast(Vec2 screenPoint, const Camera* eventCamera) const {
     if (local.x < r.x - raycastPadding.x || local.x > r.xMax() + raycastPadding.z ||
         local.y < r.y - raycastPadding.y || local.y > r.yMax() + raycastPadding.w)
         return false;
-    for (Transform* t = transform(); t; t = t->parent()) {
-        for (ICanvasRaycastFilter* f : t->gameObject()->GetComponents<ICanvasRaycastFilter>()) {
-            auto* c = dynamic_cast<const Component*>(f);
-            if (c && c->enabled() && !f->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
-        }
-    }
+    for (auto [f, c] : ancestry().filters)
+        if (c && c->enabled() && !f->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_ancestry.h"
 
 namespace sky {
 
@@ -98,6 +99,8 @@ public:
     RectTransform& rectTransform() const;
     // The nearest enabled canvas above (or on) this object; null when outside any.
     Canvas* canvas() const;
+    // The UI components on this object and above it, as of the tree's last change.
+    const UIAncestry& ancestry() const;
     // Rebuilds the mesh now: OnPopulateMesh, then every enabled mesh modifier in component order.
     void Rebuild();
     void RebuildIfDirty() { Rebuild(); }
@@ -132,6 +135,7 @@ private:
     bool m_dirty = true;
     int m_depth = -1;
     Color m_tint = Color::White();
+    mutable UIAncestry m_ancestry;
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };

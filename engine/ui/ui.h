@@ -47,6 +47,11 @@
 //     auto-size, preferred sizes that match the drawing
 //   - drawing (ui_render.h): overlay canvases as screen overlays by sorting
 //     order, world canvases as world renderers by sorting layer and order
+//   - per-frame look-ups kept between frames (ui_ancestry.h, canvas.h,
+//     rect_transform.h): each graphic's canvases, groups, masks, raycast
+//     filters and raycasters, each canvas's canvases above it, each
+//     rectangle's parent and size, and each sorting canvas's graphics, found
+//     again only after a tree changed shape or a size input changed
 //
 // Not yet:
 //   - screen-space-camera canvases (drawn and hit as overlays)
@@ -65,5 +70,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_ancestry.h"
 #include "engine/ui/ui_event.h"
 #include "engine/ui/ui_render.h"

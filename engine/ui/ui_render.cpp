@@ -24,16 +24,13 @@ Rect ToPixels(const Painter& painter, Rect world) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-// The clip of every mask above the graphic (its own mask included, for its children only).
-Rect MaskClip(const Painter& painter, const Graphic& g, Rect clip) {
-    for (Transform* t = g.transform(); t; t = t->parent()) {
-        SceneObject* o = t->gameObject();
-        bool self = o == g.gameObject();
-        if (auto* m = o->GetComponent<RectMask2D>(); m && m->isActiveAndEnabled() && !self)
-            clip = Intersect(clip, ToPixels(painter, m->WorldClipRect()));
-        if (auto* m = o->GetComponent<Mask>(); m && m->isActiveAndEnabled() && !self)
-            clip = Intersect(clip, ToPixels(painter, m->WorldClipRect()));
-        if (Canvas* c = o->GetComponent<Canvas>(); c && c->isRootCanvas()) break;
+// The clip of every mask above the graphic, up to its root canvas (its own
+// mask clips only its children).
+Rect MaskClip(const Painter& painter, const UIAncestry& above, Rect clip) {
+    for (auto [rectMask, mask] : above.masks) {
+        if (rectMask && rectMask->isActiveAndEnabled())
+            clip = Intersect(clip, ToPixels(painter, rectMask->WorldClipRect()));
+        if (mask && mask->isActiveAndEnabled()) clip = Intersect(clip, ToPixels(painter, mask->WorldClipRect()));
     }
     return clip;
 }
@@ -43,12 +40,13 @@ Rect MaskClip(const Painter& painter, const Graphic& g, Rect clip) {
 void DrawGraphic(Painter& painter, const Graphic& g, Rect clip) {
     const VertexHelper& mesh = g.mesh();
     if (mesh.currentIndexCount() == 0) return;
-    if (auto* m = g.gameObject()->GetComponent<Mask>(); m && m->isActiveAndEnabled() && !m->showMaskGraphic) return;
-    if (auto* cr = g.gameObject()->GetComponent<CanvasRenderer>(); cr && cr->cull) return;
+    const UIAncestry& above = g.ancestry();
+    if (const Mask* m = above.ownMask; m && m->isActiveAndEnabled() && !m->showMaskGraphic) return;
+    if (const CanvasRenderer* cr = above.canvasRenderer; cr && cr->cull) return;
     Color tint = g.tint();
     tint.a *= g.InheritedAlpha();
     if (tint.a <= 0) return;
-    Rect r = MaskClip(painter, g, clip);
+    Rect r = MaskClip(painter, above, clip);
     if (r.width <= 0 || r.height <= 0) return;
     const Mat4& m = g.transform()->localToWorldMatrix();
     std::vector<DrawVertex> verts;
