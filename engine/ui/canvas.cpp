@@ -39,12 +39,13 @@ void Canvas::SetRenderMode(RenderMode mode) {
 
 const std::vector<Canvas*>& Canvas::Chain() const {
     const uint64_t now = HierarchyChangeCount();
-    if (m_chainStamp == now) return m_chain;
-    m_chain.assign(1, const_cast<Canvas*>(this));
+    std::vector<Canvas*>& chain = m_chain.canvases;
+    if (m_chain.stamp == now) return chain;
+    chain.assign(1, const_cast<Canvas*>(this));
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) m_chain.push_back(c);
-    m_chainStamp = now;
-    return m_chain;
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) chain.push_back(c);
+    m_chain.stamp = now;
+    return chain;
 }
 
 bool Canvas::isRootCanvas() const { return Chain().size() == 1; }

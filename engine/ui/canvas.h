@@ -66,10 +66,20 @@ private:
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     float m_scaleFactor = 1;
     // This canvas, then the nearest canvas above each one in turn, up to the
-    // outermost; worked out again only after some tree changed shape.
+    // outermost; worked out again only after some tree changed shape. A copied
+    // canvas starts without one.
     const std::vector<Canvas*>& Chain() const;
-    mutable std::vector<Canvas*> m_chain;
-    mutable uint64_t m_chainStamp = ~uint64_t{0};
+    struct ChainCache {
+        std::vector<Canvas*> canvases;
+        uint64_t stamp = ~uint64_t{0};
+        ChainCache() = default;
+        ChainCache(const ChainCache&) {}
+        ChainCache& operator=(const ChainCache&) {
+            stamp = ~uint64_t{0};
+            return *this;
+        }
+    };
+    mutable ChainCache m_chain;
 };
 
 enum class UIScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };

@@ -23,7 +23,9 @@ void Selectable::SetInteractable(bool v) {
 }
 
 bool Selectable::IsInteractable() const {
-    return m_interactable && CanvasGroup::GroupAllowsInteraction(*gameObject());
+    if (!m_interactable) return false;
+    m_ancestry.Refresh(*gameObject());
+    return CanvasGroup::GroupAllowsInteraction(m_ancestry.groups);
 }
 
 SelectionState Selectable::currentSelectionState() const {

@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_ancestry.h"
 #include "engine/ui/ui_event.h"
 
 namespace sky {
@@ -80,6 +81,10 @@ protected:
     Color m_tintFrom = Color::White();
     Color m_tintTo = Color::White();
     float m_tintTime = 0;
+
+private:
+    // The canvas groups above, for the interaction test.
+    mutable UIAncestry m_ancestry;
 };
 
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {

@@ -24,6 +24,15 @@ class SceneObject;
 
 class UIAncestry {
 public:
+    UIAncestry() = default;
+    // A copy belongs to another object (a cloned component): it starts empty
+    // and finds its own on first use.
+    UIAncestry(const UIAncestry&) {}
+    UIAncestry& operator=(const UIAncestry&) {
+        m_stamp = ~uint64_t{0};
+        return *this;
+    }
+
     // The first canvas of each object from this one up, nearest first.
     std::vector<Canvas*> canvases;
     // Every canvas group from this object up, nearest first, in component order.

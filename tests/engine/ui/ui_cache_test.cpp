@@ -10,6 +10,7 @@
 
 #include "engine/core/hierarchy_changes.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/render.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -166,6 +167,13 @@ const CacheCase kCacheCases[] = {
      "Canvas[c g1 g2 gn] B[g3] c=200x100 q=0x0 B.root=B N.sorts=Canvas g1:Canvas/1 hits: g3 gn g2 g1"},
     {"RaycasterOfACanvasDisabled", [](CacheWorld& w) { w.b->gameObject()->GetComponent<GraphicRaycaster>()->SetEnabled(false); },
      "Canvas[c g1 g2 gn] B[g3] c=200x100 q=0x0 B.root=B N.sorts=Canvas g1:Canvas/1 hits: gn g2 g1 c"},
+    {"NestedCanvasCopiedUnderAnotherCanvas",
+     [](CacheWorld& w) {
+         SceneObject* copy = sky::Instantiate(*w.nested->gameObject(), w.b->transform());
+         copy->GetComponent<Canvas>()->overrideSorting = true;
+         copy->GetComponent<Canvas>()->sortingOrder = 2;
+     },
+     "Canvas[c g1 g2 gn] B[g3] N(Clone)[gn] c=200x100 q=0x0 B.root=B N.sorts=Canvas g1:Canvas/1 hits: gn g3 gn g2 g1 c"},
     {"CanvasDisabled", [](CacheWorld& w) { w.b->SetEnabled(false); },
      "Canvas[c g1 g2 gn] c=200x100 q=0x0 B.root=B N.sorts=Canvas g1:Canvas/1 hits: gn g2 g1 c"},
 };
@@ -186,6 +194,54 @@ TEST_F(UICacheTest, MovesThatLeaveTheTreeAsItWasKeepTheCaches) {
     world.panel->transform()->SetAsLastSibling();
     EXPECT_NE(HierarchyChangeCount(), before);
     EXPECT_EQ(world.panel->transform()->GetSiblingIndex(), canvasObject->transform()->childCount() - 1);
+}
+
+// Drawing reads the same memories: a mask, a group and a move made between
+// two frames show in the second.
+struct UICacheDrawTest : ::testing::Test {
+    Engine engine;
+    SceneObject* canvasObject = nullptr;
+    void SetUp() override {
+        Rendering().SetScreenSize(16, 8);
+        auto* cam = SceneObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->backgroundColor = Color::Black();
+        canvasObject = SceneObject::Create("Canvas");
+        canvasObject->AddComponent<Canvas>();
+    }
+    // The middle row of the next frame: G where green shows, . where black.
+    std::string NextFrameRow() {
+        engine.Tick(1.0f / 60);
+        const RenderTexture& frame = Rendering().screen();
+        std::string row;
+        for (int x = 0; x < frame.width(); ++x) {
+            Color32 c = ToColor32(frame.GetPixel(x, 4));
+            row += c.g > 200 && c.r < 50 ? 'G' : (c.g < 30 ? '.' : '?');
+        }
+        return row;
+    }
+};
+
+TEST_F(UICacheDrawTest, AMaskAGroupAndAMoveBetweenFramesShowInTheNextFrame) {
+    auto* viewport = SceneObject::Create("Viewport", canvasObject->transform());
+    auto* vrt = viewport->AddComponent<RectTransform>();
+    vrt->SetAnchors({0, 0}, {0, 0});
+    vrt->SetPivot({0, 0});
+    vrt->SetSizeDelta({4, 8});
+    auto* content = SceneObject::Create("Content", viewport->transform());
+    auto* crt = content->AddComponent<RectTransform>();
+    crt->Stretch();
+    crt->SetOffsetMax({8, 0});  // twelve pixels wide, past the viewport
+    content->AddComponent<Image>()->color = Color::Green();
+    EXPECT_EQ(NextFrameRow(), "GGGGGGGGGGGG....");
+    viewport->AddComponent<RectMask2D>();
+    EXPECT_EQ(NextFrameRow(), "GGGG............");
+    viewport->AddComponent<CanvasGroup>()->alpha = 0;
+    EXPECT_EQ(NextFrameRow(), "................");
+    // Out from under both, stretched over the whole canvas now.
+    content->transform()->SetParent(canvasObject->transform());
+    EXPECT_EQ(NextFrameRow(), "GGGGGGGGGGGGGGGG");
 }
 
 }  // namespace
