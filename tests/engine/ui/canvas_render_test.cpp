@@ -9,23 +9,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "tests/engine/ui/ui_render_fixture.h"
 
 using namespace sky;
 
 namespace {
 
-struct CanvasRenderTest : ::testing::Test {
-    Engine engine;
-    SceneObject* canvasObject = nullptr;
-    void SetUp() override {
-        Rendering().SetScreenSize(16, 8);
-        auto* cam = SceneObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 0, -10});
-        cam->AddComponent<Camera>()->backgroundColor = Color::Black();
-        canvasObject = SceneObject::Create("Canvas");
-        canvasObject->AddComponent<Canvas>();
-    }
+struct CanvasRenderTest : sky::test::OverlayRenderTest {
     // A rectangle placed by its bottom-left corner in screen pixels.
     RectTransform* Place(const char* name, Rect r) {
         auto* o = SceneObject::Create(name, canvasObject->transform());

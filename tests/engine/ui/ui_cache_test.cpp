@@ -14,6 +14,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/engine/ui/ui_render_fixture.h"
 
 using namespace sky;
 
@@ -198,18 +199,7 @@ TEST_F(UICacheTest, MovesThatLeaveTheTreeAsItWasKeepTheCaches) {
 
 // Drawing reads the same memories: a mask, a group and a move made between
 // two frames show in the second.
-struct UICacheDrawTest : ::testing::Test {
-    Engine engine;
-    SceneObject* canvasObject = nullptr;
-    void SetUp() override {
-        Rendering().SetScreenSize(16, 8);
-        auto* cam = SceneObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 0, -10});
-        cam->AddComponent<Camera>()->backgroundColor = Color::Black();
-        canvasObject = SceneObject::Create("Canvas");
-        canvasObject->AddComponent<Canvas>();
-    }
+struct UICacheDrawTest : sky::test::OverlayRenderTest {
     // The middle row of the next frame: G where green shows, . where black.
     std::string NextFrameRow() {
         engine.Tick(1.0f / 60);
