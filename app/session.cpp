@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/run_report.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/render_module.h"
 

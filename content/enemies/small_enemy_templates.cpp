@@ -7,6 +7,7 @@
 #include "content/enemies/small_enemy_controllers.h"
 #include "content/prefabs/enemy_builder.h"
 #include "content/prefabs/enemy_sprites.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"

@@ -11,6 +11,7 @@
 #include "content/ui/stage_menu.h"
 #include "content/ui/team_selection.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"

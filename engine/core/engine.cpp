@@ -8,6 +8,7 @@
 #include "engine/core/detail/routine_entry.h"
 #include "engine/core/hierarchy_changes.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 
 namespace sky {

@@ -59,11 +59,17 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
-#include "engine/core/routine.h"
-#include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 
 namespace sky {
+
+class Routine;
+class RoutineHandle;
+class Scene;
+class SceneLoadOperation;
+struct RoutineEntry;
+enum class LoadMode;
+enum class WaitKind;
 
 // A platform module, called by the engine at its points of the frame.
 class EngineModule {

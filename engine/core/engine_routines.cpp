@@ -1,6 +1,7 @@
 // Routines and delayed calls of the engine context.
 #include <algorithm>
 
+#include "engine/core/async.h"
 #include "engine/core/detail/routine_entry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

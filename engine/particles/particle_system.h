@@ -31,6 +31,7 @@
 #include "engine/core/random.h"
 #include "engine/core/curve.h"
 #include "engine/core/gradient.h"
+#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 
 namespace sky {

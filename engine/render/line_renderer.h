@@ -4,6 +4,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/gradient.h"
+#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 
 namespace sky {

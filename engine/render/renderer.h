@@ -8,12 +8,12 @@
 
 #include "engine/core/component.h"
 #include "engine/render/material.h"
-#include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 
 namespace sky {
 
 class Painter;
+struct DrawState;
 class Camera;
 class RenderModule;
 

@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/painter.h"
 #include "engine/tilemap/tilemap.h"
 
 namespace sky {

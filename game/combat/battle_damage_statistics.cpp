@@ -8,6 +8,7 @@
 #include "game/combat/combat_hooks.h"
 #include "game/combat/mainbehavier.h"
 #include "game/team/player_script.h"
+#include "game/ui/hero_info.h"
 
 namespace {
 

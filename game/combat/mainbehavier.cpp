@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_2d.h"

@@ -9,20 +9,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "engine/core/scene_object.h"
 #include "engine/render/texture.h"
 #include "game/combat/creature_buffs.h"
 #include "game/combat/element/element_react.h"
 #include "game/combat/owned_copy.h"
 #include "game/combat/stancewright.h"
 #include "game/render/audio.h"
-#include "game/ui/hero_info.h"
 
 namespace sky {
+class Animator;
 class Collider2D;
 class Material;
 class ParticleSystem;
@@ -34,8 +32,13 @@ class Attackdata;
 class ElementCombatRuntime;
 class gamemanager;
 class HealthBar;
+class HeroInfo;
 class SimpleFlash;
 class Shield;
+
+// The hero asset's handle, as game/ui/hero_info.h spells it: a combatant only
+// holds it, so its header needs no more of the asset than this.
+using HeroInfoPtr = std::shared_ptr<const HeroInfo>;
 
 // A combatant's shields, consumed in list order; callers may keep a shield they
 // made. A copy holds copies of the shields, and its crystallisation shield is

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "game/combat/attackdata.h"
+#include "game/combat/battle_damage_statistics.h"
 #include "game/combat/combat_hooks.h"
 #include "game/combat/element/element_combat_runtime.h"
 #include "game/combat/mainbehavier.h"

@@ -1,5 +1,6 @@
 // Death, the delayed removal, and a hero's switch after its death.
 #include "engine/core/engine.h"
+#include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "game/combat/combat_hooks.h"
 #include "game/combat/mainbehavier.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/material.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body_2d.h"

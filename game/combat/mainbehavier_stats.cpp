@@ -13,6 +13,7 @@
 #include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/player_script.h"
 #include "game/ui/health_bar.h"
+#include "game/ui/hero_info.h"
 #include "game/ui/sirin_ignition_indicator.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/combat/stancewright.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 

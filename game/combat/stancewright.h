@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 

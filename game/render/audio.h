@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
+
+namespace sky {
+class AudioSource;
+}  // namespace sky
 
 struct Audio {
     enum class Type { heavyattack = 0, ability = 1, attack = 2, skill = 3, hited = 4, sword = 5 };

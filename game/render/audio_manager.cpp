@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_module.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

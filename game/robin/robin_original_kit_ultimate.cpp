@@ -8,6 +8,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/anim/animator.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/mathf.h"

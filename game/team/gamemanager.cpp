@@ -9,6 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "game/combat/battle_damage_statistics.h"
 #include "game/combat/element/globle.h"
 #include "game/combat/mainbehavier.h"
 #include "game/render/attack_sense.h"
@@ -16,6 +18,7 @@
 #include "game/stages/hero_manager.h"
 #include "game/stages/scene_loading.h"
 #include "game/stages/scenes_manager.h"
+#include "game/stages/scriptable/vecter_value.h"
 #include "game/team/gameplay_panel_input_lock.h"
 #include "game/team/player_input.h"
 #include "game/team/player_key_bindings.h"
@@ -43,6 +46,8 @@ Mainbehavier* BodyOf(sky::SceneObject* o) { return o ? o->GetComponent<Mainbehav
 }  // namespace
 
 gamemanager::gamemanager() : m_battleDamage(std::make_unique<BattleDamageStatistics>()) {}
+
+gamemanager::~gamemanager() = default;
 
 // A copy keeps what designers set on the object; the runtime state starts anew.
 gamemanager::gamemanager(const gamemanager& other)

@@ -13,21 +13,22 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
-#include "engine/render/material.h"
 #include "engine/render/sprite.h"
-#include "game/combat/battle_damage_statistics.h"
 #include "game/render/audio.h"
-#include "game/stages/scriptable/vecter_value.h"
 
 namespace sky {
 class Camera;
+class Material;
 class PlayableDirector;
 class TextGraphic;
+// As engine/render/material.h spells it: the manager only holds one.
+using MaterialPtr = std::shared_ptr<Material>;
 }  // namespace sky
+class BattleDamageStatistics;
 class Cameramain;
 class StoryData;
+struct VecterValue;
 
 // One record per roster slot: the member spawned for it and the game time at
 // which it last left the field.
@@ -60,6 +61,7 @@ public:
 
     gamemanager();
     gamemanager(const gamemanager& other);
+    ~gamemanager() override;
 
     // Set on the object.
     Objects character{nullptr, nullptr, nullptr};  // the roster: hero templates

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigid_body_2d.h"

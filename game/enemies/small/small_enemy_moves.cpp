@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "game/combat/mainbehavier.h"
 

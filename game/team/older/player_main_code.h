@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/core/methods.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"

@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/run_report.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/storage/user_folders.h"
 #include "engine/timeline/playable_director.h"

@@ -24,6 +24,7 @@
 #include "game/stages/player_data_manager.h"
 #include "game/stages/player_scene_bounds.h"
 #include "game/stages/scene_loading.h"
+#include "game/stages/scriptable/vecter_value.h"
 #include "game/stages/sign.h"
 #include "game/stages/text_sign.h"
 #include "game/team/gamemanager.h"

@@ -21,6 +21,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/run_report.h"
+#include "engine/core/scene.h"
 #include "engine/storage/user_folders.h"
 #include "engine/input/input.h"
 #include "engine/ui/input_field.h"

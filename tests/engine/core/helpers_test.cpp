@@ -12,6 +12,7 @@
 #include "engine/core/hooks.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
 
 using namespace sky;
 

@@ -3,6 +3,7 @@
 
 #include "combat_fixture.h"
 #include "game/combat/battle_damage_statistics.h"
+#include "game/ui/hero_info.h"
 
 class BattleLedgerTest : public CombatFixture {
 protected:

@@ -7,6 +7,7 @@
 
 #include "combat_fixture.h"
 #include "engine/assets/resources.h"
+#include "engine/core/scene.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/element/electro_arc.h"
 #include "game/combat/element/element_hooks.h"

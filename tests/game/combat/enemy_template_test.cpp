@@ -7,6 +7,7 @@
 #include "combat_fixture.h"
 #include "content/prefabs/combat_prefabs.h"
 #include "content/prefabs/enemy_sprites.h"
+#include "engine/core/scene.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/render/sprite_renderer.h"

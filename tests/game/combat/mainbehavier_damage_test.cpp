@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "combat_fixture.h"
+#include "game/combat/battle_damage_statistics.h"
 #include "game/team/game_save_prefs.h"
+#include "game/ui/hero_info.h"
 #include "game/ui/sirin_ignition_indicator.h"
 
 using El = Mainbehavier::Element;

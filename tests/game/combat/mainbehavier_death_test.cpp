@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "game/combat/battle_damage_statistics.h"
 
 class DeathTest : public CombatFixture {};
 

@@ -6,6 +6,7 @@
 
 #include "combat_fixture.h"
 #include "engine/anim/animator.h"
+#include "engine/core/scene.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "game/ui/health_bar.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "engine/core/scene.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "game/combat/projectiles/moving_projectile.h"
 #include "projectile_fixture.h"
 

@@ -1,5 +1,6 @@
 // The tornado, the fire bird and the wind vortex.
 #include "content/prefabs/combat_prefabs.h"
+#include "engine/core/scene.h"
 #include "game/combat/projectiles/fire_bird.h"
 #include "game/combat/projectiles/tornado.h"
 #include "game/combat/projectiles/wind_hole.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "engine/core/scene.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/assets/resources.h"
 #include "engine/render/texture.h"

@@ -16,6 +16,7 @@
 #include "app/session.h"
 #include "content/scenes/arena_scene.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/storage/user_folders.h"
 #include "engine/ui/canvas.h"
 #include "game/stages/player_data_manager.h"
