@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
 
 class Mainbehavier;
 namespace sky {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "game/combat/projectiles/bullet_code.h"
 
 namespace sky {

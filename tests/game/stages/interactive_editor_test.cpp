@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/core/scene.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/stages/chest.h"
 #include "tests/game/stages/world_test_support.h"
