@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/battle_damage_statistics.h"
 #include "game/render/attack_sense.h"
 #include "game/team/gameplay_panel_input_lock.h"
 #include "gamemanager_fixture.h"

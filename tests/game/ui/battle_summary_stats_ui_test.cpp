@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/combat/battle_damage_statistics.h"
 #include "game/team/gamemanager.h"
 
 namespace {
