@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "tests/engine/ui/ui_render_fixture.h"
 
 using namespace sky;
 
@@ -23,14 +24,8 @@ struct FieldPictureTest : ::testing::Test {
 
     // A 24 x 8 screen; the field's text area runs from x 2 to 14 and clips its text.
     void SetUp() override {
-        Rendering().SetScreenSize(24, 8);
-        auto* cam = SceneObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 0, -10});
-        cam->AddComponent<Camera>()->backgroundColor = Color::Black();
+        auto* canvas = test::MakeOverlayScreen(24, 8);
         SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-        auto* canvas = SceneObject::Create("Canvas");
-        canvas->AddComponent<Canvas>();
         auto* area = SceneObject::Create("Text Area", canvas->transform());
         auto* rt = area->AddComponent<RectTransform>();
         rt->SetAnchors({0, 0}, {0, 0});
